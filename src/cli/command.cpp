@@ -1,0 +1,157 @@
+#include "cli/command.h"
+
+#include "cli/interpolate_command.h"
+#include "cli/stats_command.h"
+#include "controls/version.h"
+
+#include <cmath>
+
+namespace quorvel::cli {
+
+namespace {
+
+bool looksLikeNegativeNumber(const QString &arg)
+{
+    if (!arg.startsWith(QLatin1Char('-')) || arg.size() < 2)
+        return false;
+    bool ok = false;
+    arg.toDouble(&ok);
+    return ok;
+}
+
+/*
+ * Moves negative numbers given as positional arguments behind "--", so that the parser does
+ * not take "-5" for an option. Values of options (--test-diameter -5) stay where they are.
+ */
+QStringList withNegativeNumbersProtected(const QStringList &arguments,
+                                         const QStringList &valueOptions)
+{
+    QStringList options;
+    QStringList positional;
+    bool afterDashes = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &arg = arguments[i];
+        if (afterDashes || looksLikeNegativeNumber(arg)) {
+            positional << arg;
+        } else if (arg == QLatin1String("--")) {
+            afterDashes = true;
+        } else if (arg.startsWith(QLatin1Char('-'))) {
+            options << arg;
+            const QString bare = arg.section(QLatin1Char('-'), arg.startsWith(QLatin1String("--")) ? 2 : 1);
+            if (!arg.contains(QLatin1Char('=')) && valueOptions.contains(bare)
+                && i + 1 < arguments.size())
+                options << arguments[++i];
+        } else {
+            positional << arg;
+        }
+    }
+    return options + QStringList{QStringLiteral("--")} + positional;
+}
+
+QString toolHelp(const std::vector<std::unique_ptr<Command>> &commands)
+{
+    QString text = QStringLiteral(
+        "Usage: quorvel COMMAND [options] ...\n"
+        "Wafer measurement data from the command line, computed by the same data set the plot\n"
+        "controls use.\n\nCommands:\n");
+    for (const auto &command : commands)
+        text += QStringLiteral("  %1%2\n").arg(command->name(), -13).arg(command->summary());
+    text += QStringLiteral("\nRun 'quorvel COMMAND --help' for the options and data formats of a "
+                           "command.\n");
+    return text;
+}
+
+int runCommand(const Command &command, const QStringList &arguments, QTextStream &out,
+               QTextStream &err)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(command.description());
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help."));
+    parser.addOption(help);
+    command.configure(parser);
+
+    QStringList args = arguments.mid(1);
+    args = withNegativeNumbersProtected(args, command.valueOptions());
+    args.prepend(QStringLiteral("quorvel %1").arg(command.name()));
+    if (!parser.parse(args)) {
+        err << "quorvel " << command.name() << ": " << parser.errorText() << "\n";
+        return ExitBadInput;
+    }
+    if (parser.isSet(help)) {
+        // The parser names the program by its path; name the command instead.
+        QString text = parser.helpText();
+        const qsizetype usageEnd = text.indexOf(QLatin1String(" [options]"));
+        if (text.startsWith(QLatin1String("Usage: ")) && usageEnd > 0)
+            text.replace(7, usageEnd - 7, QStringLiteral("quorvel ") + command.name());
+        out << text;
+        if (!text.endsWith(QLatin1Char('\n')))
+            out << "\n";
+        return ExitOk;
+    }
+    try {
+        QString result;
+        QTextStream buffer(&result);
+        command.run(parser, buffer);
+        buffer.flush();
+        out << result;
+        return ExitOk;
+    } catch (const CliError &e) {
+        err << "quorvel " << command.name() << ": " << QString::fromStdString(e.what()) << "\n";
+        return ExitBadInput;
+    }
+}
+
+} // namespace
+
+std::vector<std::unique_ptr<Command>> allCommands()
+{
+    std::vector<std::unique_ptr<Command>> commands;
+    commands.push_back(std::make_unique<StatsCommand>());
+    commands.push_back(std::make_unique<InterpolateCommand>());
+    return commands;
+}
+
+int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    const auto commands = allCommands();
+    const QString first = arguments.value(1);
+    if (first == QLatin1String("-h") || first == QLatin1String("--help")) {
+        out << toolHelp(commands);
+        return ExitOk;
+    }
+    if (first == QLatin1String("--version")) {
+        out << "quorvel " << libraryVersion() << "\n";
+        return ExitOk;
+    }
+    if (first.isEmpty()) {
+        err << toolHelp(commands);
+        return ExitBadInput;
+    }
+    for (const auto &command : commands) {
+        if (command->name() == first)
+            return runCommand(*command, arguments.mid(1), out, err);
+    }
+    QStringList names;
+    for (const auto &command : commands)
+        names << command->name();
+    err << "quorvel: '" << first << "' is not a command; use one of " << names.join(", ")
+        << " (quorvel --help lists them)\n";
+    return ExitBadInput;
+}
+
+QString numberText(double v)
+{
+    return QString::number(v, 'g', 9);
+}
+
+double parseNumber(const QString &text, const QString &what)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        throw CliError(QStringLiteral("%1 '%2' is not a number").arg(what, text));
+    return value;
+}
+
+} // namespace quorvel::cli

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace quorvel::cli {
+
+/*! \brief Exit statuses of the tool. */
+enum ExitStatus { ExitOk = 0, ExitBadInput = 2 };
+
+/*! \brief Bad input: the tool prints the message on standard error and exits with status 2. */
+class CliError : public std::runtime_error {
+public:
+    explicit CliError(const QString &message) : std::runtime_error(message.toStdString()) {}
+};
+
+/*!
+ * \brief One command of the tool (`quorvel NAME ...`).
+ *
+ * A command declares its options and positional arguments on a parser and runs on the parsed
+ * result. It writes its result to \a out only when it succeeds and raises CliError otherwise.
+ */
+class Command {
+public:
+    virtual ~Command() = default;
+
+    virtual QString name() const = 0;
+    virtual QString summary() const = 0;
+    /*! \brief Text shown under the usage line of the command's help. */
+    virtual QString description() const = 0;
+    virtual void configure(QCommandLineParser &parser) const = 0;
+    /*! \brief Options that take a value: their values may be negative numbers. */
+    virtual QStringList valueOptions() const = 0;
+    virtual void run(const QCommandLineParser &parser, QTextStream &out) const = 0;
+};
+
+/*! \brief Every command of the tool, in the order the help lists them. */
+std::vector<std::unique_ptr<Command>> allCommands();
+
+/*! \brief Runs the tool on \a arguments (program name first); returns the exit status. */
+int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err);
+
+/*! \brief \a v as the tool prints numbers: nine significant digits. */
+QString numberText(double v);
+
+/*! \brief \a text as a number, or CliError naming \a what. */
+double parseNumber(const QString &text, const QString &what);
+
+} // namespace quorvel::cli

@@ -1,0 +1,157 @@
+#include "cli/data_source.h"
+
+#include "cli/command.h"
+#include "model/data_exchange.h"
+#include "model/sample_data.h"
+#include "model/site_csv.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace quorvel::cli {
+
+namespace {
+
+const QString sitesOption = QStringLiteral("sites");
+const QString waferDiameterOption = QStringLiteral("wafer-diameter");
+const QString testDiameterOption = QStringLiteral("test-diameter");
+
+float optionalDiameter(const QCommandLineParser &parser, const QString &option, float fallback)
+{
+    if (!parser.isSet(option))
+        return fallback;
+    const double value = parseNumber(parser.value(option), QStringLiteral("--") + option);
+    if (!(value > 0.0 && value <= 1e6))
+        throw CliError(QStringLiteral("--%1 must be a diameter in mm above 0, not %2")
+                           .arg(option, parser.value(option)));
+    return static_cast<float>(value);
+}
+
+void requireReadableFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw CliError(QStringLiteral("'%1' does not exist").arg(path));
+    if (!info.isFile() || !info.isReadable())
+        throw CliError(QStringLiteral("'%1' is not a readable file").arg(path));
+}
+
+// Rejects what the data set would take but no plot can show: numbers that are not finite
+// or do not fit a single.
+void requireFiniteSingles(const DataFileBlocks &blocks)
+{
+    for (std::size_t k = 0; k < blocks.z.size(); ++k) {
+        for (const double v : {blocks.x[k], blocks.y[k], blocks.z[k]}) {
+            if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+                throw CliError(QStringLiteral("site %1 holds %2, which is not a finite "
+                                              "single-precision number")
+                                   .arg(k + 1)
+                                   .arg(v));
+        }
+    }
+}
+
+} // namespace
+
+void DataSource::configure(QCommandLineParser &parser, const QString &extraPositional)
+{
+    parser.addPositionalArgument(QStringLiteral("DATA"),
+                                 QStringLiteral("'sample', a .csv file or a binary data file."));
+    if (!extraPositional.isEmpty())
+        parser.addPositionalArgument(QStringLiteral("POINTS"), extraPositional,
+                                     QStringLiteral("X Y [X Y ...]"));
+    parser.addOptions({
+        {sitesOption, QStringLiteral("Number of sites in a binary data file (required for it)."),
+         QStringLiteral("N")},
+        {waferDiameterOption, QStringLiteral("Wafer diameter in mm (default 200)."),
+         QStringLiteral("D")},
+        {testDiameterOption, QStringLiteral("Test diameter in mm (default 194)."),
+         QStringLiteral("T")},
+    });
+}
+
+QStringList DataSource::valueOptions()
+{
+    return {sitesOption, waferDiameterOption, testDiameterOption};
+}
+
+QString DataSource::formatsHelp()
+{
+    return QStringLiteral(
+        "DATA is one of:\n"
+        "  sample      the built-in 121-site sample data set\n"
+        "  FILE.csv    one site per line: x (mm), y (mm), value, in that order; comma,\n"
+        "              semicolon or tab as separator (found from the first data line); an\n"
+        "              optional header line; blank lines and lines starting with # skipped\n"
+        "  FILE        any other file: the binary data file, three blocks of N little-endian\n"
+        "              doubles (all x, all y, all values), no header; needs --sites N\n"
+        "The data set is set up as a newly placed control has it (wafer diameter 200 mm, test\n"
+        "diameter 194 mm) before the load; at most 32,767 sites.\n"
+        "Exit status: 0 on success, 2 on bad input, with one message on standard error.");
+}
+
+DataSource DataSource::fromParser(const QCommandLineParser &parser)
+{
+    DataSource source;
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        throw CliError(QStringLiteral("DATA is missing: give 'sample', a .csv file or a binary "
+                                      "data file"));
+    source.m_data = positional.first();
+    if (parser.isSet(sitesOption)) {
+        bool ok = false;
+        source.m_sites = parser.value(sitesOption).toInt(&ok);
+        if (!ok || source.m_sites < 1 || source.m_sites > wafer::MaxSites)
+            throw CliError(QStringLiteral("--sites must be a whole number from 1 to 32767, not "
+                                          "'%1'")
+                               .arg(parser.value(sitesOption)));
+    }
+    source.m_waferDiameter = optionalDiameter(parser, waferDiameterOption, 200.0f);
+    source.m_testDiameter = optionalDiameter(parser, testDiameterOption, 194.0f);
+    return source;
+}
+
+wafer DataSource::load() const
+{
+    wafer data;
+    data.WafDiam = m_waferDiameter;
+    data.WaferOrigRad = m_waferDiameter / 2.0f;
+    data.test_diam = m_testDiameter;
+    data.flat_ratio = 0.98f;
+
+    try {
+        if (m_data == QLatin1String("sample")) {
+            const SiteArrays sample = sampleWaferData();
+            FillWaferData(FlagFalse, data, sample.x, sample.y, sample.z);
+        } else if (m_data.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) {
+            requireReadableFile(m_data);
+            const SiteArrays sites = readSiteCsvFile(m_data.toStdString());
+            FillWaferData(FlagFalse, data, sites.x, sites.y, sites.z);
+        } else {
+            loadBinary(data);
+        }
+    } catch (const QuorvelError &e) {
+        throw CliError(QStringLiteral("cannot load '%1': %2").arg(m_data, e.what()));
+    }
+    return data;
+}
+
+void DataSource::loadBinary(wafer &data) const
+{
+    if (m_sites == 0)
+        throw CliError(QStringLiteral("'%1' is read as a binary data file, which needs --sites N "
+                                      "(a .csv file is read as CSV)")
+                           .arg(m_data));
+    requireReadableFile(m_data);
+    const std::string path = m_data.toStdString();
+    requireFiniteSingles(readDataFileBlocks(path, m_sites));
+    std::string reason;
+    if (ReadWaferDataFile(FlagFalse, data, path, static_cast<float>(m_sites), &reason) != LoadOk)
+        throw CliError(QStringLiteral("cannot load '%1': %2")
+                           .arg(m_data, QString::fromStdString(reason)));
+}
+
+} // namespace quorvel::cli

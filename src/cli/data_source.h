@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/wafer.h"
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+namespace quorvel::cli {
+
+/*!
+ * \brief The DATA argument and the options that go with it: where the sites come from and
+ *        the geometry set before the load.
+ */
+class DataSource {
+public:
+    /*! \brief Declares DATA, --sites, --wafer-diameter and --test-diameter on \a parser. */
+    static void configure(QCommandLineParser &parser, const QString &extraPositional = {});
+
+    /*! \brief The options that take a value. */
+    static QStringList valueOptions();
+
+    /*! \brief Help text describing DATA and its formats. */
+    static QString formatsHelp();
+
+    /*! \brief Reads DATA and the options from \a parser; raises CliError on bad values. */
+    static DataSource fromParser(const QCommandLineParser &parser);
+
+    /*! \brief Loads the sites into a data set set up as a newly placed control has it, through
+     *         the control's loading sequence. Raises CliError on bad input. */
+    wafer load() const;
+
+private:
+    void loadBinary(wafer &data) const;
+
+    QString m_data;
+    int m_sites = 0; // 0: not given
+    float m_waferDiameter = 200.0f;
+    float m_testDiameter = 194.0f;
+};
+
+} // namespace quorvel::cli

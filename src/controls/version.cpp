@@ -1,0 +1,10 @@
+#include "controls/version.h"
+
+namespace quorvel {
+
+const char *libraryVersion() noexcept
+{
+    return QUORVEL_VERSION;
+}
+
+} // namespace quorvel

@@ -1,0 +1,178 @@
+#pragma once
+
+#include "model/numeric.h"
+#include "model/site_buckets.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+/*!
+ * \brief One measurement set: sites on a wafer (x, y in mm from the centre, one value each),
+ *        the wafer geometry, extremes, statistics, plot limits, plot colors and print texts.
+ *
+ * Every plot control owns one. The public fields are read and written directly by the
+ * renderers and the controls; the sites are private and reached through SetGridValue,
+ * GetGridValue and GetNop. Sites are numbered from 1. A data set holds at most 32,767 sites.
+ *
+ * Loading sequence: reset(), SetNop(n), SetGridValue() n times, MaxMin().
+ */
+class wafer {
+public:
+    /*! \brief At most this many sites: site numbers and counters are 16-bit. */
+    static constexpr std::int32_t MaxSites = 32767;
+
+    // ---- Public fields --------------------------------------------------------------------
+
+    // Interval colors (0x00BBGGRR held as single), col1 for the highest interval.
+    float col1 = 0x000080, col2 = 0x0000FF, col3 = 0x00FFFF, col4 = 0x00FF00, col5 = 0x008080,
+          col6 = 0x008000, col7 = 0x808000, col8 = 0xFF0000, col9 = 0x800000, col10 = 0x800080;
+    // Sigma-range colors: above, within, below.
+    float ColS1 = 0x000080, ColS2 = 0x008000, ColS3 = 0x800000;
+
+    Flag Save = FlagFalse;
+    Flag NewFile = FlagFalse;
+    Flag FW_NUll = FlagFalse;    //!< a stored value was zero
+    Flag FW_Negativ = FlagFalse; //!< a stored value was negative
+    Flag changeResx = FlagTrue;
+
+    std::string FileDT;
+    std::string filename;
+    std::string DirFileName;
+
+    double mean = 0.0;   //!< arithmetic mean of the site values
+    double StdDev = 0.0; //!< sample standard deviation (n - 1 in the denominator)
+    float maxi = 0.0f, mini = 0.0f;       //!< largest and smallest site value
+    float maximal = 0.0f, minimal = 0.0f; //!< upper and lower plot limit
+    float HiLo = 0.0f;                    //!< |(max - min) / (max + min)| × 100
+    float Low = 0.0f;                     //!< floor of the value axes
+    float range = 0.0f;
+    float Summe_Value = 0.0f;
+    float NptLCL = 0.0f, NptUCL = 0.0f; //!< sites below / above the control limits
+    std::string Recognize;
+
+    float WafDiam = 0.0f;      //!< wafer diameter, mm
+    float WaferOrigRad = 0.0f; //!< wafer radius, mm
+    float test_diam = 0.0f;    //!< diameter of the measured area, mm
+    float flat_ratio = 0.0f;   //!< 0.98 for a flat, 1.0 for a notch
+    std::string Meas_unit;
+
+    // Remark texts of the printed remarks block. The wafer identifier cannot carry the
+    // class's own name in C++, hence waferId.
+    std::string Special, equip, waferId, Operator, FAB, lot, meq;
+
+    std::int16_t maxHauf = 0; //!< highest class count of the last histogram
+    float GaussMax = 0.0f;    //!< peak of the last Gauss curve
+
+    // ---- Sites ----------------------------------------------------------------------------
+
+    /*! \brief Empties the site list; geometry, colors, texts, statistics, extremes, plot
+     *         limits and the neighbour index keep their values. */
+    void reset();
+
+    /*!
+     * \brief Sets the site count to \a n and allocates sites 1 .. n (n rounded halves to
+     *        even), all at (0, 0) with value 0. Earlier sites are discarded.
+     *
+     * Raises InvalidArgumentError for fewer than one site and OverflowError for more than
+     * 32,767 (or a count that is not a number); the data set is unchanged then.
+     */
+    void SetNop(float n);
+
+    /*! \brief The number of sites SetNop(n) allocates; raises as SetNop does. */
+    static std::int32_t siteCountFor(float n);
+
+    /*! \brief The site count as set by SetNop (0 after reset). */
+    float GetNop() const noexcept { return Nop; }
+
+    /*! \brief Stores the next site; ignored once every allocated site is stored. Values within
+     *         ±1e-15 are stored as 0 and set FW_NUll; negative values set FW_Negativ. */
+    void SetGridValue(float x, float y, float z);
+
+    /*! \brief Site \a i: writes its coordinates to \a x and \a y and returns its value.
+     *         Raises SubscriptError outside 1 .. GetNop(). */
+    float GetGridValue(std::int16_t i, float &x, float &y) const;
+
+    /*! \brief Stores site \a i directly, without moving the store position.
+     *         Raises SubscriptError outside the allocated sites. */
+    void OverwriteGridValue(std::int16_t i, float x, float y, float z);
+
+    /*! \brief As OverwriteGridValue, but does nothing when \a i exceeds GetNop(). */
+    void SetGridValueD(std::int16_t i, float x, float y, float z);
+
+    /*!
+     * \brief Recomputes extremes, statistics and plot limits from the sites, and the
+     *        neighbour index when there are 10 or more sites.
+     *
+     * Raises InvalidArgumentError on an empty data set, SubscriptError when a site lies
+     * outside the neighbour index, DivisionByZeroError for a wafer diameter of 0.
+     */
+    void MaxMin();
+
+    /*! \brief Sets the plot limits and with them range, HiLo and Low. */
+    void setMaximalMinial(float maxim, float minim);
+
+    // ---- Interpolation --------------------------------------------------------------------
+
+    /*! \brief Inverse-distance estimate at (x, y) mm from the four nearest sites: 0 below 4
+     *         sites, a search of all sites below 10, the neighbour index from 10 on. */
+    float Interpolation(float x, float y) const;
+
+    /*! \brief The estimate from a search over all sites (used below 10 sites). */
+    float Interpolation_Einfach(float x, float y) const;
+
+    // ---- Transforms -----------------------------------------------------------------------
+    // None of them recomputes extremes, statistics or the neighbour index.
+
+    /*! \brief Moves the sites so that the centre of their bounding box lies at the origin;
+     *         false, without change, when that would take a site outside the test circle
+     *         or when there are no sites. */
+    Flag CenterGrid();
+
+    /*! \brief Moves every site by (xmove, ymove) mm if all stay within the test radius. */
+    Flag MoveGrid(float xmove, float ymove);
+
+    /*! \brief Turns every site clockwise about the origin by \a angle degrees. */
+    void rotate(float angle);
+
+    /*! \brief Mirrors at the x axis: y becomes -y. */
+    void mirror_X();
+
+    /*! \brief Mirrors at the y axis: x becomes -x. */
+    void mirror_Y();
+
+    /*! \brief Replaces every site value by the mean of its radial zone (more than 3 sites). */
+    void radial_zone_average();
+
+    /*! \brief Sum of the squared deviations of the site values from \a glmean. */
+    float Globlal_Value_Sub_Mean(float glmean) const;
+
+    /*! \brief Counts the sites below \a lower into NptLCL and above \a upper into NptUCL. */
+    void Points_OutCL(float lower, float upper);
+
+    // ---- Read access to the neighbour index (diagnostics and tests) -------------------------
+
+    float bucketSize() const noexcept { return BucketSize; }
+    std::int16_t bucketHalf() const noexcept { return BucketHalf; }
+    const SiteBucketGrid &siteBuckets() const noexcept { return SiteBuckets; }
+
+private:
+    std::int32_t siteCount() const noexcept { return static_cast<std::int32_t>(SiteValue.size()); }
+    std::size_t slotOf(std::int16_t i) const; // 0-based slot of site i; raises SubscriptError
+    void storeSite(std::size_t slot, float x, float y, float z);
+    void BuildSiteBuckets();
+    float indexedInterpolation(float x, float y) const;
+
+    float Nop = 0.0f;
+    std::vector<float> SiteX, SiteY, SiteValue; // site i at slot i - 1
+    float NextSite = 1.0f;
+    float pi = static_cast<float>(4.0 * std::atan(1.0));
+    SiteBucketGrid SiteBuckets;
+    float BucketSize = 0.0f;
+    std::int16_t BucketHalf = 0;
+};
+
+} // namespace quorvel
