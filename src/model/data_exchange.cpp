@@ -2,9 +2,11 @@
 
 #include "model/wafer.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <utility>
 
@@ -66,6 +68,9 @@ DataFileBlocks readDataFileBlocks(const std::string &path, std::int32_t n)
 {
     if (n < 0)
         throw InvalidArgumentError("a data file cannot hold " + std::to_string(n) + " sites");
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw FileError("cannot read the data file '" + path + "': it is a directory");
     std::ifstream file(path, std::ios::binary); // closed on every path by its destructor
     if (!file)
         throw FileError("cannot open the data file '" + path + "'");
@@ -75,6 +80,9 @@ DataFileBlocks readDataFileBlocks(const std::string &path, std::int32_t n)
     file.read(reinterpret_cast<char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (file.bad())
         throw FileError("cannot read the data file '" + path + "'");
+    // A number the file holds only in part reads as 0, like the numbers it lacks entirely.
+    const auto whole = static_cast<std::size_t>(file.gcount()) / 8 * 8;
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(whole), bytes.end(), 0);
 
     DataFileBlocks blocks{std::vector<double>(count), std::vector<double>(count),
                           std::vector<double>(count)};

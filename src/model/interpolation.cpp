@@ -69,6 +69,38 @@ private:
     }
 };
 
+/*
+ * Visits the cells of the ring at distance n around (column, row) that lie within 0 .. last:
+ * starting at (column - n, row + n), 2n cells along +column, then -row, -column and +row.
+ * Cells outside the index are skipped without being visited, which keeps far rings cheap.
+ */
+template <typename Visit>
+void walkRing(std::int32_t column, std::int32_t row, std::int32_t n, std::int32_t last,
+              Visit &&visit)
+{
+    const auto inside = [last](std::int32_t v) { return v >= 0 && v <= last; };
+    const std::int32_t top = row + n;
+    const std::int32_t bottom = row - n;
+    const std::int32_t left = column - n;
+    const std::int32_t right = column + n;
+    if (inside(top)) {
+        for (std::int32_t c = std::max(left, 0); c <= std::min(right - 1, last); ++c)
+            visit(c, top);
+    }
+    if (inside(right)) {
+        for (std::int32_t r = std::min(top, last); r >= std::max(bottom + 1, 0); --r)
+            visit(right, r);
+    }
+    if (inside(bottom)) {
+        for (std::int32_t c = std::min(right, last); c >= std::max(left + 1, 0); --c)
+            visit(c, bottom);
+    }
+    if (inside(left)) {
+        for (std::int32_t r = std::max(bottom, 0); r <= std::min(top - 1, last); ++r)
+            visit(left, r);
+    }
+}
+
 double euclid(float x, float y, float sx, float sy)
 {
     const double dx = double{x} - sx;
@@ -135,8 +167,10 @@ float wafer::indexedInterpolation(float x, float y) const
 
     const float u = x / BucketSize;
     const float v = y / BucketSize;
-    const std::int32_t homeColumn = toInt32(u + BucketHalf);
-    const std::int32_t homeRow = toInt32(v + BucketHalf);
+    // Cell numbers are 16-bit, as site numbers are: a point more than 32,767 cells away
+    // from the centre raises the overflow error.
+    const std::int32_t homeColumn = toInt16(u + BucketHalf);
+    const std::int32_t homeRow = toInt16(v + BucketHalf);
     const float fu = u - std::floor(u);
     const float fv = v - std::floor(v);
     const float du = fu < 0.5f ? fu : 1.0f - fu;
@@ -153,20 +187,7 @@ float wafer::indexedInterpolation(float x, float y) const
     while (list.distance[3] > double{reach} * double{reach} && n < lastRing) {
         reach += BucketSize;
         ++n;
-        std::int32_t column = homeColumn - n;
-        std::int32_t row = homeRow + n;
-        std::int32_t a = 1;
-        std::int32_t b = 0;
-        for (int sideOfRing = 0; sideOfRing < 4; ++sideOfRing) {
-            for (std::int32_t step = 0; step < 2 * n; ++step) {
-                offerCell(column, row);
-                column += a;
-                row += b;
-            }
-            const std::int32_t turned = a;
-            a = b;
-            b = -turned;
-        }
+        walkRing(homeColumn, homeRow, n, last, offerCell);
     }
 
     if (list.distance[0] == 0.0)

@@ -1,5 +1,7 @@
 #include "model/site_csv.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -49,8 +51,11 @@ std::vector<std::string_view> split(std::string_view line, char separator)
     }
 }
 
+// A header names its columns: it has letters and no field of it is a number.
 bool isHeader(std::string_view line)
 {
+    if (std::none_of(line.begin(), line.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+        return false;
     std::size_t start = 0;
     for (;;) {
         const auto at = line.find_first_of(separators, start);

@@ -12,7 +12,7 @@ namespace quorvel {
  *        that order.
  *
  * The separator (comma, semicolon or tab) is the first of them on the first data line. An
- * optional header line is a first line in which no field is a number. Blank lines and lines
+ * optional header line is a first line with letters and no field that is a number. Blank lines and lines
  * starting with '#' are skipped. The arrays are indexed 1 .. N.
  *
  * Raises InvalidArgumentError naming the line for a line that is not three numbers or holds a
