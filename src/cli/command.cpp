@@ -37,9 +37,10 @@ QStringList withNegativeNumbersProtected(const QStringList &arguments,
             afterDashes = true;
         } else if (arg.startsWith(QLatin1Char('-'))) {
             options << arg;
-            const QString bare = arg.section(QLatin1Char('-'), arg.startsWith(QLatin1String("--")) ? 2 : 1);
-            if (!arg.contains(QLatin1Char('=')) && valueOptions.contains(bare)
-                && i + 1 < arguments.size())
+            const QString bare =
+                arg.section(QLatin1Char('-'), arg.startsWith(QLatin1String("--")) ? 2 : 1);
+            if (!arg.contains(QLatin1Char('=')) && valueOptions.contains(bare) &&
+                i + 1 < arguments.size())
                 options << arguments[++i];
         } else {
             positional << arg;

@@ -17,7 +17,10 @@ enum ExitStatus { ExitOk = 0, ExitBadInput = 2 };
 /*! \brief Bad input: the tool prints the message on standard error and exits with status 2. */
 class CliError : public std::runtime_error {
 public:
-    explicit CliError(const QString &message) : std::runtime_error(message.toStdString()) {}
+    explicit CliError(const QString &message)
+        : std::runtime_error(message.toStdString())
+    {
+    }
 };
 
 /*!

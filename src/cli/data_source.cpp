@@ -150,8 +150,8 @@ void DataSource::loadBinary(wafer &data) const
     requireFiniteSingles(readDataFileBlocks(path, m_sites));
     std::string reason;
     if (ReadWaferDataFile(FlagFalse, data, path, static_cast<float>(m_sites), &reason) != LoadOk)
-        throw CliError(QStringLiteral("cannot load '%1': %2")
-                           .arg(m_data, QString::fromStdString(reason)));
+        throw CliError(
+            QStringLiteral("cannot load '%1': %2").arg(m_data, QString::fromStdString(reason)));
 }
 
 } // namespace quorvel::cli

@@ -20,8 +20,9 @@ QString InterpolateCommand::description() const
                "Prints the value the plots interpolate at each point (X, Y in mm from the wafer\n"
                "centre), one line per point with nine significant digits: inverse-distance\n"
                "weighting of the four nearest sites; 0 for fewer than 4 sites.\n"
-               "Negative coordinates may be given as they are (quorvel interpolate sample -5 0).\n\n")
-           + DataSource::formatsHelp();
+               "Negative coordinates may be given as they are (quorvel interpolate sample -5 "
+               "0).\n\n") +
+           DataSource::formatsHelp();
 }
 
 void InterpolateCommand::configure(QCommandLineParser &parser) const
@@ -45,8 +46,8 @@ void InterpolateCommand::run(const QCommandLineParser &parser, QTextStream &out)
     for (qsizetype i = 0; i < coordinates.size(); i += 2) {
         const double x = parseNumber(coordinates[i], QStringLiteral("X"));
         const double y = parseNumber(coordinates[i + 1], QStringLiteral("Y"));
-        if (std::fabs(x) > std::numeric_limits<float>::max()
-            || std::fabs(y) > std::numeric_limits<float>::max())
+        if (std::fabs(x) > std::numeric_limits<float>::max() ||
+            std::fabs(y) > std::numeric_limits<float>::max())
             throw CliError(QStringLiteral("the point (%1, %2) does not fit single precision")
                                .arg(coordinates[i], coordinates[i + 1]));
         points.emplace_back(static_cast<float>(x), static_cast<float>(y));
@@ -57,10 +58,8 @@ void InterpolateCommand::run(const QCommandLineParser &parser, QTextStream &out)
         try {
             out << numberText(data.Interpolation(x, y)) << "\n";
         } catch (const QuorvelError &e) {
-            throw CliError(QStringLiteral("cannot interpolate at (%1, %2): %3")
-                               .arg(x)
-                               .arg(y)
-                               .arg(e.what()));
+            throw CliError(
+                QStringLiteral("cannot interpolate at (%1, %2): %3").arg(x).arg(y).arg(e.what()));
         }
     }
 }

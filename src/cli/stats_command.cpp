@@ -17,8 +17,8 @@ QString StatsCommand::description() const
                "each: sites, mean, stddev (sample standard deviation), stddev_percent\n"
                "(|stddev / mean| x 100 for a positive mean, else 0), maximum, minimum, range\n"
                "and hilo (|(max - min) / (max + min)| x 100, 0 when the sum is 0); values with\n"
-               "nine significant digits.\n\n")
-           + DataSource::formatsHelp();
+               "nine significant digits.\n\n") +
+           DataSource::formatsHelp();
 }
 
 void StatsCommand::configure(QCommandLineParser &parser) const

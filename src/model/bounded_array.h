@@ -16,14 +16,15 @@ namespace quorvel {
  * bounds of the three arrays they get. A default-constructed array is not allocated: asking
  * for its bounds or elements raises SubscriptError, as an array that was never dimensioned.
  */
-template <typename T>
-class BoundedArray {
+template <typename T> class BoundedArray {
 public:
     BoundedArray() = default;
 
     /*! \brief An allocated array with elements \a lower .. \a lower + values.size() - 1. */
     BoundedArray(std::int32_t lower, std::vector<T> values)
-        : m_lower(lower), m_values(std::move(values)), m_allocated(true)
+        : m_lower(lower)
+        , m_values(std::move(values))
+        , m_allocated(true)
     {
     }
 
@@ -32,8 +33,8 @@ public:
     {
         const std::int64_t count = std::int64_t{upper} - lower + 1;
         if (count < 0)
-            throw SubscriptError("array bounds " + std::to_string(lower) + " to "
-                                 + std::to_string(upper) + " are reversed");
+            throw SubscriptError("array bounds " + std::to_string(lower) + " to " +
+                                 std::to_string(upper) + " are reversed");
         return BoundedArray(lower, std::vector<T>(static_cast<std::size_t>(count)));
     }
 
@@ -72,8 +73,8 @@ private:
         requireAllocated();
         const std::int64_t offset = std::int64_t{i} - m_lower;
         if (offset < 0 || offset >= static_cast<std::int64_t>(m_values.size()))
-            throw SubscriptError("subscript out of range: " + std::to_string(i)
-                                 + " is outside the array bounds");
+            throw SubscriptError("subscript out of range: " + std::to_string(i) +
+                                 " is outside the array bounds");
         return static_cast<std::size_t>(offset);
     }
 

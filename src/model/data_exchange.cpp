@@ -142,8 +142,8 @@ void ApplyTestDiameter(Flag keep, wafer &data, float t)
     if (std::cmp_equal(kept.size(), n))
         return;
     if (kept.empty())
-        throw InvalidArgumentError("a test diameter of " + numberText(t)
-                                   + " mm leaves no site of the data set");
+        throw InvalidArgumentError("a test diameter of " + numberText(t) +
+                                   " mm leaves no site of the data set");
 
     const auto count = static_cast<std::int32_t>(kept.size());
     const float savedTestDiam = data.test_diam;

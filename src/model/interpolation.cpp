@@ -22,9 +22,9 @@ struct NearestFour {
     double placeholder;
 
     NearestFour(double start, std::int16_t startSite, double placeholderDistance)
-        : distance{start, start, start, start},
-          site{startSite, startSite, startSite, startSite},
-          placeholder(placeholderDistance)
+        : distance{start, start, start, start}
+        , site{startSite, startSite, startSite, startSite}
+        , placeholder(placeholderDistance)
     {
     }
 
@@ -50,7 +50,10 @@ struct NearestFour {
             put(3, d, s);
     }
 
-    bool isFull() const { return std::none_of(site, site + 4, [](auto s) { return s == NoSite; }); }
+    bool isFull() const
+    {
+        return std::none_of(site, site + 4, [](auto s) { return s == NoSite; });
+    }
 
 private:
     // Moves entries k .. 2 one place down; entry 3 is dropped.
@@ -137,10 +140,9 @@ float wafer::Interpolation_Einfach(float x, float y) const
     double numerator = 0.0;
     for (int e = 0; e < 4; ++e)
         numerator += SiteValue[at(e)] / (list.distance[e] * list.distance[e]);
-    const double denominator = 1.0 / (list.distance[1] * list.distance[1])
-                               + 1.0 / (list.distance[0] * list.distance[0])
-                               + 1.0 / (list.distance[2] * list.distance[2])
-                               + 1.0 / (list.distance[3] * list.distance[3]);
+    const double denominator =
+        1.0 / (list.distance[1] * list.distance[1]) + 1.0 / (list.distance[0] * list.distance[0]) +
+        1.0 / (list.distance[2] * list.distance[2]) + 1.0 / (list.distance[3] * list.distance[3]);
     return toSingle(double{toSingle(numerator)} / denominator);
 }
 
@@ -157,9 +159,8 @@ float wafer::indexedInterpolation(float x, float y) const
             return;
         for (const std::int16_t s : SiteBuckets.sitesIn(column, row)) {
             if (s > siteCount()) // an index left from an earlier, larger data set
-                throw SubscriptError("subscript out of range: the neighbour index names site "
-                                     + std::to_string(s) + " of "
-                                     + std::to_string(siteCount()));
+                throw SubscriptError("subscript out of range: the neighbour index names site " +
+                                     std::to_string(s) + " of " + std::to_string(siteCount()));
             const auto k = static_cast<std::size_t>(s - 1);
             list.offer(euclid(x, y, SiteX[k], SiteY[k]), s);
         }
@@ -196,8 +197,8 @@ float wafer::indexedInterpolation(float x, float y) const
     double denominator = 0.0;
     for (int e = 0; e < 4; ++e) {
         const double squared = list.distance[e] * list.distance[e];
-        numerator = toSingle(numerator + SiteValue[static_cast<std::size_t>(list.site[e] - 1)]
-                                             / squared);
+        numerator =
+            toSingle(numerator + SiteValue[static_cast<std::size_t>(list.site[e] - 1)] / squared);
         denominator += 1.0 / squared;
     }
     return toSingle(double{numerator} / denominator);

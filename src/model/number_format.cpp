@@ -38,7 +38,8 @@ struct Decimal {
     int exp = 0;
 };
 
-Pattern parsePattern(std::string_view text) {
+Pattern parsePattern(std::string_view text)
+{
     enum class Section { Int, Frac, Exp } section = Section::Int;
     Pattern p;
     int expZeros = 0;
@@ -71,7 +72,8 @@ Pattern parsePattern(std::string_view text) {
 }
 
 /*! \brief The exact decimal expansion of a finite, non-negative \a magnitude. */
-Decimal exactDecimal(double magnitude) {
+Decimal exactDecimal(double magnitude)
+{
     if (magnitude == 0)
         return {};
     std::array<char, kExactDigits + 16> buf{};
@@ -86,7 +88,8 @@ Decimal exactDecimal(double magnitude) {
 }
 
 /*! \brief Rounds \a d to the digit of weight 10^lowest, halves away from zero. */
-Decimal roundAt(Decimal d, int lowest) {
+Decimal roundAt(Decimal d, int lowest)
+{
     const long keep = static_cast<long>(d.exp) - lowest + 1;
     if (keep >= static_cast<long>(d.digits.size()))
         return d;
@@ -109,7 +112,8 @@ Decimal roundAt(Decimal d, int lowest) {
     return d.digits.empty() ? Decimal{} : d;
 }
 
-char digitAt(const Decimal& d, int weight) {
+char digitAt(const Decimal &d, int weight)
+{
     const long index = static_cast<long>(d.exp) - weight;
     return index >= 0 && index < static_cast<long>(d.digits.size())
                ? d.digits[static_cast<std::size_t>(index)]
@@ -117,7 +121,8 @@ char digitAt(const Decimal& d, int weight) {
 }
 
 /*! \brief Integer digits, separator and fraction of an already rounded \a d. */
-std::string fixedBody(const Decimal& d, const Pattern& p, int minInt) {
+std::string fixedBody(const Decimal &d, const Pattern &p, int minInt)
+{
     std::string out;
     const int top = d.digits.empty() ? minInt - 1 : std::max(d.exp, minInt - 1);
     for (int w = top; w >= 0; --w)
@@ -133,16 +138,18 @@ std::string fixedBody(const Decimal& d, const Pattern& p, int minInt) {
     return out + frac;
 }
 
-std::string exponentText(const Pattern& p, int exponent) {
+std::string exponentText(const Pattern &p, int exponent)
+{
     std::string digits = std::to_string(std::abs(exponent));
     if (static_cast<int>(digits.size()) < p.minExpDigits)
         digits.insert(0, static_cast<std::size_t>(p.minExpDigits) - digits.size(), '0');
-    const char* sign = exponent < 0 ? "-" : (p.expPlus ? "+" : "");
+    const char *sign = exponent < 0 ? "-" : (p.expPlus ? "+" : "");
     return p.expLetter + (sign + digits);
 }
 
 /*! \brief Mantissa with the pattern's integer digit count, then the exponent. */
-std::string scientificBody(const Decimal& d, const Pattern& p) {
+std::string scientificBody(const Decimal &d, const Pattern &p)
+{
     const int intDigits = std::max(1, p.intPlaces);
     if (d.digits.empty())
         return fixedBody(d, p, intDigits) + exponentText(p, 0);
@@ -154,7 +161,8 @@ std::string scientificBody(const Decimal& d, const Pattern& p) {
 }
 
 /*! \brief True when \a text reads back as the number 0 or shows no number at all. */
-bool readsAsZero(const std::string& text) {
+bool readsAsZero(const std::string &text)
+{
     double parsed = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
     if (ec == std::errc::result_out_of_range)
@@ -168,7 +176,8 @@ bool readsAsZero(const std::string& text) {
  * Each step adds a fraction place, so by 10^-324 every non-zero double shows a digit; the
  * exponent form always shows a non-zero leading digit and never loops.
  */
-std::string formatUntilNonZero(double value, std::string_view pattern) {
+std::string formatUntilNonZero(double value, std::string_view pattern)
+{
     std::string grown(pattern);
     std::string text = formatNumber(value, grown);
     while (value != 0 && std::isfinite(value) && readsAsZero(text)) {
@@ -180,7 +189,8 @@ std::string formatUntilNonZero(double value, std::string_view pattern) {
 
 } // namespace
 
-std::string formatNumber(double value, std::string_view pattern) {
+std::string formatNumber(double value, std::string_view pattern)
+{
     if (std::isnan(value))
         return "NaN";
     if (std::isinf(value))
@@ -192,7 +202,8 @@ std::string formatNumber(double value, std::string_view pattern) {
     return value < 0 ? "-" + body : body;
 }
 
-std::string FormatLbl(float v) {
+std::string FormatLbl(float v)
+{
     if (v == 0.0f)
         return "0.0";
     const float a = std::fabs(v);
@@ -203,7 +214,8 @@ std::string FormatLbl(float v) {
     return formatNumber(v, a <= 10000.0f ? "0.0###" : "0.0#");
 }
 
-std::string FormatAxisValue(float v, std::string_view fmt) {
+std::string FormatAxisValue(float v, std::string_view fmt)
+{
     if (v == 0.0f)
         return std::string(fmt);
     if (v > 99999.99f || std::fabs(v) < 0.00001f)
@@ -211,7 +223,8 @@ std::string FormatAxisValue(float v, std::string_view fmt) {
     return formatUntilNonZero(v, fmt);
 }
 
-std::string FormatSignificant(double value, std::string_view pattern) {
+std::string FormatSignificant(double value, std::string_view pattern)
+{
     if (value == 0)
         return std::string(pattern);
     return formatUntilNonZero(value, pattern);

@@ -8,13 +8,12 @@ namespace quorvel {
 
 namespace {
 
-template <typename Int>
-Int checkedRound(double v, const char *typeName)
+template <typename Int> Int checkedRound(double v, const char *typeName)
 {
     const double r = roundHalfEven(v);
     // The comparisons are false for NaN, so NaN takes the error path as well.
-    if (!(r >= static_cast<double>(std::numeric_limits<Int>::min())
-          && r <= static_cast<double>(std::numeric_limits<Int>::max()))) {
+    if (!(r >= static_cast<double>(std::numeric_limits<Int>::min()) &&
+          r <= static_cast<double>(std::numeric_limits<Int>::max()))) {
         throw OverflowError("overflow: " + numberText(v) + " does not fit a " + typeName);
     }
     return static_cast<Int>(r);

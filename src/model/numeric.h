@@ -60,10 +60,16 @@ inline constexpr Flag FlagTrue = -1;
 inline constexpr Flag FlagFalse = 0;
 
 /*! \brief The flag for \a b. */
-constexpr Flag toFlag(bool b) noexcept { return b ? FlagTrue : FlagFalse; }
+constexpr Flag toFlag(bool b) noexcept
+{
+    return b ? FlagTrue : FlagFalse;
+}
 
 /*! \brief True for every non-zero flag, as hosts may pass 1 as well as -1. */
-constexpr bool isSet(Flag f) noexcept { return f != FlagFalse; }
+constexpr bool isSet(Flag f) noexcept
+{
+    return f != FlagFalse;
+}
 
 /*!
  * \brief Rounds \a v to the nearest integer, halves to even, as a double.

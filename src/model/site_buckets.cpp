@@ -3,9 +3,9 @@
 namespace quorvel {
 
 SiteBucketGrid::SiteBucketGrid(std::int32_t side, const std::vector<std::int32_t> &cellOfSite)
-    : m_side(side),
-      m_cellStart(static_cast<std::size_t>(side) * static_cast<std::size_t>(side) + 1, 0),
-      m_sites(cellOfSite.size())
+    : m_side(side)
+    , m_cellStart(static_cast<std::size_t>(side) * static_cast<std::size_t>(side) + 1, 0)
+    , m_sites(cellOfSite.size())
 {
     // Counting sort by cell keeps the storage order of the sites within each cell.
     for (const std::int32_t cell : cellOfSite)

@@ -54,7 +54,8 @@ std::vector<std::string_view> split(std::string_view line, char separator)
 // A header names its columns: it has letters and no field of it is a number.
 bool isHeader(std::string_view line)
 {
-    if (std::none_of(line.begin(), line.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+    if (std::none_of(line.begin(), line.end(),
+                     [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
         return false;
     std::size_t start = 0;
     for (;;) {
@@ -99,16 +100,16 @@ SiteArrays readSiteCsv(std::istream &in)
         }
         const auto fields = split(line, separator);
         if (fields.size() != 3)
-            failAt(lineNumber, "expected 3 fields (x, y, value), found "
-                                   + std::to_string(fields.size()));
+            failAt(lineNumber,
+                   "expected 3 fields (x, y, value), found " + std::to_string(fields.size()));
         double numbers[3];
         for (std::size_t f = 0; f < 3; ++f) {
             const auto number = parseNumber(fields[f]);
             if (!number)
                 failAt(lineNumber, "'" + std::string(trimmed(fields[f])) + "' is not a number");
             if (!std::isfinite(*number) || std::fabs(*number) > std::numeric_limits<float>::max())
-                failAt(lineNumber, "'" + std::string(trimmed(fields[f]))
-                                       + "' is not a finite single-precision number");
+                failAt(lineNumber, "'" + std::string(trimmed(fields[f])) +
+                                       "' is not a finite single-precision number");
             numbers[f] = *number;
         }
         x.push_back(static_cast<float>(numbers[0]));

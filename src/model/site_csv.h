@@ -12,8 +12,8 @@ namespace quorvel {
  *        that order.
  *
  * The separator (comma, semicolon or tab) is the first of them on the first data line. An
- * optional header line is a first line with letters and no field that is a number. Blank lines and lines
- * starting with '#' are skipped. The arrays are indexed 1 .. N.
+ * optional header line is a first line with letters and no field that is a number. Blank lines and
+ * lines starting with '#' are skipped. The arrays are indexed 1 .. N.
  *
  * Raises InvalidArgumentError naming the line for a line that is not three numbers or holds a
  * value that is not finite, and for a table without sites.

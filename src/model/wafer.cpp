@@ -48,11 +48,11 @@ std::int32_t wafer::siteCountFor(float n)
 {
     const std::int32_t count = toInt32(n);
     if (count < 1)
-        throw InvalidArgumentError("a data set needs at least one site, not "
-                                   + std::to_string(count));
+        throw InvalidArgumentError("a data set needs at least one site, not " +
+                                   std::to_string(count));
     if (count > MaxSites)
-        throw OverflowError("overflow: a data set holds at most 32,767 sites, not "
-                            + std::to_string(count));
+        throw OverflowError("overflow: a data set holds at most 32,767 sites, not " +
+                            std::to_string(count));
     return count;
 }
 
@@ -91,9 +91,9 @@ void wafer::SetGridValue(float x, float y, float z)
 std::size_t wafer::slotOf(std::int16_t i) const
 {
     if (i < 1 || i > siteCount())
-        throw SubscriptError("subscript out of range: site " + std::to_string(i)
-                             + " does not exist; the data set holds "
-                             + std::to_string(siteCount()) + " sites");
+        throw SubscriptError("subscript out of range: site " + std::to_string(i) +
+                             " does not exist; the data set holds " + std::to_string(siteCount()) +
+                             " sites");
     return static_cast<std::size_t>(i - 1);
 }
 
@@ -178,8 +178,8 @@ void wafer::BuildSiteBuckets()
     BucketSize = std::sqrt(r * r * pi * 4.0f / static_cast<float>(n));
     const std::int16_t half = toInt16(checkedDivide(r, BucketSize));
     if (half < 0)
-        throw InvalidArgumentError("a wafer diameter of " + numberText(WafDiam)
-                                   + " mm gives no neighbour index");
+        throw InvalidArgumentError("a wafer diameter of " + numberText(WafDiam) +
+                                   " mm gives no neighbour index");
     BucketHalf = half;
 
     const std::int32_t side = 2 * BucketHalf + 1;
@@ -189,11 +189,11 @@ void wafer::BuildSiteBuckets()
         const std::int32_t row = toInt32(SiteY[k] / BucketSize + BucketHalf);
         if (column < 0 || row < 0 || column >= side || row >= side) {
             SiteBuckets = SiteBucketGrid();
-            throw SubscriptError("subscript out of range: site " + std::to_string(k + 1) + " at ("
-                                 + numberText(SiteX[k]) + ", " + numberText(SiteY[k])
-                                 + ") mm lies outside the neighbour index, which reaches "
-                                 + numberText((BucketHalf + 0.5) * BucketSize)
-                                 + " mm from the centre in x and y");
+            throw SubscriptError("subscript out of range: site " + std::to_string(k + 1) + " at (" +
+                                 numberText(SiteX[k]) + ", " + numberText(SiteY[k]) +
+                                 ") mm lies outside the neighbour index, which reaches " +
+                                 numberText((BucketHalf + 0.5) * BucketSize) +
+                                 " mm from the centre in x and y");
         }
         cellOfSite[k] = column + row * side;
     }

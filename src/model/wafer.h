@@ -43,8 +43,8 @@ public:
     std::string filename;
     std::string DirFileName;
 
-    double mean = 0.0;   //!< arithmetic mean of the site values
-    double StdDev = 0.0; //!< sample standard deviation (n - 1 in the denominator)
+    double mean = 0.0;                    //!< arithmetic mean of the site values
+    double StdDev = 0.0;                  //!< sample standard deviation (n - 1 in the denominator)
     float maxi = 0.0f, mini = 0.0f;       //!< largest and smallest site value
     float maximal = 0.0f, minimal = 0.0f; //!< upper and lower plot limit
     float HiLo = 0.0f;                    //!< |(max - min) / (max + min)| × 100

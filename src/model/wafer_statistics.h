@@ -16,8 +16,8 @@ struct WaferStatistics {
     float stdDevPercent = 0.0f; //!< |StdDev / mean| × 100 for a positive mean, else 0
     float maximum = 0.0f;
     float minimum = 0.0f;
-    float range = 0.0f;         //!< maximum - minimum
-    float hiLo = 0.0f;          //!< |(max - min) / (max + min)| × 100, 0 when the sum is 0
+    float range = 0.0f; //!< maximum - minimum
+    float hiLo = 0.0f;  //!< |(max - min) / (max + min)| × 100, 0 when the sum is 0
 };
 
 /*! \brief The statistics of \a data. */

@@ -11,8 +11,7 @@ using namespace quorvel::test;
 
 namespace {
 
-const std::vector<Site> fiveSites = {
-    {0, 0, 1}, {10, 0, 2}, {0, 10, 3}, {-10, 0, 4}, {0, -10, 5}};
+const std::vector<Site> fiveSites = {{0, 0, 1}, {10, 0, 2}, {0, 10, 3}, {-10, 0, 4}, {0, -10, 5}};
 
 // Ten sites: four at distance 10 from the origin, a fifth also at 10 (6, 8) stored first or
 // last, and five far away so that the neighbour index is used.
@@ -48,8 +47,8 @@ TEST(Interpolation, FiveSitesWeightTheFourNearestByInverseSquareDistance)
     loadSites(w, fiveSites);
     EXPECT_EQ(w.Interpolation(0, 0), 1.0f);
     // (0, 0) and (10, 0) at 5 mm; (0, 10) and (0, -10) at √125 mm; (-10, 0) is fifth.
-    const double expected = (1 / 25.0 + 2 / 25.0 + 3 / 125.0 + 5 / 125.0)
-                            / (1 / 25.0 + 1 / 25.0 + 1 / 125.0 + 1 / 125.0);
+    const double expected = (1 / 25.0 + 2 / 25.0 + 3 / 125.0 + 5 / 125.0) /
+                            (1 / 25.0 + 1 / 25.0 + 1 / 125.0 + 1 / 125.0);
     EXPECT_NEAR(w.Interpolation(5, 0), expected, 1e-6);
     EXPECT_NEAR(w.Interpolation(5, 0), 1.9166667f, 1e-6);
     for (const Site &s : fiveSites)
@@ -103,8 +102,8 @@ TEST(Interpolation, FortyNineSitesHitSitesAndStayWithinTheirNeighbours)
         std::stable_sort(byDistance.begin(), byDistance.end(), [&](const Site &a, const Site &b) {
             return std::hypot(a.x - x, a.y - y) < std::hypot(b.x - x, b.y - y);
         });
-        const auto [lo, hi] = std::minmax({byDistance[0].z, byDistance[1].z, byDistance[2].z,
-                                           byDistance[3].z});
+        const auto [lo, hi] =
+            std::minmax({byDistance[0].z, byDistance[1].z, byDistance[2].z, byDistance[3].z});
         const float estimate = w.Interpolation(x, y);
         EXPECT_GE(estimate, lo * (1 - 1e-6f)) << x << ", " << y;
         EXPECT_LE(estimate, hi * (1 + 1e-6f)) << x << ", " << y;

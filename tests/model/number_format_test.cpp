@@ -16,13 +16,13 @@ namespace {
 
 struct Case {
     double value;
-    const char* pattern;
-    const char* expected;
+    const char *pattern;
+    const char *expected;
 };
 
-void expectAll(const Case* begin, const Case* end,
-               std::string (*format)(double, std::string_view)) {
-    for (const Case* c = begin; c != end; ++c) {
+void expectAll(const Case *begin, const Case *end, std::string (*format)(double, std::string_view))
+{
+    for (const Case *c = begin; c != end; ++c) {
         char trace[128];
         std::snprintf(trace, sizeof trace, "value %.17g pattern \"%s\"", c->value, c->pattern);
         SCOPED_TRACE(trace);
@@ -31,7 +31,8 @@ void expectAll(const Case* begin, const Case* end,
 }
 
 template <std::size_t N>
-void expectAll(const Case (&cases)[N], std::string (*format)(double, std::string_view)) {
+void expectAll(const Case (&cases)[N], std::string (*format)(double, std::string_view))
+{
     expectAll(cases, cases + N, format);
 }
 
@@ -39,7 +40,8 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kMinDenormal = std::numeric_limits<double>::denorm_min();
 
-TEST(FormatNumber, FixedPatterns) {
+TEST(FormatNumber, FixedPatterns)
+{
     const Case cases[] = {
         {0.0, "0", "0"},
         {0.0, "00.00", "00.00"},
@@ -64,7 +66,8 @@ TEST(FormatNumber, FixedPatterns) {
     expectAll(cases, formatNumber);
 }
 
-TEST(FormatNumber, RoundsHalvesAwayFromZeroOnTheExactValue) {
+TEST(FormatNumber, RoundsHalvesAwayFromZeroOnTheExactValue)
+{
     const Case cases[] = {
         {0.5, "0", "1"},
         {1.5, "0", "2"},
@@ -86,7 +89,8 @@ TEST(FormatNumber, RoundsHalvesAwayFromZeroOnTheExactValue) {
     expectAll(cases, formatNumber);
 }
 
-TEST(FormatNumber, ExponentPatterns) {
+TEST(FormatNumber, ExponentPatterns)
+{
     const Case cases[] = {
         {250000.0, "0.###E+#0", "2.5E+5"},
         {200000.0, "0.###E+#0", "2.E+5"},
@@ -110,8 +114,9 @@ TEST(FormatNumber, ExponentPatterns) {
     expectAll(cases, formatNumber);
 }
 
-TEST(FormatNumber, NonFiniteValuesGiveTheirNames) {
-    for (const char* pattern : {"0", "0.00", "0.###E+#0", ""}) {
+TEST(FormatNumber, NonFiniteValuesGiveTheirNames)
+{
+    for (const char *pattern : {"0", "0.00", "0.###E+#0", ""}) {
         SCOPED_TRACE(pattern);
         EXPECT_EQ(formatNumber(kNaN, pattern), "NaN");
         EXPECT_EQ(formatNumber(-kNaN, pattern), "NaN");
@@ -120,7 +125,8 @@ TEST(FormatNumber, NonFiniteValuesGiveTheirNames) {
     }
 }
 
-TEST(FormatNumber, LargestDoublePrintsAllIntegerDigits) {
+TEST(FormatNumber, LargestDoublePrintsAllIntegerDigits)
+{
     const std::string text = formatNumber(DBL_MAX, "0.0");
     EXPECT_EQ(text.size(), 311u);
     EXPECT_EQ(text.substr(0, 17), "17976931348623157");
@@ -129,8 +135,9 @@ TEST(FormatNumber, LargestDoublePrintsAllIntegerDigits) {
 
 // Multiples of 1/8 are exact in binary and hit exact halves at 0, 1 and 2 decimals; integer
 // arithmetic gives the expected text independently of the formatter.
-TEST(FormatNumber, EighthsMatchIntegerRounding) {
-    const char* patterns[] = {"0", "0.0", "0.00", "0.000"};
+TEST(FormatNumber, EighthsMatchIntegerRounding)
+{
+    const char *patterns[] = {"0", "0.0", "0.00", "0.000"};
     for (int decimals = 0; decimals <= 3; ++decimals) {
         std::int64_t scale = 1;
         for (int i = 0; i < decimals; ++i)
@@ -153,7 +160,8 @@ TEST(FormatNumber, EighthsMatchIntegerRounding) {
 // decimals needs the lowest set bit at 2^-7), so below 1e7 it is never one, nor ever a half at 4
 // significant digits at any magnitude. glibc's correctly rounded printf is then an independent
 // oracle across many magnitudes and carries.
-TEST(FormatNumber, RandomValuesMatchCorrectlyRoundedPrintf) {
+TEST(FormatNumber, RandomValuesMatchCorrectlyRoundedPrintf)
+{
     std::mt19937_64 rng(20240607);
     std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
     std::uniform_int_distribution<int> fixedExponent(-12, 6);
@@ -172,10 +180,11 @@ TEST(FormatNumber, RandomValuesMatchCorrectlyRoundedPrintf) {
     }
 }
 
-TEST(FormatLbl, ChoosesPatternByMagnitude) {
+TEST(FormatLbl, ChoosesPatternByMagnitude)
+{
     struct LblCase {
         float value;
-        const char* expected;
+        const char *expected;
     };
     const LblCase cases[] = {
         {0.0f, "0.0"},
@@ -206,17 +215,18 @@ TEST(FormatLbl, ChoosesPatternByMagnitude) {
         {std::numeric_limits<float>::infinity(), "Infinity"},
         {-std::numeric_limits<float>::infinity(), "-Infinity"},
     };
-    for (const LblCase& c : cases) {
+    for (const LblCase &c : cases) {
         SCOPED_TRACE(std::to_string(c.value));
         EXPECT_EQ(FormatLbl(c.value), c.expected);
     }
 }
 
-TEST(FormatAxisValue, FormatsTicks) {
+TEST(FormatAxisValue, FormatsTicks)
+{
     struct AxisCase {
         float value;
-        const char* fmt;
-        const char* expected;
+        const char *fmt;
+        const char *expected;
     };
     const AxisCase cases[] = {
         {0.0f, "0.0", "0.0"},
@@ -240,13 +250,14 @@ TEST(FormatAxisValue, FormatsTicks) {
         {std::numeric_limits<float>::infinity(), "0.0", "Infinity"},
         {-std::numeric_limits<float>::infinity(), "0.0", "-Infinity"},
     };
-    for (const AxisCase& c : cases) {
+    for (const AxisCase &c : cases) {
         SCOPED_TRACE(std::to_string(c.value) + " " + c.fmt);
         EXPECT_EQ(FormatAxisValue(c.value, c.fmt), c.expected);
     }
 }
 
-TEST(FormatSignificant, GrowsUntilNonZero) {
+TEST(FormatSignificant, GrowsUntilNonZero)
+{
     const Case cases[] = {
         {0.0, "0.00", "0.00"},
         {-0.0, "00.00", "00.00"},
@@ -266,7 +277,8 @@ TEST(FormatSignificant, GrowsUntilNonZero) {
 }
 
 // Growth stops at the first fraction digit that is not zero, down to the smallest denormal.
-TEST(FormatSignificant, TerminatesOnDenormalsWithOneSignificantDigit) {
+TEST(FormatSignificant, TerminatesOnDenormalsWithOneSignificantDigit)
+{
     for (int shift = 0; shift <= 80; shift += 5) {
         for (const double sign : {1.0, -1.0}) {
             const double v = sign * std::ldexp(1.0, -1074 + shift);

@@ -71,8 +71,16 @@ TEST(RadialZoneAverage, AveragesEachZone)
 {
     // Ten sites on a 194 mm test circle: 3 zones of width 38.8 mm, edges at 19.4 and 58.2.
     wafer w = makeWafer(200, 194);
-    loadSites(w, {{0, 0, 1},      {19.4f, 0, 3},  {0, 19.5f, 10}, {40, 0, 20},  {0, 58.1f, 30},
-                  {58.3f, 0, 5},  {90, 0, 7},     {0, -96, 9},    {120, 0, 11}, {-70, 0, 13}});
+    loadSites(w, {{0, 0, 1},
+                  {19.4f, 0, 3},
+                  {0, 19.5f, 10},
+                  {40, 0, 20},
+                  {0, 58.1f, 30},
+                  {58.3f, 0, 5},
+                  {90, 0, 7},
+                  {0, -96, 9},
+                  {120, 0, 11},
+                  {-70, 0, 13}});
     const double meanBefore = w.mean;
     w.radial_zone_average();
     const float expected[] = {2, 2, 20, 20, 20, 9, 9, 9, 9, 9};
@@ -98,8 +106,8 @@ TEST(ControlLimitCounts, CountSitesStrictlyOutsideTheLimits)
     EXPECT_EQ(w.NptLCL, 0.0f);
     EXPECT_EQ(w.NptUCL, 0.0f);
 
-    EXPECT_NEAR(w.Globlal_Value_Sub_Mean(static_cast<float>(w.mean)),
-                w.StdDev * w.StdDev * 120, 1e-3);
+    EXPECT_NEAR(w.Globlal_Value_Sub_Mean(static_cast<float>(w.mean)), w.StdDev * w.StdDev * 120,
+                1e-3);
     wafer two = makeWafer();
     loadSites(two, {{0, 0, 2}, {1, 0, 4}});
     EXPECT_EQ(two.Globlal_Value_Sub_Mean(3), 2.0f);

@@ -35,8 +35,7 @@ inline void loadSites(wafer &w, const std::vector<Site> &sites)
 }
 
 /*! \brief Sites on an n × n grid with \a pitch mm, centred; value = f(x, y). */
-template <typename F>
-std::vector<Site> gridSites(int n, float pitch, F value)
+template <typename F> std::vector<Site> gridSites(int n, float pitch, F value)
 {
     std::vector<Site> sites;
     const float offset = (n - 1) * pitch / 2.0f;

@@ -44,8 +44,8 @@ TEST(WaferSites, NearZeroValuesAreStoredAsZeroAndFlagged)
         Flag zero;
         Flag negative;
     } cases[] = {
-        {1e-16f, 0.0f, FlagTrue, FlagFalse},   {-1e-16f, 0.0f, FlagTrue, FlagFalse},
-        {0.0f, 0.0f, FlagTrue, FlagFalse},     {1e-14f, 1e-14f, FlagFalse, FlagFalse},
+        {1e-16f, 0.0f, FlagTrue, FlagFalse},     {-1e-16f, 0.0f, FlagTrue, FlagFalse},
+        {0.0f, 0.0f, FlagTrue, FlagFalse},       {1e-14f, 1e-14f, FlagFalse, FlagFalse},
         {-1e-14f, -1e-14f, FlagFalse, FlagTrue}, {-3.0f, -3.0f, FlagFalse, FlagTrue},
     };
     for (const auto &c : cases) {
