@@ -1,5 +1,6 @@
 #include "cli/command.h"
 
+#include "cli/data_source.h"
 #include "cli/interpolate_command.h"
 #include "cli/stats_command.h"
 #include "controls/version.h"
@@ -49,6 +50,27 @@ QStringList withNegativeNumbersProtected(const QStringList &arguments,
     return options + QStringList{QStringLiteral("--")} + positional;
 }
 
+QCommandLineOption helpOption()
+{
+    return {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")};
+}
+
+// The parser of a command, with the usage line naming the command instead of the program.
+QString commandHelp(const Command &command)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(command.description());
+    parser.addOption(helpOption());
+    command.configure(parser);
+    QString text = parser.helpText();
+    const qsizetype usageEnd = text.indexOf(QLatin1String(" [options]"));
+    if (text.startsWith(QLatin1String("Usage: ")) && usageEnd > 0)
+        text.replace(7, usageEnd - 7, QStringLiteral("quorvel ") + command.name());
+    if (!text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    return text;
+}
+
 QString toolHelp(const std::vector<std::unique_ptr<Command>> &commands)
 {
     QString text = QStringLiteral(
@@ -57,18 +79,25 @@ QString toolHelp(const std::vector<std::unique_ptr<Command>> &commands)
         "controls use.\n\nCommands:\n");
     for (const auto &command : commands)
         text += QStringLiteral("  %1%2\n").arg(command->name(), -13).arg(command->summary());
-    text += QStringLiteral("\nRun 'quorvel COMMAND --help' for the options and data formats of a "
-                           "command.\n");
-    return text;
+    for (const auto &command : commands)
+        text += QStringLiteral("\n") + commandHelp(*command);
+    return text + QStringLiteral("\n") + DataSource::formatsHelp() +
+           QStringLiteral("\n\nquorvel --version prints the version.\n");
+}
+
+QStringList commandNames(const std::vector<std::unique_ptr<Command>> &commands)
+{
+    QStringList names;
+    for (const auto &command : commands)
+        names << command->name();
+    return names;
 }
 
 int runCommand(const Command &command, const QStringList &arguments, QTextStream &out,
                QTextStream &err)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(command.description());
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help."));
+    const QCommandLineOption help = helpOption();
     parser.addOption(help);
     command.configure(parser);
 
@@ -80,14 +109,7 @@ int runCommand(const Command &command, const QStringList &arguments, QTextStream
         return ExitBadInput;
     }
     if (parser.isSet(help)) {
-        // The parser names the program by its path; name the command instead.
-        QString text = parser.helpText();
-        const qsizetype usageEnd = text.indexOf(QLatin1String(" [options]"));
-        if (text.startsWith(QLatin1String("Usage: ")) && usageEnd > 0)
-            text.replace(7, usageEnd - 7, QStringLiteral("quorvel ") + command.name());
-        out << text;
-        if (!text.endsWith(QLatin1Char('\n')))
-            out << "\n";
+        out << commandHelp(command) << "\n" << DataSource::formatsHelp() << "\n";
         return ExitOk;
     }
     try {
@@ -126,18 +148,16 @@ int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return ExitOk;
     }
     if (first.isEmpty()) {
-        err << toolHelp(commands);
+        err << "quorvel: no command given; use one of " << commandNames(commands).join(", ")
+            << " (quorvel --help describes them)\n";
         return ExitBadInput;
     }
     for (const auto &command : commands) {
         if (command->name() == first)
             return runCommand(*command, arguments.mid(1), out, err);
     }
-    QStringList names;
-    for (const auto &command : commands)
-        names << command->name();
-    err << "quorvel: '" << first << "' is not a command; use one of " << names.join(", ")
-        << " (quorvel --help lists them)\n";
+    err << "quorvel: '" << first << "' is not a command; use one of "
+        << commandNames(commands).join(", ") << " (quorvel --help lists them)\n";
     return ExitBadInput;
 }
 

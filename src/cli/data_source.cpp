@@ -25,7 +25,8 @@ float optionalDiameter(const QCommandLineParser &parser, const QString &option, 
         return fallback;
     const double value = parseNumber(parser.value(option), QStringLiteral("--") + option);
     if (!(value > 0.0 && value <= 1e6))
-        throw CliError(QStringLiteral("--%1 must be a diameter in mm above 0, not %2")
+        throw CliError(QStringLiteral("--%1 must be a diameter in mm above 0 and at most 1e6, "
+                                      "not %2")
                            .arg(option, parser.value(option)));
     return static_cast<float>(value);
 }
@@ -101,6 +102,10 @@ DataSource DataSource::fromParser(const QCommandLineParser &parser)
         throw CliError(QStringLiteral("DATA is missing: give 'sample', a .csv file or a binary "
                                       "data file"));
     source.m_data = positional.first();
+    if (parser.isSet(sitesOption) && !source.isBinary())
+        throw CliError(QStringLiteral("--sites applies to binary data files only; '%1' gives "
+                                      "its own site count")
+                           .arg(source.m_data));
     if (parser.isSet(sitesOption)) {
         bool ok = false;
         source.m_sites = parser.value(sitesOption).toInt(&ok);
@@ -112,6 +117,12 @@ DataSource DataSource::fromParser(const QCommandLineParser &parser)
     source.m_waferDiameter = optionalDiameter(parser, waferDiameterOption, 200.0f);
     source.m_testDiameter = optionalDiameter(parser, testDiameterOption, 194.0f);
     return source;
+}
+
+bool DataSource::isBinary() const
+{
+    return m_data != QLatin1String("sample") &&
+           !m_data.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
 }
 
 wafer DataSource::load() const
@@ -126,7 +137,7 @@ wafer DataSource::load() const
         if (m_data == QLatin1String("sample")) {
             const SiteArrays sample = sampleWaferData();
             FillWaferData(FlagFalse, data, sample.x, sample.y, sample.z);
-        } else if (m_data.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) {
+        } else if (!isBinary()) {
             requireReadableFile(m_data);
             const SiteArrays sites = readSiteCsvFile(m_data.toStdString());
             FillWaferData(FlagFalse, data, sites.x, sites.y, sites.z);

@@ -31,6 +31,7 @@ public:
     wafer load() const;
 
 private:
+    bool isBinary() const;
     void loadBinary(wafer &data) const;
 
     QString m_data;

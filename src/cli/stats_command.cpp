@@ -13,12 +13,11 @@ QString StatsCommand::summary() const
 QString StatsCommand::description() const
 {
     return QStringLiteral(
-               "Prints the statistics a plot control reports for DATA, one 'name: value' line\n"
-               "each: sites, mean, stddev (sample standard deviation), stddev_percent\n"
-               "(|stddev / mean| x 100 for a positive mean, else 0), maximum, minimum, range\n"
-               "and hilo (|(max - min) / (max + min)| x 100, 0 when the sum is 0); values with\n"
-               "nine significant digits.\n\n") +
-           DataSource::formatsHelp();
+        "Prints the statistics a plot control reports for DATA, one 'name: value' line\n"
+        "each: sites, mean, stddev (sample standard deviation), stddev_percent\n"
+        "(|stddev / mean| x 100 for a positive mean, else 0), maximum, minimum, range\n"
+        "and hilo (|(max - min) / (max + min)| x 100, 0 when the sum is 0); values with\n"
+        "nine significant digits.");
 }
 
 void StatsCommand::configure(QCommandLineParser &parser) const
