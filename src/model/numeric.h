@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -77,19 +79,49 @@ constexpr bool isSet(Flag f) noexcept
  * Independent of the floating-point environment's rounding mode. NaN and infinities are
  * returned unchanged; the range checks of the conversions below reject them.
  */
-double roundHalfEven(double v) noexcept;
+inline double roundHalfEven(double v) noexcept
+{
+    // std::round takes halves away from zero; an exact half then goes to the even neighbour.
+    // Both differences are exact for every double.
+    const double r = std::round(v);
+    if (std::fabs(r - v) == 0.5)
+        return 2.0 * std::round(v / 2.0);
+    return r;
+}
+
+namespace detail {
+[[noreturn]] void throwConversionOverflow(double v, const char *typeName);
+} // namespace detail
 
 /*! \brief \a v rounded halves to even; raises OverflowError outside -32768 .. 32767. */
-std::int16_t toInt16(double v);
+inline std::int16_t toInt16(double v)
+{
+    const double r = roundHalfEven(v);
+    // The comparisons are false for NaN, so NaN takes the error path as well.
+    if (!(r >= -32768.0 && r <= 32767.0))
+        detail::throwConversionOverflow(v, "16-bit integer");
+    return static_cast<std::int16_t>(r);
+}
 
 /*! \brief \a v rounded halves to even; raises OverflowError outside the 32-bit range. */
-std::int32_t toInt32(double v);
+inline std::int32_t toInt32(double v)
+{
+    const double r = roundHalfEven(v);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0))
+        detail::throwConversionOverflow(v, "32-bit integer");
+    return static_cast<std::int32_t>(r);
+}
 
 /*!
  * \brief \a v rounded to single precision; raises OverflowError when a finite \a v lies
  *        beyond the largest single. NaN and infinities pass through unchanged.
  */
-float toSingle(double v);
+inline float toSingle(double v)
+{
+    if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()) && std::isfinite(v))
+        detail::throwConversionOverflow(v, "single");
+    return static_cast<float>(v);
+}
 
 /*! \brief \a v as short text for messages: up to nine significant digits. */
 std::string numberText(double v);

@@ -68,6 +68,14 @@ bool isHeader(std::string_view line)
     }
 }
 
+std::string quoted(std::string_view text)
+{
+    std::string s(1, '\'');
+    s.append(text);
+    s += '\'';
+    return s;
+}
+
 [[noreturn]] void failAt(std::size_t lineNumber, const std::string &what)
 {
     throw InvalidArgumentError("line " + std::to_string(lineNumber) + ": " + what);
@@ -106,10 +114,10 @@ SiteArrays readSiteCsv(std::istream &in)
         for (std::size_t f = 0; f < 3; ++f) {
             const auto number = parseNumber(fields[f]);
             if (!number)
-                failAt(lineNumber, "'" + std::string(trimmed(fields[f])) + "' is not a number");
+                failAt(lineNumber, quoted(trimmed(fields[f])) + " is not a number");
             if (!std::isfinite(*number) || std::fabs(*number) > std::numeric_limits<float>::max())
-                failAt(lineNumber, "'" + std::string(trimmed(fields[f])) +
-                                       "' is not a finite single-precision number");
+                failAt(lineNumber,
+                       quoted(trimmed(fields[f])) + " is not a finite single-precision number");
             numbers[f] = *number;
         }
         x.push_back(static_cast<float>(numbers[0]));
