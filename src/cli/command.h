@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace quorvel::cli {
@@ -31,16 +32,30 @@ public:
  */
 class Command {
 public:
+    /*! \brief \a description is shown under the usage line of the command's help. */
+    Command(QString name, QString summary, QString description)
+        : m_name(std::move(name))
+        , m_summary(std::move(summary))
+        , m_description(std::move(description))
+    {
+    }
     virtual ~Command() = default;
+    Command(const Command &) = delete;
+    Command &operator=(const Command &) = delete;
 
-    virtual QString name() const = 0;
-    virtual QString summary() const = 0;
-    /*! \brief Text shown under the usage line of the command's help. */
-    virtual QString description() const = 0;
+    const QString &name() const { return m_name; }
+    const QString &summary() const { return m_summary; }
+    const QString &description() const { return m_description; }
+
     virtual void configure(QCommandLineParser &parser) const = 0;
     /*! \brief Options that take a value: their values may be negative numbers. */
-    virtual QStringList valueOptions() const = 0;
+    virtual QStringList valueOptions() const { return {}; }
     virtual void run(const QCommandLineParser &parser, QTextStream &out) const = 0;
+
+private:
+    QString m_name;
+    QString m_summary;
+    QString m_description;
 };
 
 /*! \brief Every command of the tool, in the order the help lists them. */

@@ -57,13 +57,10 @@ void requireFiniteSingles(const DataFileBlocks &blocks)
 
 } // namespace
 
-void DataSource::configure(QCommandLineParser &parser, const QString &extraPositional)
+void DataSource::configure(QCommandLineParser &parser)
 {
     parser.addPositionalArgument(QStringLiteral("DATA"),
                                  QStringLiteral("'sample', a .csv file or a binary data file."));
-    if (!extraPositional.isEmpty())
-        parser.addPositionalArgument(QStringLiteral("POINTS"), extraPositional,
-                                     QStringLiteral("X Y [X Y ...]"));
     parser.addOptions({
         {sitesOption, QStringLiteral("Number of sites in a binary data file (required for it)."),
          QStringLiteral("N")},

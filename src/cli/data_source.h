@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/command.h"
 #include "model/wafer.h"
 
 #include <QCommandLineParser>
@@ -15,7 +16,7 @@ namespace quorvel::cli {
 class DataSource {
 public:
     /*! \brief Declares DATA, --sites, --wafer-diameter and --test-diameter on \a parser. */
-    static void configure(QCommandLineParser &parser, const QString &extraPositional = {});
+    static void configure(QCommandLineParser &parser);
 
     /*! \brief The options that take a value. */
     static QStringList valueOptions();
@@ -38,6 +39,15 @@ private:
     int m_sites = 0; // 0: not given
     float m_waferDiameter = 200.0f;
     float m_testDiameter = 194.0f;
+};
+
+/*! \brief A command that works on DATA: it takes DATA and the options that go with it. */
+class DataCommand : public Command {
+public:
+    using Command::Command;
+
+    void configure(QCommandLineParser &parser) const override { DataSource::configure(parser); }
+    QStringList valueOptions() const override { return DataSource::valueOptions(); }
 };
 
 } // namespace quorvel::cli

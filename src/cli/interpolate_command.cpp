@@ -9,29 +9,25 @@
 
 namespace quorvel::cli {
 
-QString InterpolateCommand::summary() const
+InterpolateCommand::InterpolateCommand()
+    : DataCommand(
+          QStringLiteral("interpolate"),
+          QStringLiteral("prints the interpolated value at points of the wafer"),
+          QStringLiteral(
+              "Prints the value the plots interpolate at each point (X, Y in mm from the wafer\n"
+              "centre), one line per point with nine significant digits: inverse-distance\n"
+              "weighting of the four nearest sites; 0 for fewer than 4 sites.\n"
+              "Negative coordinates may be given as they are (quorvel interpolate sample -5 "
+              "0)."))
 {
-    return QStringLiteral("prints the interpolated value at points of the wafer");
-}
-
-QString InterpolateCommand::description() const
-{
-    return QStringLiteral(
-        "Prints the value the plots interpolate at each point (X, Y in mm from the wafer\n"
-        "centre), one line per point with nine significant digits: inverse-distance\n"
-        "weighting of the four nearest sites; 0 for fewer than 4 sites.\n"
-        "Negative coordinates may be given as they are (quorvel interpolate sample -5 "
-        "0).");
 }
 
 void InterpolateCommand::configure(QCommandLineParser &parser) const
 {
-    DataSource::configure(parser, QStringLiteral("Points in mm: X Y, as many pairs as wanted."));
-}
-
-QStringList InterpolateCommand::valueOptions() const
-{
-    return DataSource::valueOptions();
+    DataCommand::configure(parser);
+    parser.addPositionalArgument(QStringLiteral("POINTS"),
+                                 QStringLiteral("Points in mm: X Y, as many pairs as wanted."),
+                                 QStringLiteral("X Y [X Y ...]"));
 }
 
 void InterpolateCommand::run(const QCommandLineParser &parser, QTextStream &out) const

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "cli/command.h"
+#include "cli/data_source.h"
 
 namespace quorvel::cli {
 
 /*! \brief `quorvel interpolate DATA X Y [X Y ...]`: the estimate at each point. */
-class InterpolateCommand : public Command {
+class InterpolateCommand : public DataCommand {
 public:
-    QString name() const override { return QStringLiteral("interpolate"); }
-    QString summary() const override;
-    QString description() const override;
+    InterpolateCommand();
     void configure(QCommandLineParser &parser) const override;
-    QStringList valueOptions() const override;
     void run(const QCommandLineParser &parser, QTextStream &out) const override;
 };
 

@@ -5,29 +5,16 @@
 
 namespace quorvel::cli {
 
-QString StatsCommand::summary() const
+StatsCommand::StatsCommand()
+    : DataCommand(
+          QStringLiteral("stats"), QStringLiteral("prints the statistics of a data set"),
+          QStringLiteral(
+              "Prints the statistics a plot control reports for DATA, one 'name: value' line\n"
+              "each: sites, mean, stddev (sample standard deviation), stddev_percent\n"
+              "(|stddev / mean| x 100 for a positive mean, else 0), maximum, minimum, range\n"
+              "and hilo (|(max - min) / (max + min)| x 100, 0 when the sum is 0); values with\n"
+              "nine significant digits."))
 {
-    return QStringLiteral("prints the statistics of a data set");
-}
-
-QString StatsCommand::description() const
-{
-    return QStringLiteral(
-        "Prints the statistics a plot control reports for DATA, one 'name: value' line\n"
-        "each: sites, mean, stddev (sample standard deviation), stddev_percent\n"
-        "(|stddev / mean| x 100 for a positive mean, else 0), maximum, minimum, range\n"
-        "and hilo (|(max - min) / (max + min)| x 100, 0 when the sum is 0); values with\n"
-        "nine significant digits.");
-}
-
-void StatsCommand::configure(QCommandLineParser &parser) const
-{
-    DataSource::configure(parser);
-}
-
-QStringList StatsCommand::valueOptions() const
-{
-    return DataSource::valueOptions();
 }
 
 void StatsCommand::run(const QCommandLineParser &parser, QTextStream &out) const

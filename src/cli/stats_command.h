@@ -1,17 +1,13 @@
 #pragma once
 
-#include "cli/command.h"
+#include "cli/data_source.h"
 
 namespace quorvel::cli {
 
 /*! \brief `quorvel stats DATA`: the statistics a control reports for the data. */
-class StatsCommand : public Command {
+class StatsCommand : public DataCommand {
 public:
-    QString name() const override { return QStringLiteral("stats"); }
-    QString summary() const override;
-    QString description() const override;
-    void configure(QCommandLineParser &parser) const override;
-    QStringList valueOptions() const override;
+    StatsCommand();
     void run(const QCommandLineParser &parser, QTextStream &out) const override;
 };
 
