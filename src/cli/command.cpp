@@ -32,20 +32,20 @@ QStringList withNegativeNumbersProtected(const QStringList &arguments,
     bool afterDashes = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &arg = arguments[i];
-        if (afterDashes || looksLikeNegativeNumber(arg)) {
-            positional << arg;
-        } else if (arg == QLatin1String("--")) {
+        if (!afterDashes && arg == QLatin1String("--")) {
             afterDashes = true;
-        } else if (arg.startsWith(QLatin1Char('-'))) {
-            options << arg;
-            const QString bare =
-                arg.section(QLatin1Char('-'), arg.startsWith(QLatin1String("--")) ? 2 : 1);
-            if (!arg.contains(QLatin1Char('=')) && valueOptions.contains(bare) &&
-                i + 1 < arguments.size())
-                options << arguments[++i];
-        } else {
-            positional << arg;
+            continue;
         }
+        if (afterDashes || !arg.startsWith(QLatin1Char('-')) || looksLikeNegativeNumber(arg)) {
+            positional << arg;
+            continue;
+        }
+        options << arg;
+        const QString bare =
+            arg.section(QLatin1Char('-'), arg.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (!arg.contains(QLatin1Char('=')) && valueOptions.contains(bare) &&
+            i + 1 < arguments.size())
+            options << arguments[++i];
     }
     return options + QStringList{QStringLiteral("--")} + positional;
 }

@@ -17,8 +17,7 @@ InterpolateCommand::InterpolateCommand()
               "Prints the value the plots interpolate at each point (X, Y in mm from the wafer\n"
               "centre), one line per point with nine significant digits: inverse-distance\n"
               "weighting of the four nearest sites; 0 for fewer than 4 sites.\n"
-              "Negative coordinates may be given as they are (quorvel interpolate sample -5 "
-              "0)."))
+              "Negative coordinates may be given as they are: quorvel interpolate sample -5 0"))
 {
 }
 
