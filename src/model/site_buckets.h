@@ -28,7 +28,8 @@ public:
     /*! \brief The site numbers (1-based) of cell (column, row), which must lie inside. */
     std::span<const std::int16_t> sitesIn(std::int32_t column, std::int32_t row) const noexcept
     {
-        const auto cell = static_cast<std::size_t>(column + row * m_side);
+        const auto cell = static_cast<std::size_t>(column) +
+                          static_cast<std::size_t>(row) * static_cast<std::size_t>(m_side);
         const auto first = static_cast<std::size_t>(m_cellStart[cell]);
         const auto last = static_cast<std::size_t>(m_cellStart[cell + 1]);
         return {m_sites.data() + first, last - first};
