@@ -3,12 +3,18 @@
 #include "model/numeric.h"
 #include "model/site_buckets.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace quorvel {
+
+class CaptionFrame;
+class PlotSurface;
+struct LegendRow;
+using LegendModel = std::array<LegendRow, 10>;
 
 /*!
  * \brief One measurement set: sites on a wafer (x, y in mm from the centre, one value each),
@@ -152,6 +158,39 @@ public:
 
     /*! \brief Counts the sites below \a lower into NptLCL and above \a upper into NptUCL. */
     void Points_OutCL(float lower, float upper);
+
+    // ---- Drawing ---------------------------------------------------------------------------
+
+    /*!
+     * \brief Draws the small wafer symbol on \a FNPic: the outline as a white disc, turned by
+     *        \a Rotation degrees and tilted by \a thet degrees, with the notch or flat in red.
+     *
+     * Sets the caption of \a FNLabel to "Notch" or "Flat" when a frame is given. CenterX and
+     * CenterY are overwritten with the centre of the box; \a halb_a is not used (the radius
+     * follows from the box).
+     */
+    void FlatNotchShow(CaptionFrame *FNLabel, PlotSurface &FNPic, float &CenterX, float &CenterY,
+                       float halb_a, float Rotation, float thet) const;
+
+    /*! \brief Fills the interval legend: ten rows, each with its value range and color. */
+    void scale_colored(LegendModel &legend) const;
+
+    /*! \brief Fills the sigma legend: rows 1, 3 and 5 (above, within, below the sigma range)
+     *         shown, the others hidden. */
+    void scale_sigma(LegendModel &legend, float SigmaRange) const;
+
+    /*!
+     * \brief Draws the colored map (PlotStyle 5: ten intervals) or the sigma-range map (any
+     *        other style: three classes around mean ± SigmaRange standard deviations).
+     *
+     * With \a ShowDispl = 1 it draws into the rectangle (left, top, width, height, in 1/1440
+     * inch) without clearing; otherwise it clears the surface and uses all of it. On the
+     * printer the rectangle is always used. \a Resolution is the raster spacing in mm.
+     * Errors are not raised: a failed step falls back and the drawing carries on.
+     */
+    void D2Plot(PlotSurface &Plot, double Resolution, std::int16_t PlotStyle, float SigmaRange,
+                Flag markSites, float left, float top, float width, float height,
+                std::int16_t ShowDispl);
 
     // ---- Read access to the neighbour index (diagnostics and tests) -------------------------
 
