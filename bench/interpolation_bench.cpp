@@ -1,9 +1,8 @@
 // Benchmarks of the data model: one interpolation call, a full raster of calls, MaxMin and
 // the memory held by a data set of 32,767 sites with its neighbour index.
 
-#include "model/bounded_array.h"
+#include "bench_data.h"
 #include "model/data_exchange.h"
-#include "model/sample_data.h"
 #include "model/wafer.h"
 
 #include <benchmark/benchmark.h>
@@ -18,68 +17,15 @@
 
 namespace {
 
-using quorvel::BoundedArray;
 using quorvel::wafer;
+using namespace quorvel::bench;
 
-constexpr std::int32_t LargeSiteCount = 32767; // the largest data set a wafer holds
-constexpr std::size_t QueryPointCount = 4096;  // power of two: cycled with a mask
+constexpr std::size_t QueryPointCount = 4096; // power of two: cycled with a mask
 constexpr int RasterSide = 201;
 
 struct Point {
     float x, y;
 };
-
-// The 121-site sample on a 200 mm wafer, test diameter 194 mm.
-std::int16_t loadSample(wafer &w)
-{
-    w.WafDiam = 200.0f;
-    w.WaferOrigRad = w.WafDiam / 2.0f;
-    w.test_diam = 194.0f;
-    const quorvel::SiteArrays sites = quorvel::sampleWaferData();
-    return quorvel::FillWaferData(quorvel::FlagFalse, w, sites.x, sites.y, sites.z);
-}
-
-struct LargeSiteArrays {
-    BoundedArray<float> x, y, z;
-};
-
-// 32,767 sites spread evenly over a 300 mm wafer on a sunflower (Vogel) spiral: site i at
-// radius 150 * sqrt((i + 0.5) / N), angle i * golden angle, so every site lies inside 150 mm.
-// The values form a smooth bowl with a ripple, all positive.
-LargeSiteArrays largeSiteArrays()
-{
-    const double goldenAngle = std::numbers::pi * (3.0 - std::sqrt(5.0));
-    std::vector<float> xs, ys, zs;
-    xs.reserve(LargeSiteCount);
-    ys.reserve(LargeSiteCount);
-    zs.reserve(LargeSiteCount);
-    for (std::int32_t i = 0; i < LargeSiteCount; ++i) {
-        const double r = 150.0 * std::sqrt((i + 0.5) / LargeSiteCount);
-        const double a = i * goldenAngle;
-        const double x = r * std::cos(a);
-        const double y = r * std::sin(a);
-        xs.push_back(static_cast<float>(x));
-        ys.push_back(static_cast<float>(y));
-        zs.push_back(static_cast<float>(100.0 + 0.0004 * r * r +
-                                        2.0 * std::sin(x / 11.0) * std::cos(y / 17.0)));
-    }
-    return {BoundedArray<float>(1, std::move(xs)), BoundedArray<float>(1, std::move(ys)),
-            BoundedArray<float>(1, std::move(zs))};
-}
-
-void setLargeGeometry(wafer &w)
-{
-    w.WafDiam = 300.0f;
-    w.WaferOrigRad = w.WafDiam / 2.0f;
-    w.test_diam = 300.0f;
-}
-
-std::int16_t loadLarge(wafer &w)
-{
-    setLargeGeometry(w);
-    const LargeSiteArrays sites = largeSiteArrays();
-    return quorvel::FillWaferData(quorvel::FlagFalse, w, sites.x, sites.y, sites.z);
-}
 
 // A fixed list of points spread uniformly over the disc of radius \a radius (deterministic
 // xorshift generator with rejection from the enclosing square), so that successive calls do

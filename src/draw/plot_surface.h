@@ -9,7 +9,7 @@
 
 namespace quorvel {
 
-/*! \brief What a surface is: the kind test renderers make (wider lines, pixel conversions). */
+/*! \brief What a surface is; renderers check it for wider lines and pixel conversions. */
 enum class SurfaceKind { Printer, PictureArea, Other };
 
 /*! \brief Unit of a surface's coordinates: device pixels or 1/1440 inch. */
@@ -131,10 +131,19 @@ public:
     /*! \brief Shows what was drawn so far (a picture area repaints; elsewhere nothing). */
     virtual void Refresh() {}
 
+    /*! \brief Finishes the document of a printer or a file surface (pages begin on the first
+     *         drawing); nothing elsewhere. */
+    virtual void EndDoc() {}
+
+    /*! \brief Starts a new page of a printer or a PDF surface; nothing elsewhere. */
+    virtual void NewPage() {}
+
     /*!
-     * \brief A segment from (x1, y1) to (x2, y2), or the box with these corners, outlined or
-     *        filled, in \a color (ForeColor when not given). The current point ends at
-     *        (x2, y2).
+     * \brief A segment from (x1, y1) to (x2, y2), or the box with these corners, in \a color
+     *        (ForeColor when not given). The current point ends at (x2, y2).
+     *
+     * Segments and box outlines use the pen (DrawWidth, DrawStyle); a filled box covers both
+     * corners in the line color whatever the pen and fill styles are.
      */
     void Line(float x1, float y1, float x2, float y2, std::optional<Color> color = {},
               LineShape shape = LineShape::Segment);
@@ -148,14 +157,15 @@ public:
      *        (ForeColor when not given), filled per FillColor and FillStyle.
      *
      * With \a start and \a end (radians, counterclockwise from 3 o'clock) only that arc is
-     * drawn; a negative angle also draws the radius to it (a pie, filled like a full ellipse).
+     * drawn; a missing angle counts as 0 and equal angles draw the whole ellipse. A negative
+     * angle also draws the radius to it (a pie, filled like a full ellipse).
      */
     void Circle(float x, float y, float radius, std::optional<Color> color = {},
                 std::optional<float> start = {}, std::optional<float> end = {},
                 float aspect = 1.0f);
 
-    /*! \brief A polygon through device-pixel points, outlined with the pen and filled per
-     *         FillColor and FillStyle. */
+    /*! \brief A polygon through device-pixel points, outlined with the pen in ForeColor and
+     *         filled per FillColor and FillStyle. */
     void Polygon(std::span<const DevicePoint> points);
 
     /*! \brief Draws \a text in ForeColor with its top left corner at the current point; the

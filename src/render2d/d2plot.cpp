@@ -286,6 +286,8 @@ void wafer::D2Plot(PlotSurface &Plot, double Resolution, std::int16_t PlotStyle,
 
     if (isSet(markSites)) {
         const float meanSingle = step.value(0.0f, [&] { return toSingle(mean); });
+        // The cells leave the pen invisible; the signs of the marks need it back.
+        Plot.setDrawStyle(DrawSolid);
         for (std::int32_t s = 1; s <= siteCount(); ++s) {
             step([&] {
                 const auto k = static_cast<std::size_t>(s - 1);

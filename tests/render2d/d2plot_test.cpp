@@ -174,6 +174,7 @@ TEST(D2Plot, SitesAboveTheMeanGetAPlusOthersAMinus)
     EXPECT_EQ(lines[1].args, (std::vector<double>{100, 103, 106, 103})) << "minus at the mean";
     EXPECT_EQ(lines[3].args, (std::vector<double>{143, 100, 143, 106})) << "vertical of the plus";
     EXPECT_EQ(lines[3].color, Black);
+    EXPECT_EQ(lines[3].state.drawStyle, DrawSolid);
 }
 
 TEST(D2Plot, FlatCutsTheMapAndCellsAcrossItAreExtrapolated)
