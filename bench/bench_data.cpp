@@ -14,6 +14,7 @@ std::int16_t loadSample(wafer &w)
     w.WafDiam = 200.0f;
     w.WaferOrigRad = w.WafDiam / 2.0f;
     w.test_diam = 194.0f;
+    w.flat_ratio = 0.98f; // a wafer with a flat, as a newly placed control has it
     const SiteArrays sites = sampleWaferData();
     return FillWaferData(FlagFalse, w, sites.x, sites.y, sites.z);
 }
@@ -44,6 +45,7 @@ void setLargeGeometry(wafer &w)
     w.WafDiam = 300.0f;
     w.WaferOrigRad = w.WafDiam / 2.0f;
     w.test_diam = 300.0f;
+    w.flat_ratio = 0.98f;
 }
 
 std::int16_t loadLarge(wafer &w)
