@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSvgGenerator>
@@ -115,65 +116,93 @@ TEST(D2PlotRendered, PictureAreaShowsTheSameAsAnImage)
     EXPECT_EQ(area.Image(), renderedImage(5, FlagTrue));
 }
 
-TEST(D2PlotRendered, PdfPageInRectangleMode)
+/*! \brief The first page of \a pdf rasterised at 300 dpi without smoothing. */
+QImage pdfPage(const QString &pdf, const QTemporaryDir &dir)
 {
     const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
-    if (pdftoppm.isEmpty())
-        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString pdf = dir.filePath("map.pdf");
-    {
-        QPdfWriter writer(pdf);
-        writer.setResolution(300);
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        PainterSurface surface(&writer);
-        surface.setFillStyle(FillSolid);
-        surface.setScaleMode(ScaleMode::Pixels);
-        wafer w = sampleWafer();
-        // A square of 4 inches, 1 inch from the top left corner of the page.
-        w.D2Plot(surface, 2.0, 5, 1.0f, FlagFalse, 1440, 1440, 5760, 5760, 1);
-        surface.EndDoc();
-    }
+    EXPECT_FALSE(pdftoppm.isEmpty()) << "pdftoppm (poppler-utils, installed by scripts/setup)";
     QProcess render;
     render.start(pdftoppm, {"-r", "300", "-aa", "no", "-aaVector", "no", "-png", "-singlefile", pdf,
                             dir.filePath("page")});
-    ASSERT_TRUE(render.waitForFinished(60000));
-    ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
-    const QImage page(dir.filePath("page.png"));
-    ASSERT_FALSE(page.isNull());
+    EXPECT_TRUE(render.waitForFinished(60000));
+    EXPECT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+    return QImage(dir.filePath("page.png")).convertToFormat(QImage::Format_RGB32);
+}
 
-    // The same map recorded on a 300-dpi printer-sized area: 1200 pixels wide at (300, 300).
+/*! \brief Draws the map on \a device as printing does: pixel units, a 4-inch square one inch
+ *         from the top left corner, given in 1/1440 inch. */
+void printMap(QPaintDevice &device, std::int16_t style)
+{
+    PainterSurface surface(&device);
+    surface.setFillStyle(FillSolid);
+    surface.setScaleMode(ScaleMode::Pixels);
     wafer w = sampleWafer();
-    RecordingSurface recorded(2550, 3300, SurfaceKind::Other, 4.8f);
-    w.D2Plot(recorded, 2.0, 5, 1.0f, FlagFalse, 1440, 1440, 5760, 5760, 1);
-    EXPECT_GT(expectCellsShown(page.convertToFormat(QImage::Format_RGB32), recorded.calls()), 3000);
+    w.D2Plot(surface, 2.0, style, 1.0f, FlagFalse, 1440, 1440, 5760, 5760, 1);
+    surface.EndDoc();
+}
+
+TEST(D2PlotRendered, PrinterAndPdfPagesInRectangleMode)
+{
+    for (const bool printer : {false, true}) {
+        for (const std::int16_t style : {5, 4}) {
+            SCOPED_TRACE(std::string(printer ? "printer" : "PDF writer") + ", style " +
+                         std::to_string(style));
+            QTemporaryDir dir;
+            ASSERT_TRUE(dir.isValid());
+            const QString pdf = dir.filePath("map.pdf");
+            if (printer) {
+                QPrinter device(QPrinter::HighResolution);
+                device.setOutputFormat(QPrinter::PdfFormat);
+                device.setOutputFileName(pdf);
+                device.setResolution(300);
+                device.setFullPage(true);
+                printMap(device, style);
+            } else {
+                QPdfWriter device(pdf);
+                device.setResolution(300);
+                device.setPageMargins(QMarginsF(0, 0, 0, 0));
+                printMap(device, style);
+            }
+            const QImage page = pdfPage(pdf, dir);
+            ASSERT_FALSE(page.isNull());
+
+            // The same map recorded on a 300-dpi area: 1200 pixels wide at (300, 300).
+            wafer w = sampleWafer();
+            RecordingSurface recorded(2550, 3300,
+                                      printer ? SurfaceKind::Printer : SurfaceKind::Other, 4.8f);
+            w.D2Plot(recorded, 2.0, style, 1.0f, FlagFalse, 1440, 1440, 5760, 5760, 1);
+            EXPECT_GT(expectCellsShown(page, recorded.calls()), 3000);
+        }
+    }
 }
 
 TEST(D2PlotRendered, SvgFileShowsTheSameMap)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString file = dir.filePath("map.svg");
-    {
-        QSvgGenerator svg;
-        svg.setFileName(file);
-        svg.setSize(QSize(Side, Side));
-        svg.setViewBox(QRect(0, 0, Side, Side));
-        PainterSurface surface(&svg);
-        surface.setFillStyle(FillSolid);
-        wafer w = sampleWafer();
-        w.D2Plot(surface, 2.0, 5, 1.0f, FlagFalse, 0, 0, 0, 0, 0);
-        surface.EndDoc();
+    for (const std::int16_t style : {5, 4}) {
+        SCOPED_TRACE(style);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString file = dir.filePath("map.svg");
+        {
+            QSvgGenerator svg;
+            svg.setFileName(file);
+            svg.setSize(QSize(Side, Side));
+            svg.setViewBox(QRect(0, 0, Side, Side));
+            PainterSurface surface(&svg);
+            surface.setFillStyle(FillSolid);
+            wafer w = sampleWafer();
+            w.D2Plot(surface, 2.0, style, 1.0f, FlagFalse, 0, 0, 0, 0, 0);
+            surface.EndDoc();
+        }
+        QSvgRenderer renderer(file);
+        ASSERT_TRUE(renderer.isValid());
+        QImage image(Side, Side, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        EXPECT_GT(expectCellsShown(image, recordedMap(style, FlagFalse)), 3000);
     }
-    QSvgRenderer renderer(file);
-    ASSERT_TRUE(renderer.isValid());
-    QImage image(Side, Side, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    EXPECT_GT(expectCellsShown(image, recordedMap(5, FlagFalse)), 3000);
 }
 
 } // namespace
