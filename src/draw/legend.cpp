@@ -12,12 +12,13 @@ void wafer::scale_colored(LegendModel &legend) const
     for (int i = 1; i <= 10; ++i) {
         LegendRow &row = legend[static_cast<std::size_t>(i - 1)];
         const std::string upper = FormatLbl(r.hi - r.step * static_cast<float>(i - 1));
-        const std::string lower = FormatLbl(r.hi - r.step * static_cast<float>(i));
-        row.caption = lower + " - " + upper;
+        std::string lower = FormatLbl(r.hi - r.step * static_cast<float>(i));
         if (r.limitsInForce && i == 1)
             row.caption = lower + " > ";
-        if (r.limitsInForce && i == 10)
+        else if (r.limitsInForce && i == 10)
             row.caption = " < " + upper;
+        else
+            row.caption = lower.append(" - ").append(upper);
         row.color = intervalColor(*this, i);
         row.visible = true;
     }
