@@ -1,0 +1,411 @@
+#include "controls/plot_control.h"
+
+#include "controls/caption_group_box.h"
+#include "controls/legend_panel.h"
+#include "controls/map_resolution.h"
+#include "controls/stretch_image.h"
+#include "controls/twips.h"
+#include "draw/qt/picture_area.h"
+#include "draw/qt/system_colors.h"
+#include "model/data_exchange.h"
+#include "model/wafer_statistics.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace quorvel {
+
+namespace {
+
+constexpr float FlatRatio = 0.98f;
+constexpr float NotchRatio = 1.0f;
+
+qint16 mouseButtons(Qt::MouseButtons buttons)
+{
+    qint16 value = 0;
+    if (buttons & Qt::LeftButton)
+        value |= 1;
+    if (buttons & Qt::RightButton)
+        value |= 2;
+    if (buttons & Qt::MiddleButton)
+        value |= 4;
+    return value;
+}
+
+qint16 shiftState(Qt::KeyboardModifiers modifiers)
+{
+    qint16 value = 0;
+    if (modifiers & Qt::ShiftModifier)
+        value |= 1;
+    if (modifiers & Qt::ControlModifier)
+        value |= 2;
+    if (modifiers & Qt::AltModifier)
+        value |= 4;
+    return value;
+}
+
+} // namespace
+
+PlotControl::PlotControl(FrameTraits traits, QWidget *parent)
+    : QWidget(parent)
+    , m_traits(std::move(traits))
+    , m_host(std::make_shared<QtHostServices>())
+{
+    m_defaultPrinter = m_host->createDefaultPrinter();
+    m_printerObj = m_defaultPrinter.get();
+    setFocusPolicy(Qt::StrongFocus);
+    createChildren();
+}
+
+PlotControl::~PlotControl() = default;
+
+void PlotControl::setHostServices(std::shared_ptr<HostServices> host)
+{
+    if (!host)
+        return;
+    const bool printerWasDefault = m_printerObj == m_defaultPrinter.get();
+    m_host = std::move(host);
+    m_defaultPrinter = m_host->createDefaultPrinter();
+    if (printerWasDefault)
+        m_printerObj = m_defaultPrinter.get();
+}
+
+// ---- Common properties ----------------------------------------------------------------------
+
+qint32 PlotControl::hdc() const
+{
+    return m_host->drawingContext(*this);
+}
+
+qint32 PlotControl::hwnd() const
+{
+    return m_host->windowHandle(*this);
+}
+
+void PlotControl::setMousePointer(qint16 shape)
+{
+    m_mousePointer = shape;
+    m_host->setPointer(*this, shape, m_mouseIcon);
+    markChanged("MousePointer");
+}
+
+void PlotControl::setMouseIcon(const QPixmap &icon)
+{
+    m_mouseIcon = icon;
+    if (m_mousePointer == PointerCustom)
+        m_host->setPointer(*this, m_mousePointer, m_mouseIcon);
+    markChanged("MouseIcon");
+}
+
+void PlotControl::setBackColor(quint32 color)
+{
+    applyBackColor(color);
+    markChanged("BackColor");
+}
+
+qint16 PlotControl::WaferStyle() const
+{
+    return m_data.flat_ratio == FlatRatio ? Flat : Notch;
+}
+
+void PlotControl::setWaferStyle(qint16 style)
+{
+    m_data.flat_ratio = style == Flat ? FlatRatio : NotchRatio;
+    drawSymbol();
+    invalidatePlot();
+    markChanged("WaferStyle");
+}
+
+void PlotControl::setTestDiameter(float diameter)
+{
+    if (diameter < 0.0f && m_traits.negativeTestDiameterTakesWafer)
+        diameter = m_data.WafDiam;
+    if (m_data.test_diam > diameter && m_data.GetNop() >= 1.0f)
+        ApplyTestDiameter(toFlag(m_keepLimits), m_data, diameter);
+    m_data.test_diam = diameter;
+    invalidatePlot();
+    markChanged("TestDiameter");
+}
+
+void PlotControl::setWaferDiameter(float diameter)
+{
+    m_data.reset();
+    clearDrawing();
+    hideCachedImage();
+    m_plotRequested = false;
+    if (m_traits.waferDiameterInvalidatesPlot)
+        m_plotValid = false;
+    m_data.WafDiam = diameter > 0.0f || !m_traits.waferDiameterDefaultsTo200 ? diameter : 200.0f;
+    m_data.WaferOrigRad = m_data.WafDiam / 2.0f;
+    update();
+    markChanged("WaferDiameter");
+}
+
+void PlotControl::setHideLegend(qint16 hide)
+{
+    m_legendShown = !isSet(hide);
+    m_frmove->setVisible(m_legendShown);
+    update();
+    layoutControl();
+    markChanged("HideLegend");
+}
+
+QString PlotControl::PlotCaption() const
+{
+    return m_frplot->title();
+}
+
+void PlotControl::setPlotCaption(const QString &caption)
+{
+    m_frplot->setTitle(caption);
+    update();
+    markChanged("PlotCaption");
+}
+
+// ---- Statistics -----------------------------------------------------------------------------
+
+float PlotControl::mean() const
+{
+    return statisticsOf(m_data).mean;
+}
+
+float PlotControl::StdDev() const
+{
+    return statisticsOf(m_data).stdDev;
+}
+
+float PlotControl::StdDevPercent() const
+{
+    return statisticsOf(m_data).stdDevPercent;
+}
+
+float PlotControl::Maximum() const
+{
+    return statisticsOf(m_data).maximum;
+}
+
+float PlotControl::Minimum() const
+{
+    return statisticsOf(m_data).minimum;
+}
+
+float PlotControl::range() const
+{
+    return statisticsOf(m_data).range;
+}
+
+float PlotControl::HiLo() const
+{
+    return statisticsOf(m_data).hiLo;
+}
+
+// ---- Methods --------------------------------------------------------------------------------
+
+qint16 PlotControl::Plot()
+{
+    if (m_data.GetNop() < 1.0f)
+        return 1;
+    m_plotRequested = true;
+    if (m_data.flat_ratio == 0.0f)
+        setWaferStyle(Notch);
+    if (m_data.WafDiam == 0.0f)
+        setWaferDiameter(200.0f);
+    if (m_data.test_diam == 0.0f || m_data.test_diam > m_data.WafDiam)
+        setTestDiameter(m_data.WafDiam);
+    applyPlotDefaults();
+    if (m_traits.plotDrawsAtOnce)
+        redrawPlot();
+    else
+        layoutControl();
+    return 0;
+}
+
+void PlotControl::clear()
+{
+    clearDrawing();
+    m_plotRequested = false;
+    if (!m_traits.clearKeepsPlotValid)
+        m_plotValid = false;
+}
+
+void PlotControl::SetPlotNotVaild()
+{
+    m_plotValid = false;
+}
+
+void PlotControl::ShowPlotOption()
+{
+    runOptionsDialog();
+}
+
+// ---- Plot flow ------------------------------------------------------------------------------
+
+void PlotControl::redrawPlot()
+{
+    m_host->setPointer(*this, PointerHourglass, m_mouseIcon);
+    if (m_data.GetNop() >= 1.0f) {
+        if (isCachedImageShown()) {
+            m_plota->show();
+            hideCachedImage();
+        }
+        m_host->processPendingEvents();
+        checkBeforeDrawing();
+        drawSymbol();
+        update();
+        drawPlot(m_plota->surface());
+        m_plota->surface().setForeColor(Black);
+        m_plotValid = true;
+        m_replot->setImage(m_plota->Image());
+    }
+    m_mousePointer = PointerDefault;
+    m_host->setPointer(*this, PointerDefault, m_mouseIcon);
+}
+
+void PlotControl::invalidatePlot()
+{
+    m_plotValid = false;
+    update();
+}
+
+void PlotControl::markChanged(const char *name)
+{
+    emit propertyChanged(QString::fromLatin1(name));
+}
+
+void PlotControl::drawSymbol()
+{
+    float cx = 34;
+    float cy = 34;
+    m_data.FlatNotchShow(m_fnlabel, m_fnpic->surface(), cx, cy, 30, 0, 90);
+}
+
+void PlotControl::clearDrawing()
+{
+    m_plota->surface().Cls();
+    m_plota->update();
+}
+
+void PlotControl::hideCachedImage()
+{
+    m_replot->hide();
+    m_replot->clearImage();
+    m_plota->show();
+}
+
+QImage PlotControl::cachedImage() const
+{
+    return m_replot->image();
+}
+
+bool PlotControl::isCachedImageShown() const
+{
+    return !m_replot->isHidden();
+}
+
+QWidget &PlotControl::plotFrame() const
+{
+    return *m_frplot;
+}
+
+QWidget &PlotControl::legendColumn() const
+{
+    return *m_frmove;
+}
+
+QString PlotControl::symbolCaption() const
+{
+    return m_fnlabel->title();
+}
+
+void PlotControl::checkMapResolution(float &resolution)
+{
+    const float quarter = m_data.test_diam / 4.0f;
+    if (quarter >= resolution)
+        return;
+    resolution = quarter;
+    m_host->messageBox(this, resolutionMessage(resolution), resolutionMessageTitle(),
+                       MessageIcon::Error);
+    runOptionsDialog();
+}
+
+void PlotControl::applyDialogBackColor(Color color)
+{
+    if (color != m_plota->surface().BackColor())
+        applyBackColor(color);
+}
+
+void PlotControl::showLegend()
+{
+    m_legende->setRows(m_legend);
+}
+
+void PlotControl::updateLegend()
+{
+    m_data.scale_colored(m_legend);
+    showLegend();
+}
+
+// ---- Events ---------------------------------------------------------------------------------
+
+void PlotControl::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutControl();
+}
+
+void PlotControl::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (m_command1->isVisibleTo(this))
+        m_command1->setFocus(event->reason());
+}
+
+bool PlotControl::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        break;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+    if (watched == m_plota) // a drawing area that takes the mouse itself raises nothing
+        return true;
+    if (watched == this || watched == m_frplot || watched == m_frmove)
+        return raiseMouseEvent(*static_cast<QWidget *>(watched), event);
+    return QWidget::eventFilter(watched, event);
+}
+
+bool PlotControl::raiseMouseEvent(QWidget &area, QEvent *event)
+{
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPointF at = mouse->position();
+    const float x = static_cast<float>(pixelsToTwips(1, area) * at.x());
+    const float y = static_cast<float>(pixelsToTwips(1, area) * at.y());
+    const qint16 shift = shiftState(mouse->modifiers());
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        emit MouseDown(mouseButtons(mouse->button()), shift, x, y);
+        break;
+    case QEvent::MouseMove:
+        emit MouseMove(mouseButtons(mouse->buttons()), shift, x, y);
+        break;
+    case QEvent::MouseButtonRelease:
+        emit MouseUp(mouseButtons(mouse->button()), shift, x, y);
+        if (!std::exchange(m_afterDoubleClick, false) && area.rect().contains(at.toPoint()))
+            emit Click();
+        break;
+    case QEvent::MouseButtonDblClick:
+        m_afterDoubleClick = true;
+        emit DblClick();
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+} // namespace quorvel

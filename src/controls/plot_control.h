@@ -1,0 +1,339 @@
+#pragma once
+
+#include "controls/host_services.h"
+#include "draw/legend.h"
+#include "model/bounded_array.h"
+#include "model/wafer.h"
+
+#include <QPixmap>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QPushButton;
+
+namespace quorvel {
+
+class CaptionGroupBox;
+class LegendPanel;
+class PictureArea;
+class PropertyBag;
+class StretchImage;
+
+/*! \brief Wafer styles: the edge marker of the wafer. */
+enum WaferSt : std::int16_t { Notch = 1, Flat = 2 };
+
+/*! \brief Whether sites are marked on a map. */
+enum Sites : std::int16_t { ShowSite = -1, HideSite = 0 };
+
+/*! \brief How the control varies the shared frame. */
+struct PlotFrameTraits {
+    QString prefix; // of the persisted keys, e.g. "2D"
+    QString legendTitle = "Legend";
+    bool negativeTestDiameterTakesWafer = false; // t < 0 becomes WafDiam
+    bool waferDiameterDefaultsTo200 = false;     // d <= 0 becomes 200
+    bool waferDiameterInvalidatesPlot = false;
+    bool clearKeepsPlotValid = false;
+    bool skipsUnchangedLimits = false;  // SetPlotLimit false at once for the same limits
+    bool drawingAreaTakesMouse = false; // events over it are swallowed, not passed on
+    bool plotDrawsAtOnce = false;       // Plot draws instead of laying out
+    bool fixedLegendWidth = false;      // the layout keeps the legend column's width
+};
+
+/*! \brief A persisted property: its key word, the property's name and default. */
+struct PersistedProperty {
+    QString key;
+    const char *property;
+    QVariant defaultValue;
+};
+
+/*!
+ * \brief The frame every plot control shares: the owned data set, the common properties and
+ *        statistics, the data methods, the plot flow with its cached image, the layout of the
+ *        map controls, mouse events and persistence.
+ *
+ * A control adds its options, its renderer call, its legend and its persisted keys through
+ * the protected hooks. Lengths of the layout are 1/1440 inch, converted to pixels with the
+ * widget's logical resolution.
+ *
+ * Properties are Qt properties too, so that hosts can set them by name; every public setter
+ * emits propertyChanged with the property's name.
+ */
+class PlotControl : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor)
+    Q_PROPERTY(qint16 WaferStyle READ WaferStyle WRITE setWaferStyle)
+    Q_PROPERTY(float TestDiameter READ TestDiameter WRITE setTestDiameter)
+    Q_PROPERTY(float WaferDiameter READ WaferDiameter WRITE setWaferDiameter)
+    Q_PROPERTY(qint16 HideLegend READ HideLegend WRITE setHideLegend)
+    Q_PROPERTY(QString PlotCaption READ PlotCaption WRITE setPlotCaption)
+    Q_PROPERTY(qint16 MousePointer READ MousePointer WRITE setMousePointer)
+    Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE setMouseIcon)
+    Q_PROPERTY(qint32 hdc READ hdc)
+    Q_PROPERTY(qint32 hwnd READ hwnd)
+    Q_PROPERTY(float mean READ mean)
+    Q_PROPERTY(float StdDev READ StdDev)
+    Q_PROPERTY(float StdDevPercent READ StdDevPercent)
+    Q_PROPERTY(float Maximum READ Maximum)
+    Q_PROPERTY(float Minimum READ Minimum)
+    Q_PROPERTY(float range READ range)
+    Q_PROPERTY(float HiLo READ HiLo)
+
+public:
+    ~PlotControl() override;
+
+    // ---- Common properties ---------------------------------------------------------------
+
+    /*! \brief The print target: the default printer at creation (null without one), or any
+     *         surface the host lends; not owned. */
+    PlotSurface *PrinterObj() const { return m_printerObj; }
+    void setPrinterObj(PlotSurface *surface) { m_printerObj = surface; }
+
+    qint32 hdc() const;
+    qint32 hwnd() const;
+
+    qint16 MousePointer() const { return m_mousePointer; }
+    void setMousePointer(qint16 shape);
+    QPixmap MouseIcon() const { return m_mouseIcon; }
+    void setMouseIcon(const QPixmap &icon);
+
+    /*! \brief Background of the control and of the frames of its plot and legend (the
+     *         drawing area keeps its own). */
+    quint32 BackColor() const { return m_backColor; }
+    void setBackColor(quint32 color);
+
+    /*! \brief Flat (2) or notch (1); any value but 2 stores a notch. */
+    qint16 WaferStyle() const;
+    void setWaferStyle(qint16 style);
+
+    float TestDiameter() const { return m_data.test_diam; }
+    /*! \brief Sets the test diameter; a smaller one drops the loaded sites outside it. */
+    void setTestDiameter(float diameter);
+
+    float WaferDiameter() const { return m_data.WafDiam; }
+    /*! \brief Sets the wafer diameter; empties the data set. */
+    void setWaferDiameter(float diameter);
+
+    qint16 HideLegend() const { return toFlag(!m_legendShown); }
+    void setHideLegend(qint16 hide);
+
+    QString PlotCaption() const;
+    void setPlotCaption(const QString &caption);
+
+    // ---- Statistics of the loaded data (read-only) ---------------------------------------
+
+    float mean() const;
+    float StdDev() const;
+    float StdDevPercent() const;
+    float Maximum() const;
+    float Minimum() const;
+    float range() const;
+    float HiLo() const;
+
+    // ---- Methods -------------------------------------------------------------------------
+
+    /*! \brief Lays the control out and draws when the plot is not valid; 1 without data. */
+    Q_INVOKABLE qint16 Plot();
+
+    /*! \brief Clears the drawing area. */
+    Q_INVOKABLE void clear();
+
+    /*! \brief Makes the next Plot or resize draw again instead of showing the cached image. */
+    Q_INVOKABLE void SetPlotNotVaild();
+
+    /*! \brief Opens the options dialog (as the "Plot- Options" button does). */
+    Q_INVOKABLE void ShowPlotOption();
+
+    /*! \brief Has no effect. */
+    Q_INVOKABLE void About() {}
+
+    // ---- Data methods --------------------------------------------------------------------
+
+    /*! \brief Loads the sites from three arrays with equal bounds: 0 success, 1 upper bounds
+     *         differ, 2 lower bounds differ, 4 any other failure (the previous data stay). */
+    qint16 SetWaferData(const BoundedArray<float> &x, const BoundedArray<float> &y,
+                        const BoundedArray<float> &Z);
+
+    /*! \brief SetWaferData for generic values, each of which must hold an array of singles
+     *         (BoundedArray<float> or QList<float>, the latter from 0); raises
+     *         TypeMismatchError otherwise. */
+    qint16 SetWaferData_Variant(const QVariant &x, const QVariant &y, const QVariant &Z);
+
+    /*! \brief Loads \a nops sites from the binary data file \a datafile: 0 or 4. */
+    Q_INVOKABLE qint16 SetDataFile(const QString &datafile, float nops);
+
+    /*! \brief Fills the arrays with the sites (bounds 1 .. N) and returns N; 0 without data,
+     *         the arrays untouched. */
+    float GetWaferData(BoundedArray<float> &x, BoundedArray<float> &y,
+                       BoundedArray<float> &Z) const;
+
+    /*! \brief Fixes the plot limits at LPL .. UPL; false when LPL >= UPL. */
+    Q_INVOKABLE qint16 SetPlotLimit(float LPL, float UPL);
+
+    /*! \brief Lets the plot limits follow the data again. */
+    Q_INVOKABLE void ReleasePlotLimit();
+
+    /*! \brief The value the plots interpolate at (x, y) mm; both must be numbers
+     *         (TypeMismatchError otherwise). */
+    Q_INVOKABLE float Interpolation(const QVariant &x, const QVariant &y) const;
+
+    // ---- Persistence ---------------------------------------------------------------------
+
+    /*! \brief The properties of a newly placed control. */
+    void InitProperties();
+    /*! \brief Reads every property from \a bag, a missing key giving its default. */
+    void ReadProperties(const PropertyBag &bag);
+    /*! \brief Writes every property to \a bag with its default. */
+    void WriteProperties(PropertyBag &bag) const;
+
+    // ---- Host and state --------------------------------------------------------------------
+
+    HostServices &host() const { return *m_host; }
+    /*! \brief Replaces the host services (by default those of a Qt application). */
+    void setHostServices(std::shared_ptr<HostServices> host);
+
+    /*! \brief The data set the control owns. */
+    const wafer &data() const { return m_data; }
+
+    bool isPlotValid() const { return m_plotValid; }
+    bool isPlotRequested() const { return m_plotRequested; }
+    bool keepsLimits() const { return m_keepLimits; }
+
+    /*! \brief The drawing area and the cached image of the last finished plot. */
+    PictureArea &drawingArea() const { return *m_plota; }
+    QImage cachedImage() const;
+    bool isCachedImageShown() const;
+
+    /*! \brief The legend as shown beside the plot. */
+    const LegendModel &legend() const { return m_legend; }
+
+    /*! \brief The frame around the plot and its wafer symbol box. */
+    QWidget &plotFrame() const;
+    QWidget &legendColumn() const;
+    PictureArea &symbolArea() const { return *m_fnpic; }
+    QString symbolCaption() const;
+    QPushButton &optionsButton() const { return *m_command1; }
+
+    /*! \brief Pixels for \a twips (1/1440 inch) on this widget, and back. */
+    int pixels(double twips) const;
+    double twips(int pixels) const;
+
+    /*! \brief The inner size in 1/1440 inch. */
+    double innerWidth() const;
+    double innerHeight() const;
+
+signals:
+    void Click();
+    void DblClick();
+    void MouseDown(qint16 Button, qint16 Shift, float x, float y);
+    void MouseMove(qint16 Button, qint16 Shift, float x, float y);
+    void MouseUp(qint16 Button, qint16 Shift, float x, float y);
+    /*! \brief A public property was set. */
+    void propertyChanged(const QString &name);
+
+protected:
+    using FrameTraits = PlotFrameTraits;
+    using PersistedProperty = quorvel::PersistedProperty;
+
+    PlotControl(FrameTraits traits, QWidget *parent);
+
+    wafer &mutableData() { return m_data; }
+
+    // ---- Hooks of the controls -------------------------------------------------------------
+
+    /*! \brief Step 6 of Plot: the control's option defaults (a resolution of 0 becomes 5). */
+    virtual void applyPlotDefaults() {}
+    /*! \brief Plot-type checks before drawing (the resolution check). */
+    virtual void checkBeforeDrawing() {}
+    /*! \brief The legend as the layout shows it (the interval scale); the default fills it
+     *         from the data set's colored scale. */
+    virtual void updateLegend();
+    /*! \brief Draws the plot on the drawing area. */
+    virtual void drawPlot(PlotSurface &plota) = 0;
+    /*! \brief Opens the control's options dialog and applies it; nothing by default. */
+    virtual void runOptionsDialog() {}
+    /*! \brief The control's options in persistence order (between the colors and the
+     *         legend flag), and its interval color properties. */
+    virtual std::vector<PersistedProperty> persistedOptions() const = 0;
+    virtual std::vector<PersistedProperty> persistedColors() const = 0;
+    /*! \brief The option values of a newly placed control, set after the geometry. */
+    virtual void initOptions() = 0;
+
+    // ---- Services for the controls ---------------------------------------------------------
+
+    /*! \brief The draw routine: hourglass, pending events, checks, symbol, renderer,
+     *         snapshot. */
+    void redrawPlot();
+    /*! \brief Lays out the map control and draws or shows the cached image. */
+    void layoutControl();
+    /*! \brief The plot is stale: the next Plot or resize draws; repaints. */
+    void invalidatePlot();
+    /*! \brief Tells the host that \a name changed. */
+    void markChanged(const char *name);
+    /*!
+     * \brief The resolution check of the maps: a resolution above a quarter of the test
+     *        diameter becomes that quarter, the user is told so, and the options dialog opens
+     *        (which may draw once itself); the drawing goes on afterwards.
+     */
+    void checkMapResolution(float &resolution);
+    /*! \brief Applies a background chosen in an options dialog, without a change notice. */
+    void applyDialogBackColor(Color color);
+    /*! \brief The legend model to fill and show. */
+    LegendModel &legendModel() { return m_legend; }
+    void showLegend();
+    LegendPanel &legendPanel() const { return *m_legende; }
+
+    void resizeEvent(QResizeEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createChildren();
+    void fitLegendColumn();
+    /*! \brief Enlarges the control to at least the size given in 1/1440 inch; true when a
+     *         resize of the visible control has laid it out already. */
+    bool growTo(double minimumWidth, double minimumHeight);
+    void applyBackColor(Color color);
+    void drawSymbol();
+    void clearDrawing();
+    void hideCachedImage();
+    void afterLoad();
+    bool raiseMouseEvent(QWidget &area, QEvent *event);
+    std::vector<PersistedProperty> persistedProperties() const;
+
+    FrameTraits m_traits;
+    wafer m_data;
+    std::shared_ptr<HostServices> m_host;
+    std::unique_ptr<PlotSurface> m_defaultPrinter;
+    PlotSurface *m_printerObj = nullptr;
+    bool m_keepLimits = false;
+    bool m_plotRequested = false;
+    bool m_plotValid = false;
+    bool m_legendShown = true;
+    bool m_afterDoubleClick = false; // the release after a double click raises no Click
+    quint32 m_backColor = systemColor(15);
+    qint16 m_mousePointer = PointerDefault;
+    QPixmap m_mouseIcon;
+    LegendModel m_legend;
+
+    // Child areas, owned by their Qt parents.
+    CaptionGroupBox *m_frplot = nullptr;
+    PictureArea *m_plota = nullptr;
+    StretchImage *m_replot = nullptr;
+    QWidget *m_frmove = nullptr;
+    QWidget *m_frame1 = nullptr;
+    CaptionGroupBox *m_frleg = nullptr;
+    LegendPanel *m_legende = nullptr;
+    CaptionGroupBox *m_fnlabel = nullptr;
+    PictureArea *m_fnpic = nullptr;
+    QPushButton *m_command1 = nullptr;
+};
+
+} // namespace quorvel
+
+Q_DECLARE_METATYPE(quorvel::BoundedArray<float>)

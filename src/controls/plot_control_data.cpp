@@ -1,0 +1,118 @@
+#include "controls/plot_control.h"
+#include "controls/stretch_image.h"
+#include "draw/qt/picture_area.h"
+#include "model/data_exchange.h"
+
+namespace quorvel {
+
+namespace {
+
+/*! \brief The array a generic value holds: a BoundedArray<float>, or a list of singles
+ *         indexed from 0. */
+BoundedArray<float> arrayOf(const QVariant &value, const char *name)
+{
+    if (value.canConvert<BoundedArray<float>>() &&
+        value.metaType() == QMetaType::fromType<BoundedArray<float>>())
+        return value.value<BoundedArray<float>>();
+    if (value.metaType() == QMetaType::fromType<QList<float>>()) {
+        const auto list = value.value<QList<float>>();
+        return BoundedArray<float>(0, std::vector<float>(list.begin(), list.end()));
+    }
+    throw TypeMismatchError(std::string("type mismatch: ") + name +
+                            " must hold a one-dimensional array of singles, not " +
+                            (value.isValid() ? value.typeName() : "nothing"));
+}
+
+float singleOf(const QVariant &value, const char *name)
+{
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok || value.metaType().id() == QMetaType::QVariantList)
+        throw TypeMismatchError(std::string("type mismatch: ") + name + " must be a number");
+    return toSingle(number);
+}
+
+} // namespace
+
+void PlotControl::afterLoad()
+{
+    clearDrawing();
+    hideCachedImage();
+    m_plotRequested = false;
+    m_plotValid = false;
+}
+
+qint16 PlotControl::SetWaferData(const BoundedArray<float> &x, const BoundedArray<float> &y,
+                                 const BoundedArray<float> &Z)
+{
+    std::int16_t result = LoadFailed;
+    try {
+        result = FillWaferData(toFlag(m_keepLimits), m_data, x, y, Z);
+    } catch (const QuorvelError &) {
+        return LoadFailed; // the drawing area keeps its last image
+    }
+    afterLoad();
+    return result;
+}
+
+qint16 PlotControl::SetWaferData_Variant(const QVariant &x, const QVariant &y, const QVariant &Z)
+{
+    return SetWaferData(arrayOf(x, "x"), arrayOf(y, "y"), arrayOf(Z, "Z"));
+}
+
+qint16 PlotControl::SetDataFile(const QString &datafile, float nops)
+{
+    const std::int16_t result =
+        ReadWaferDataFile(toFlag(m_keepLimits), m_data, datafile.toStdString(), nops);
+    afterLoad();
+    return result;
+}
+
+float PlotControl::GetWaferData(BoundedArray<float> &x, BoundedArray<float> &y,
+                                BoundedArray<float> &Z) const
+{
+    const std::int32_t n = toInt32(m_data.GetNop());
+    if (n < 1)
+        return 0.0f;
+    std::vector<float> xs(static_cast<std::size_t>(n));
+    std::vector<float> ys(xs.size());
+    std::vector<float> zs(xs.size());
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        zs[k] = m_data.GetGridValue(static_cast<std::int16_t>(i), xs[k], ys[k]);
+    }
+    x = BoundedArray<float>(1, std::move(xs));
+    y = BoundedArray<float>(1, std::move(ys));
+    Z = BoundedArray<float>(1, std::move(zs));
+    return m_data.GetNop();
+}
+
+qint16 PlotControl::SetPlotLimit(float LPL, float UPL)
+{
+    if (m_traits.skipsUnchangedLimits && m_data.maximal == UPL && m_data.minimal == LPL)
+        return FlagFalse;
+    const Flag result = ApplyPlotLimit(m_data, LPL, UPL);
+    m_keepLimits = isSet(result);
+    if (m_plotRequested) {
+        m_plotValid = false;
+        Plot();
+    }
+    return result;
+}
+
+void PlotControl::ReleasePlotLimit()
+{
+    m_keepLimits = false;
+    m_data.setMaximalMinial(m_data.maxi, m_data.mini);
+    if (m_plotRequested) {
+        m_plotValid = false;
+        Plot();
+    }
+}
+
+float PlotControl::Interpolation(const QVariant &x, const QVariant &y) const
+{
+    return m_data.Interpolation(singleOf(x, "x"), singleOf(y, "y"));
+}
+
+} // namespace quorvel

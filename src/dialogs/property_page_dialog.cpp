@@ -1,0 +1,144 @@
+#include "dialogs/property_page_dialog.h"
+
+#include "controls/host_services.h"
+#include "controls/plot2d.h"
+#include "controls/plot2ds.h"
+#include "dialogs/plot2d_prop.h"
+#include "dialogs/plot2ds_prop.h"
+#include "dialogs/wafer_info_prop.h"
+#include "model/numeric.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace quorvel {
+
+namespace {
+
+/*! \brief The class name of \a control without its namespace, e.g. "Plot2D". */
+QString shortClassName(const PlotControl &control)
+{
+    return QString::fromLatin1(control.metaObject()->className()).section(QStringLiteral("::"), -1);
+}
+
+} // namespace
+
+PropertyPageDialog::PropertyPageDialog(HostServices &host, QWidget *parent)
+    : QDialog(parent)
+    , m_host(host)
+{
+    setWindowTitle(QStringLiteral("Property Pages"));
+    m_tabs = new QTabWidget(this);
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("OK"));
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("Cancel"));
+    m_apply = new QPushButton(QStringLiteral("Apply"), this);
+    m_apply->setObjectName(QStringLiteral("Apply"));
+    m_apply->setEnabled(false);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_apply);
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_tabs);
+    layout->addLayout(buttons);
+
+    connect(m_ok, &QPushButton::clicked, this, &PropertyPageDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &PropertyPageDialog::reject);
+    connect(m_apply, &QPushButton::clicked, this, [this] { applyChanges(); });
+}
+
+PropertyPageDialog::~PropertyPageDialog()
+{
+    // The pages outlive this part of the dialog (the tab widget deletes them later); they
+    // must not call back into it.
+    for (PropertyPage *page : std::as_const(m_pages))
+        page->setChangeListener({});
+}
+
+void PropertyPageDialog::insertPage(QWidget &widget, PropertyPage &page)
+{
+    m_tabs->addTab(&widget, page.caption());
+    m_pages << &page;
+    m_pageWidgets << &widget;
+    page.setChangeListener([this](bool) { updateApplyButton(); });
+    if (!m_controls.isEmpty())
+        page.selectionChanged(controls());
+    updateApplyButton();
+}
+
+void PropertyPageDialog::setControls(const QList<PlotControl *> &controls)
+{
+    m_controls.clear();
+    for (PlotControl *control : controls)
+        m_controls << control;
+    for (PropertyPage *page : std::as_const(m_pages))
+        page->selectionChanged(controls);
+    updateApplyButton();
+}
+
+QList<PlotControl *> PropertyPageDialog::controls() const
+{
+    QList<PlotControl *> live;
+    for (const QPointer<PlotControl> &control : m_controls)
+        if (control)
+            live << control.data();
+    return live;
+}
+
+bool PropertyPageDialog::applyChanges()
+{
+    for (qsizetype i = 0; i < m_pages.size(); ++i) {
+        PropertyPage &page = *m_pages.at(i);
+        if (!page.isChanged())
+            continue;
+        try {
+            page.applyChanges();
+        } catch (const QuorvelError &error) {
+            m_tabs->setCurrentWidget(m_pageWidgets.at(i));
+            m_host.messageBox(this, QString::fromStdString(error.what()), page.caption(),
+                              MessageIcon::Error);
+            return false;
+        }
+        page.setChanged(false);
+    }
+    return true;
+}
+
+void PropertyPageDialog::accept()
+{
+    if (applyChanges())
+        QDialog::accept();
+}
+
+void PropertyPageDialog::updateApplyButton()
+{
+    m_apply->setEnabled(std::any_of(m_pages.cbegin(), m_pages.cend(),
+                                    [](const PropertyPage *page) { return page->isChanged(); }));
+}
+
+std::unique_ptr<PropertyPageDialog>
+PropertyPageDialog::forControl(PlotControl &control, HostServices &host, QWidget *parent)
+{
+    auto dialog = std::make_unique<PropertyPageDialog>(host, parent);
+    dialog->setWindowTitle(shortClassName(control) + QStringLiteral(" Properties"));
+    // Plot2DS is no Plot2D: each control type is asked for on its own.
+    if (dynamic_cast<Plot2DS *>(&control) != nullptr)
+        dialog->addPage(std::make_unique<Plot2DSProp>());
+    else if (dynamic_cast<Plot2D *>(&control) != nullptr)
+        dialog->addPage(std::make_unique<Plot2DProp>());
+    dialog->addPage(std::make_unique<WaferInfoProp>(host));
+    dialog->setControls({&control});
+    return dialog;
+}
+
+} // namespace quorvel

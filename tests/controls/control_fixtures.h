@@ -1,0 +1,41 @@
+#pragma once
+
+#include "controls/plot_control.h"
+#include "model/sample_data.h"
+#include "support/test_host.h"
+
+#include <memory>
+
+namespace quorvel::test {
+
+/*!
+ * \brief A control of type \a Control with a recording test host, set up as a newly placed
+ *        control, sized in 1/1440 inch and, when \a withSample, loaded with the sample.
+ */
+template <typename Control> struct ControlFixture {
+    std::shared_ptr<TestHost> host = std::make_shared<TestHost>();
+    std::unique_ptr<Control> control = std::make_unique<Control>();
+
+    explicit ControlFixture(bool withSample = true, double widthTwips = 7485,
+                            double heightTwips = 5790)
+    {
+        control->setHostServices(host);
+        control->InitProperties();
+        resizeTwips(widthTwips, heightTwips);
+        control->show(); // resizes lay a visible control out at once
+        if (withSample) {
+            const SiteArrays s = sampleWaferData();
+            control->SetWaferData(s.x, s.y, s.z);
+        }
+    }
+
+    void resizeTwips(double widthTwips, double heightTwips)
+    {
+        control->resize(control->pixels(widthTwips), control->pixels(heightTwips));
+    }
+
+    /*! \brief How often the draw routine ran: it lets pending events through once per run. */
+    int draws() const { return host->eventPasses; }
+};
+
+} // namespace quorvel::test

@@ -1,0 +1,31 @@
+#include "support/test_host.h"
+
+#include <QDialog>
+
+namespace quorvel::test {
+
+void TestHost::messageBox(QWidget *, const QString &text, const QString &title, MessageIcon icon)
+{
+    messages.push_back({text, title, icon});
+}
+
+void TestHost::showModal(QDialog &dialog)
+{
+    dialogsShown << QString::fromLatin1(dialog.metaObject()->className());
+    if (onDialog)
+        onDialog(dialog);
+    else
+        dialog.reject();
+}
+
+void TestHost::setPointer(QWidget &, std::int16_t shape, const QPixmap &)
+{
+    pointerShapes.push_back(shape);
+}
+
+std::unique_ptr<PlotSurface> TestHost::createDefaultPrinter()
+{
+    return makePrinter ? makePrinter() : nullptr;
+}
+
+} // namespace quorvel::test
