@@ -2,6 +2,7 @@
 
 #include "cli/data_source.h"
 #include "cli/interpolate_command.h"
+#include "cli/render_command.h"
 #include "cli/stats_command.h"
 #include "controls/version.h"
 
@@ -132,6 +133,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     std::vector<std::unique_ptr<Command>> commands;
     commands.push_back(std::make_unique<StatsCommand>());
     commands.push_back(std::make_unique<InterpolateCommand>());
+    commands.push_back(std::make_unique<RenderCommand>());
     return commands;
 }
 

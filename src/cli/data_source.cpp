@@ -1,6 +1,7 @@
 #include "cli/data_source.h"
 
 #include "cli/command.h"
+#include "controls/plot_control.h"
 #include "model/data_exchange.h"
 #include "model/sample_data.h"
 #include "model/site_csv.h"
@@ -57,13 +58,16 @@ void requireFiniteSingles(const DataFileBlocks &blocks)
 
 } // namespace
 
-void DataSource::configure(QCommandLineParser &parser)
+void DataSource::configure(QCommandLineParser &parser, bool geometry)
 {
     parser.addPositionalArgument(QStringLiteral("DATA"),
                                  QStringLiteral("'sample', a .csv file or a binary data file."));
+    parser.addOption({sitesOption,
+                      QStringLiteral("Number of sites in a binary data file (required for it)."),
+                      QStringLiteral("N")});
+    if (!geometry)
+        return;
     parser.addOptions({
-        {sitesOption, QStringLiteral("Number of sites in a binary data file (required for it)."),
-         QStringLiteral("N")},
         {waferDiameterOption, QStringLiteral("Wafer diameter in mm (default 200)."),
          QStringLiteral("D")},
         {testDiameterOption, QStringLiteral("Test diameter in mm (default 194)."),
@@ -91,14 +95,15 @@ QString DataSource::formatsHelp()
         "Exit status: 0 on success, 2 on bad input, with one message on standard error.");
 }
 
-DataSource DataSource::fromParser(const QCommandLineParser &parser)
+DataSource DataSource::fromParser(const QCommandLineParser &parser, qsizetype dataIndex,
+                                  bool geometry)
 {
     DataSource source;
     const QStringList positional = parser.positionalArguments();
-    if (positional.isEmpty())
+    if (positional.size() <= dataIndex)
         throw CliError(QStringLiteral("DATA is missing: give 'sample', a .csv file or a binary "
                                       "data file"));
-    source.m_data = positional.first();
+    source.m_data = positional.at(dataIndex);
     if (parser.isSet(sitesOption) && !source.isBinary())
         throw CliError(QStringLiteral("--sites applies to binary data files only; '%1' gives "
                                       "its own site count")
@@ -111,8 +116,10 @@ DataSource DataSource::fromParser(const QCommandLineParser &parser)
                                           "'%1'")
                                .arg(parser.value(sitesOption)));
     }
-    source.m_waferDiameter = optionalDiameter(parser, waferDiameterOption, 200.0f);
-    source.m_testDiameter = optionalDiameter(parser, testDiameterOption, 194.0f);
+    if (geometry) {
+        source.m_waferDiameter = optionalDiameter(parser, waferDiameterOption, 200.0f);
+        source.m_testDiameter = optionalDiameter(parser, testDiameterOption, 194.0f);
+    }
     return source;
 }
 
@@ -131,20 +138,45 @@ wafer DataSource::load() const
     data.flat_ratio = 0.98f;
 
     try {
-        if (m_data == QLatin1String("sample")) {
-            const SiteArrays sample = sampleWaferData();
-            FillWaferData(FlagFalse, data, sample.x, sample.y, sample.z);
-        } else if (!isBinary()) {
-            requireReadableFile(m_data);
-            const SiteArrays sites = readSiteCsvFile(m_data.toStdString());
-            FillWaferData(FlagFalse, data, sites.x, sites.y, sites.z);
-        } else {
+        if (isBinary()) {
             loadBinary(data);
+        } else {
+            const SiteArrays sites = arrays();
+            FillWaferData(FlagFalse, data, sites.x, sites.y, sites.z);
         }
     } catch (const QuorvelError &e) {
         throw CliError(QStringLiteral("cannot load '%1': %2").arg(m_data, e.what()));
     }
     return data;
+}
+
+SiteArrays DataSource::arrays() const
+{
+    if (m_data == QLatin1String("sample"))
+        return sampleWaferData();
+    requireReadableFile(m_data);
+    return readSiteCsvFile(m_data.toStdString());
+}
+
+void DataSource::loadInto(PlotControl &control) const
+{
+    // A load into a data set of the control's geometry first, for the reason of a failure.
+    DataSource checked = *this;
+    checked.m_waferDiameter = control.WaferDiameter();
+    checked.m_testDiameter = control.TestDiameter();
+    checked.load();
+
+    qint16 result = LoadFailed;
+    if (isBinary()) {
+        result = control.SetDataFile(m_data, static_cast<float>(m_sites));
+    } else {
+        const SiteArrays sites = arrays();
+        result = control.SetWaferData(sites.x, sites.y, sites.z);
+    }
+    if (result != LoadOk)
+        throw CliError(QStringLiteral("cannot load '%1' into the control (result %2)")
+                           .arg(m_data)
+                           .arg(result));
 }
 
 void DataSource::loadBinary(wafer &data) const

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "cli/command.h"
+#include "model/sample_data.h"
 #include "model/wafer.h"
 
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
+
+namespace quorvel {
+class PlotControl;
+}
 
 namespace quorvel::cli {
 
@@ -15,8 +20,9 @@ namespace quorvel::cli {
  */
 class DataSource {
 public:
-    /*! \brief Declares DATA, --sites, --wafer-diameter and --test-diameter on \a parser. */
-    static void configure(QCommandLineParser &parser);
+    /*! \brief Declares DATA, --sites and, with \a geometry, --wafer-diameter and
+     *         --test-diameter on \a parser. */
+    static void configure(QCommandLineParser &parser, bool geometry = true);
 
     /*! \brief The options that take a value. */
     static QStringList valueOptions();
@@ -24,15 +30,22 @@ public:
     /*! \brief Help text describing DATA and its formats. */
     static QString formatsHelp();
 
-    /*! \brief Reads DATA and the options from \a parser; raises CliError on bad values. */
-    static DataSource fromParser(const QCommandLineParser &parser);
+    /*! \brief Reads DATA (positional argument \a dataIndex) and the options from \a parser;
+     *         raises CliError on bad values. */
+    static DataSource fromParser(const QCommandLineParser &parser, qsizetype dataIndex = 0,
+                                 bool geometry = true);
 
     /*! \brief Loads the sites into a data set set up as a newly placed control has it, through
      *         the control's loading sequence. Raises CliError on bad input. */
     wafer load() const;
 
+    /*! \brief Loads the sites into \a control through its data methods, as a host does;
+     *         raises CliError with the reason when the control's data set rejects them. */
+    void loadInto(PlotControl &control) const;
+
 private:
     bool isBinary() const;
+    SiteArrays arrays() const;
     void loadBinary(wafer &data) const;
 
     QString m_data;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QWidget;
+
+namespace quorvel {
+
+class PlotControl;
+
+/*! \brief The class names of the controls that can be created by name, in their order. */
+QStringList controlClassNames();
+
+/*!
+ * \brief Creates the control of class \a className (case-insensitive, e.g. "Plot2D"), the
+ *        way a host places a control by name; null for an unknown name.
+ */
+std::unique_ptr<PlotControl> createControl(const QString &className, QWidget *parent = nullptr);
+
+} // namespace quorvel

@@ -1,0 +1,115 @@
+// quorvel render, run as a user runs it: the real executable writing real pictures.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+struct RenderRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+RenderRun render(const QStringList &args)
+{
+    QProcess process;
+    process.start(QStringLiteral(QUORVEL_CLI_PATH), QStringList{"render"} + args);
+    RenderRun run;
+    if (!process.waitForFinished(-1))
+        return run;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return run;
+}
+
+TEST(CliRender, ControlsPlotTheSampleToPictures)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        QStringList args;
+        QSize size;
+    } cases[] = {
+        {{"Plot2D", "sample"}, {499, 386}}, // the design size, 7485 × 5790 twips at 96 dpi
+        {{"plot2ds", "sample", "--set", "SigmaRange=1"}, {499, 386}},
+        {{"Plot2D", "sample", "--size", "700x450", "--set", "ShowSites=true"}, {700, 450}},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const QString file = dir.filePath(QStringLiteral("plot%1.png").arg(n++));
+        const RenderRun run = render(c.args + QStringList{"-o", file});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        const QImage picture(file);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), c.size);
+    }
+}
+
+TEST(CliRender, PlotAreaAloneShowsTheMapWithTheChosenColors)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("map.png");
+    // The highest interval in yellow: the sample's peak sits at the centre.
+    const RenderRun run =
+        render({"Plot2D", "sample", "--area", "plot", "--set", "IntervalColor0=0x00FFFF", "--set",
+                "IntervalColor1=0x00FFFF", "-o", file});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QImage map(file);
+    ASSERT_FALSE(map.isNull());
+    EXPECT_EQ(map.pixel(map.width() / 2 + 3, map.height() / 2 + 3), qRgb(255, 255, 0));
+    EXPECT_EQ(map.pixel(1, 1), qRgb(255, 255, 255));
+}
+
+TEST(CliRender, MessagesGoToStandardErrorAndTheDrawingGoesOn)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("coarse.png");
+    const RenderRun run = render(
+        {"Plot2D", "sample", "--set", "Resolution=10", "--set", "TestDiameter=30", "-o", file});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains("Maximal possible resolution is 7.5 mm")) << run.err.toStdString();
+    EXPECT_FALSE(QImage(file).isNull());
+}
+
+TEST(CliRender, BadInputIsRefusedWithOneMessage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString out = dir.filePath("x.png");
+    const struct {
+        QStringList args;
+        const char *words;
+    } cases[] = {
+        {{"Plot9", "sample", "-o", out}, "'Plot9' is not a control; use one of Plot2D"},
+        {{"Plot2D", "sample", "--set", "Colour=1", "-o", out}, "'Colour' is not a property"},
+        {{"Plot2D", "sample", "--set", "Resolution=fine", "-o", out}, "Resolution takes a"},
+        {{"Plot2D", "sample", "--set", "ShowSites=70000", "-o", out}, "ShowSites takes a"},
+        {{"Plot2D", "sample", "--set", "Resolution", "-o", out}, "Name=Value"},
+        {{"Plot2D", "sample", "--limits", "90,80", "-o", out}, "must lie below"},
+        {{"Plot2D", "sample", "--size", "0x10", "-o", out}, "--size"},
+        {{"Plot2D", "sample", "--area", "legend", "-o", out}, "--area"},
+        {{"Plot2D", "sample"}, "-o OUT.png"},
+        {{"Plot2D", "sample", "-o", dir.filePath("x.jpg")}, "-o OUT.png"},
+        {{"Plot2D", "-o", out}, "DATA is missing"},
+        {{"Plot2D", "sample", "-o", dir.filePath("missing/x.png")}, "cannot write"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const RenderRun run = render(c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.words))) << run.err.toStdString();
+    }
+}
+
+} // namespace
