@@ -67,8 +67,18 @@ protected:
     HostServices &operator=(const HostServices &) = default;
 };
 
-/*! \brief The host services of a Qt Widgets application: QMessageBox, QDialog::exec,
- *         QCoreApplication::processEvents, cursors, QPrinterInfo's default printer. */
+/*!
+ * \brief The host services of a Qt Widgets application: QMessageBox, QDialog::exec,
+ *        QCoreApplication::processEvents, cursors, QPrinterInfo's default printer.
+ *
+ * Message boxes belong to the owner's window, are application-modal and stay on top, with an
+ * OK button and the text shown as plain text. Pointer numbers map to Qt cursors: 1 arrow,
+ * 2 cross, 3 I-beam, 4 (icon) arrow, 5 and 15 size all, 6 size NE-SW, 7 size N-S, 8 size
+ * NW-SE, 9 size W-E, 10 up arrow, 11 wait, 12 forbidden, 13 busy, 14 what's this, 99 the
+ * custom picture; 0, 99 without a picture and other numbers unset the widget's own cursor.
+ * windowHandle reports a native window only where one exists (it creates none), and
+ * drawingContext is always 0: Qt hands out no native drawing contexts.
+ */
 class QtHostServices : public HostServices {
 public:
     void messageBox(QWidget *owner, const QString &text, const QString &title,

@@ -18,8 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace quorvel;
@@ -27,6 +29,27 @@ using namespace quorvel;
 namespace {
 
 // ---- Fixtures --------------------------------------------------------------------------------
+
+/*!
+ * \brief Calls a function once from the event loop as soon as it runs: a zero-time single
+ *        shot, for a modal window's own loop to close it.
+ *
+ * The timer belongs to the object, so a call not yet made when the test ends is dropped with
+ * the locals it refers to. (A QTimer object also keeps clang-tidy's analyzer clear of the
+ * leak it wrongly reports for QTimer::singleShot's slot object.)
+ */
+class SoonCall {
+public:
+    explicit SoonCall(std::function<void()> call)
+    {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, std::move(call));
+        m_timer.start(0);
+    }
+
+private:
+    QTimer m_timer;
+};
 
 /*! \brief Records the types of the custom events it receives. */
 class EventRecorder : public QObject {
@@ -116,8 +139,7 @@ TEST(QtHostServicesTest, MessageBoxShowsTheMessageModallyOnTopUntilConfirmed)
         QWidget window;
         QWidget owner(&window); // a child: the box belongs to its window
         SeenBox seen;
-        const QObject context; // drops the call, were it still queued, with the locals it uses
-        QTimer::singleShot(0, &context, [&seen] {
+        SoonCall closer([&seen] {
             QMessageBox *box = shownMessageBox();
             if (box == nullptr)
                 return;
@@ -149,8 +171,7 @@ TEST(QtHostServicesTest, MessageBoxSurvivesItsOwnersWindowClosingUnderIt)
     auto window = std::make_unique<QWidget>();
     auto *owner = new QWidget(window.get()); // the window's: a stack object would be deleted
     bool found = false;
-    const QObject context;
-    QTimer::singleShot(0, &context, [&found, &window] {
+    SoonCall closer([&found, &window] {
         if (shownMessageBox() == nullptr)
             return;
         found = true;
@@ -169,7 +190,7 @@ TEST(QtHostServicesTest, ShowModalRunsTheDialogModallyUntilItHides)
         QDialog dialog;
         dialog.setResult(code == QDialog::Accepted ? QDialog::Rejected : QDialog::Accepted);
         bool shownModally = false;
-        QTimer::singleShot(0, &dialog, [&dialog, &shownModally, code] {
+        SoonCall closer([&dialog, &shownModally, code] {
             shownModally = dialog.isVisible() && QApplication::activeModalWidget() == &dialog;
             dialog.done(code);
         });
