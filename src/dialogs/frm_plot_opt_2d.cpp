@@ -11,15 +11,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 namespace quorvel {
-
-namespace {
-
-const QString InputError = QStringLiteral("Input Error");
-
-} // namespace
 
 // ---- PlotOptionsDialog -----------------------------------------------------------------------
 
@@ -66,7 +61,7 @@ void PlotOptionsDialog::accept()
         message = QString::fromStdString(error.what());
     }
     if (!message.isEmpty()) {
-        m_host.messageBox(this, message, InputError, MessageIcon::None);
+        m_host.messageBox(this, message, QStringLiteral("Input Error"), MessageIcon::None);
         return;
     }
     m_redraw = true;
@@ -153,9 +148,8 @@ void PlotOptionsDialog::filterEntry(NumberField &field)
     }
     if (m_restoring) // the value given is no number text itself: leave it
         return;
-    m_restoring = true;
+    const QScopedValueRollback restoring(m_restoring, true);
     field.edit->setText(plainNumberText(field.given));
-    m_restoring = false;
 }
 
 QString PlotOptionsDialog::checkFields() const

@@ -38,9 +38,6 @@ class PlotOptionsDialog : public QDialog {
 public:
     ~PlotOptionsDialog() override;
 
-    PlotOptionsDialog(const PlotOptionsDialog &) = delete;
-    PlotOptionsDialog &operator=(const PlotOptionsDialog &) = delete;
-
     /*! \brief True after OK with valid fields; false at creation and after Cancel. */
     bool Redraw() const { return m_redraw; }
 

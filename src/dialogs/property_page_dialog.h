@@ -34,9 +34,6 @@ public:
     explicit PropertyPageDialog(HostServices &host, QWidget *parent = nullptr);
     ~PropertyPageDialog() override;
 
-    PropertyPageDialog(const PropertyPageDialog &) = delete;
-    PropertyPageDialog &operator=(const PropertyPageDialog &) = delete;
-
     /*!
      * \brief Adds \a page as the last tab, titled with its caption; the dialog takes it over.
      *        A page added after setControls() is handed the controls at once.

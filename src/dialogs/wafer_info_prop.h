@@ -35,9 +35,6 @@ public:
     explicit WaferInfoProp(HostServices &host, QWidget *parent = nullptr);
     ~WaferInfoProp() override;
 
-    WaferInfoProp(const WaferInfoProp &) = delete;
-    WaferInfoProp &operator=(const WaferInfoProp &) = delete;
-
     /*! \brief "Wafer Size". */
     QString caption() const override;
 
