@@ -4,6 +4,8 @@
 #include "model/sample_data.h"
 #include "support/test_host.h"
 
+#include <QPushButton>
+
 #include <memory>
 
 namespace quorvel::test {
@@ -33,6 +35,9 @@ template <typename Control> struct ControlFixture {
     {
         control->resize(control->pixels(widthTwips), control->pixels(heightTwips));
     }
+
+    /*! \brief Presses the control's "Plot- Options" button. */
+    void optionsButtonClick() { control->optionsButton().click(); }
 
     /*! \brief How often the draw routine ran: it lets pending events through once per run. */
     int draws() const { return host->eventPasses; }

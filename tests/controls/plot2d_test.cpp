@@ -7,6 +7,10 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -108,6 +112,19 @@ TEST(Plot2D, OptionsDialogRedrawsWithItsValues)
     f.control->ShowPlotOption();
     EXPECT_EQ(f.draws(), drawn) << "Cancel draws nothing";
     EXPECT_EQ(f.host->dialogsShown.size(), 1);
+
+    // The user types a resolution, shows the sites and presses OK.
+    QSignalSpy changed(f.control.get(), &PlotControl::propertyChanged);
+    f.host->onDialog = [](QDialog &dialog) {
+        dialog.findChild<QLineEdit *>(QStringLiteral("tresx"))->setText(QStringLiteral("2"));
+        dialog.findChild<QRadioButton *>(QStringLiteral("optShow"))->setChecked(true);
+        dialog.findChild<QPushButton *>(QStringLiteral("OK"))->click();
+    };
+    f.optionsButtonClick();
+    EXPECT_EQ(f.draws(), drawn + 1);
+    EXPECT_EQ(f.control->Resolution(), 2.0f);
+    EXPECT_EQ(f.control->ShowSites(), ShowSite);
+    EXPECT_EQ(changed.count(), 0) << "values from the dialog are not marked changed";
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -61,6 +64,22 @@ TEST(Plot2DS, DialogValuesAreTakenAsTheyAre)
     ASSERT_EQ(f.control->Plot(), 0);
     ASSERT_EQ(f.host->messages.size(), 1u) << "the too-coarse resolution is caught at drawing";
     EXPECT_EQ(f.host->messages[0].text, "Maximal possible resolution is 48.5 mm");
+}
+
+TEST(Plot2DS, OptionsDialogSetsResolutionSigmaRangeAndSites)
+{
+    Fixture f;
+    ASSERT_EQ(f.control->Plot(), 0);
+    f.host->onDialog = [](QDialog &dialog) {
+        dialog.findChild<QLineEdit *>(QStringLiteral("tresx"))->setText(QStringLiteral("3"));
+        dialog.findChild<QLineEdit *>(QStringLiteral("SSigma"))->setText(QStringLiteral("2"));
+        dialog.findChild<QPushButton *>(QStringLiteral("OK"))->click();
+    };
+    f.control->ShowPlotOption();
+    EXPECT_EQ(f.host->dialogsShown, QStringList{"quorvel::frmPlotOpt2ds"});
+    EXPECT_EQ(f.control->Resolution(), 3.0f);
+    EXPECT_EQ(f.control->SigmaRange(), 2.0f);
+    EXPECT_EQ(f.control->legend()[0].caption, ">   2.0");
 }
 
 TEST(Plot2DS, TheDrawingAreaTakesTheMouseItself)
