@@ -9,6 +9,8 @@
 #include "model/wafer.h"
 #include "support/recording_surface.h"
 
+#include "support/image_checks.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -34,11 +36,6 @@ wafer sampleWafer()
     const SiteArrays s = sampleWaferData();
     FillWaferData(FlagFalse, w, s.x, s.y, s.z);
     return w;
-}
-
-QRgb rgbOf(Color c)
-{
-    return qRgb(redOf(c), greenOf(c), blueOf(c));
 }
 
 /*! \brief The cells and site marks that a drawing of \a side pixels records. */

@@ -8,6 +8,8 @@
 #include <QSvgGenerator>
 #include <QTemporaryDir>
 
+#include "support/image_checks.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +31,8 @@ static void PrintTo(const QRect &r, std::ostream *os)
 {
     *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
 }
+
+using namespace quorvel::test;
 
 namespace {
 
@@ -63,32 +67,6 @@ struct ImageSurface {
     QImage image;
     PainterSurface surface{&image};
 };
-
-QRgb rgbOf(Color c)
-{
-    return QColor(redOf(c), greenOf(c), blueOf(c)).rgb();
-}
-
-/*! \brief The smallest rectangle holding every pixel of \a image that is not \a background. */
-QRect paintedBounds(const QImage &image, QRgb background = white)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
-
-/*! \brief How many pixels of \a region in \a image have color \a color. */
-int countColor(const QImage &image, const QRect &region, QRgb color)
-{
-    int n = 0;
-    for (int y = region.top(); y <= region.bottom(); ++y)
-        for (int x = region.left(); x <= region.right(); ++x)
-            n += image.pixel(x, y) == color ? 1 : 0;
-    return n;
-}
 
 /*! \brief How many pixels differ between two images of the same size. */
 int countDifferences(const QImage &a, const QImage &b)

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QWindow>
 
+#include "support/image_checks.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,22 +20,13 @@ static void PrintTo(const QRect &r, std::ostream *os)
     *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
 }
 
+using namespace quorvel::test;
+
 namespace {
 
 constexpr QRgb white = 0xFFFFFFFF;
 const Color red = rgb(255, 0, 0);
 const Color blue = rgb(0, 0, 255);
-
-/*! \brief The smallest rectangle holding every pixel of \a image that is not \a background. */
-QRect paintedBounds(const QImage &image, QRgb background = white)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
 
 bool allOfColor(const QImage &image, const QRect &region, QRgb color)
 {
