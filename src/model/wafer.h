@@ -192,6 +192,22 @@ public:
                 Flag markSites, float left, float top, float width, float height,
                 std::int16_t ShowDispl);
 
+    /*!
+     * \brief Draws the data set as a relief: a grid over the wafer turned by \a alp2 degrees,
+     *        the wafer turned by \a phi2 and seen from the elevation \a thet2, every cell a
+     *        four-cornered polygon from the far side to the near side.
+     *
+     * \a resx and \a resy are the grid spacings in mm, \a fwscal the height of the data
+     * maximum in mm of the wafer plane. \a PlotStyle: 1 and 5 interval colors, 2 outlines
+     * only, 3 white cells, 4 sigma colors (with \a SigmaRange); other values as 2. With
+     * \a fprint true (printing) there is no top view. With \a ShowDispl = 1 it draws into the
+     * rectangle (1/1440 inch) without clearing; on the printer the rectangle is always used.
+     * A failed step falls back and the drawing carries on.
+     */
+    void D3Plot(PlotSurface &Plot, float resx, float resy, float fwscal, float alp2, float phi2,
+                float thet2, std::int16_t PlotStyle, float SigmaRange, Flag fprint, float left,
+                float top, float width, float height, std::int16_t ShowDispl);
+
     // ---- Read access to the neighbour index (diagnostics and tests) -------------------------
 
     float bucketSize() const noexcept { return BucketSize; }

@@ -1,0 +1,354 @@
+#include "draw/color_scale.h"
+#include "draw/plot_surface.h"
+#include "model/steps.h"
+#include "model/wafer.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace quorvel {
+
+namespace {
+
+constexpr std::int16_t SigmaStyle = 4;
+
+/*! \brief Where the relief is drawn, in device pixels, each value a 16-bit integer. */
+struct Area {
+    std::int16_t left = 0, top = 0, width = 0, height = 0;
+};
+
+/*! \brief \a twips on a 300-dot-per-inch printer (4.8 units per pixel); 0 when out of range. */
+std::int16_t printerPixels(float twips)
+{
+    try {
+        return toInt16(twips / 4.8);
+    } catch (const QuorvelError &) {
+        return 0;
+    }
+}
+
+/*! \brief After a failed step the area is taken as on a 300-dot-per-inch printer and the
+ *         drawing carries on. */
+struct AreaFallback {
+    Area &area;
+    float left, top, width, height;
+
+    void operator()() const
+    {
+        area = {printerPixels(left), printerPixels(top), printerPixels(width),
+                printerPixels(height)};
+    }
+};
+
+using Runner = StepRunner<AreaFallback>;
+
+/*! \brief What a plot style asks for: the cells in data colors or white, filled or
+ *         transparent, and the sigma colors instead of the interval colors. */
+struct StyleSwitches {
+    bool colored = false;
+    bool solid = false;
+    bool sigma = false;
+};
+
+StyleSwitches switchesOf(std::int16_t style)
+{
+    StyleSwitches s;
+    s.colored = style == 1 || style == SigmaStyle || style == 5;
+    s.solid = s.colored || style == 3;
+    s.sigma = style == SigmaStyle;
+    return s;
+}
+
+/*! \brief The grid: 2nx × 2ny cells of resx × resy mm; node (i, j) lies at
+ *         ((nx - i)·resx, (ny - j)·resy) in grid coordinates. */
+struct Grid {
+    std::int32_t nx = 0, ny = 0;
+    float resx = 0, resy = 0;
+
+    double u(std::int32_t i) const { return (nx - i) * double{resx}; }
+    double v(std::int32_t j) const { return (ny - j) * double{resy}; }
+};
+
+/*! \brief Nodes on each side of the centre for spacing \a res: round(diameter / 2 / res + 2),
+ *         at least 6 (the spacing then an eighth of the diameter). */
+void fitAxis(Runner &step, float testDiameter, std::int32_t &n, float &res)
+{
+    step([&] { n = toInt16(checkedDivide(testDiameter / 2.0, res) + 2.0); });
+    step([&] {
+        if (n < 6) {
+            n = 6;
+            res = testDiameter / 8.0f;
+        }
+    });
+}
+
+/*! \brief The view: the grid turned by alpha, the wafer by phi (delta = phi - alpha relative
+ *         to the grid), seen from the elevation theta. */
+struct View {
+    double cosA = 1, sinA = 0;
+    double cosD = 1, sinD = 0;
+    double cosT = 0, sinT = 1;
+};
+
+/*! \brief Pixels per mm that fit the turned grid and the tallest value into \a area. */
+double fitScale(const Area &area, const Grid &g, const View &v, float fwscal)
+{
+    const double across = std::abs(g.resx * v.cosA) * g.nx + std::abs(g.resy * v.sinA) * g.ny;
+    const double sw = checkedDivide((area.width - 6.0) / 2.0, across);
+    if (v.sinT == 0.0 && fwscal == 0.0f)
+        return sw;
+    const double deep = std::abs(g.resx * v.sinA) * g.nx + std::abs(g.resy * v.cosA) * g.ny;
+    const double sh = checkedDivide(area.height - 6.0, 2.0 * v.sinT * deep + fwscal * v.cosT);
+    return sw < sh ? sw : sh;
+}
+
+/*! \brief Values as heights in pixels: 0 at the floor, zs at the data maximum. */
+struct HeightScale {
+    double zs = 0;
+    float floor = 0;
+    float top = 0;
+
+    float operator()(double value) const
+    {
+        return toSingle(checkedDivide((value - floor) * zs, double{top} - floor));
+    }
+};
+
+/*! \brief The color bands on the height scale: ten intervals of step below upper, and the
+ *         sigma bounds. */
+struct Bands {
+    float upper = 0, lower = 0, step = 0;
+    float sigmaLow = 0, sigmaHigh = 0;
+
+    bool flat() const { return upper == lower; }
+
+    /*! \brief Interval 1 .. 10 of the mean height \a za; each bound is rounded to single
+     *         before the comparison. */
+    int interval(float za) const
+    {
+        if (flat())
+            return 6;
+        for (int k = 1; k <= 9; ++k) {
+            if (za >= toSingle(double{upper} - k * double{step}))
+                return k;
+        }
+        return 10;
+    }
+
+    SigmaClass sigmaClass(float za) const
+    {
+        if (sigmaLow > za && !flat())
+            return SigmaClass::Below;
+        if (sigmaHigh >= za || flat())
+            return SigmaClass::Within;
+        return SigmaClass::Above;
+    }
+};
+
+/*! \brief Projects grid nodes with their heights onto the surface; the near corner
+ *         (2nx, 2ny) at height 0 lands on the bottom edge yb. */
+struct Projection {
+    double cx = 0, yb = 0, scale = 0;
+
+    DevicePoint operator()(const Grid &g, const View &v, std::int32_t i, std::int32_t j,
+                           float z) const
+    {
+        const double x = cx + scale * (g.u(i) * v.cosA - g.v(j) * v.sinA);
+        const double y = yb -
+                         scale * v.sinT *
+                             ((2 * g.nx - i) * double{g.resx} * v.sinA +
+                              (2 * g.ny - j) * double{g.resy} * v.cosA) -
+                         z * v.cosT;
+        return {toInt32(x), toInt32(y)};
+    }
+};
+
+/*! \brief Everything the cell loop reads, fixed before it starts. */
+struct ReliefSetup {
+    Grid grid;
+    View view;
+    Projection projection;
+    HeightScale height;
+    Bands bands;
+    StyleSwitches style;
+    bool topView = false;
+    float floorValue = 0;
+    double flatLine = 0;
+    double testRadius = 0;
+};
+
+/*!
+ * \brief Paints the cells row by row from the far side to the near side, so nearer cells
+ *        cover farther ones. Every node is sampled once through a buffer of the last row.
+ */
+class ReliefPainter {
+public:
+    ReliefPainter(const wafer &data, PlotSurface &plot, const ReliefSetup &setup, Runner &step)
+        : m_data(data)
+        , m_plot(plot)
+        , m_s(setup)
+        , m_step(step)
+    {
+    }
+
+    void paint()
+    {
+        const std::int32_t columns = 2 * m_s.grid.nx;
+        std::vector<float> row(static_cast<std::size_t>(columns) + 1);
+        for (std::int32_t i = 0; i <= columns; ++i)
+            row[static_cast<std::size_t>(i)] = node(i, 0);
+        for (std::int32_t j = 0; j < 2 * m_s.grid.ny; ++j) {
+            float z11 = 0;
+            for (std::int32_t i = 0; i < columns; ++i) {
+                const auto k = static_cast<std::size_t>(i);
+                const float z00 = row[k];
+                const float z10 = row[k + 1];
+                const float z01 = i == 0 ? node(i, j + 1) : z11;
+                z11 = node(i + 1, j + 1);
+                row[k] = z01;
+                if (i == columns - 1)
+                    row[k + 1] = z11;
+                m_step([&] { paintCell(i, j, {z00, z10, z11, z01}); });
+            }
+            if (m_plot.isPictureArea())
+                m_plot.Refresh(); // the relief grows row by row
+        }
+    }
+
+private:
+    /*! \brief The height of node (i, j): the interpolated value inside the test circle and
+     *         above the flat line, the floor (height 0) elsewhere or when sampling fails. */
+    float node(std::int32_t i, std::int32_t j)
+    {
+        float z = 0;
+        m_step([&] {
+            const double u = m_s.grid.u(i);
+            const double v = m_s.grid.v(j);
+            const double wx = u * m_s.view.cosD + v * m_s.view.sinD;
+            const double wy = v * m_s.view.cosD - u * m_s.view.sinD;
+            float value = m_s.floorValue;
+            if (wx * wx + wy * wy < m_s.testRadius * m_s.testRadius && wy > m_s.flatLine)
+                value = m_data.Interpolation(toSingle(wx), toSingle(wy));
+            z = m_s.height(value);
+        });
+        return z;
+    }
+
+    /*! \brief The fill of a cell with mean height \a za; a cell touching the floor is blank. */
+    Color fillOf(float za, bool blank) const
+    {
+        if (!m_s.style.colored)
+            return White;
+        const Color color = m_s.style.sigma ? sigmaColor(m_data, m_s.bands.sigmaClass(za))
+                                            : intervalColor(m_data, m_s.bands.interval(za));
+        if (za == 0.0f || blank)
+            return m_s.topView ? systemColor(0) : White;
+        return color;
+    }
+
+    /*! \brief Paints the cell between nodes i, i + 1 and j, j + 1; \a z are the heights at
+     *         (i, j), (i + 1, j), (i + 1, j + 1), (i, j + 1). */
+    void paintCell(std::int32_t i, std::int32_t j, const std::array<float, 4> &z)
+    {
+        const bool blank = z[0] == 0.0f || z[1] == 0.0f || z[2] == 0.0f || z[3] == 0.0f;
+        const float za = toSingle((double{z[0]} + z[1] + z[2] + z[3]) / 4.0);
+        const std::array<std::int32_t, 4> ci = {i, i + 1, i + 1, i};
+        const std::array<std::int32_t, 4> cj = {j, j, j + 1, j + 1};
+        std::array<DevicePoint, 4> points;
+        for (std::size_t k = 0; k < 4; ++k)
+            points[k] = m_s.projection(m_s.grid, m_s.view, ci[k], cj[k], z[k]);
+        m_plot.setDrawStyle(DrawSolid);
+        m_plot.setFillColor(fillOf(za, blank));
+        m_plot.setFillStyle(m_s.style.solid ? FillSolid : FillTransparent);
+        m_plot.Polygon(points);
+    }
+
+    const wafer &m_data;
+    PlotSurface &m_plot;
+    const ReliefSetup &m_s;
+    Runner &m_step;
+};
+
+} // namespace
+
+void wafer::D3Plot(PlotSurface &Plot, float resx, float resy, float fwscal, float alp2, float phi2,
+                   float thet2, std::int16_t PlotStyle, float SigmaRange, Flag fprint, float left,
+                   float top, float width, float height, std::int16_t ShowDispl)
+{
+    Area area;
+    ReliefSetup r;
+    PlotRange colorRange;
+    Runner step(AreaFallback{area, left, top, width, height});
+
+    step([&] {
+        // A given rectangle keeps what is drawn around it; otherwise the surface is cleared.
+        if (ShowDispl != 1) {
+            Plot.Cls();
+            Plot.Refresh();
+        }
+    });
+    r.style = switchesOf(PlotStyle);
+    step([&] { colorRange = plotRange(*this); });
+    step([&] {
+        if (maxi != mini)
+            r.floorValue = toSingle(double{mini} - 0.1 * (double{maxi} - mini));
+        else
+            r.floorValue = toSingle(double{mini} * (mini >= 0.0f ? 0.9 : 1.1) - 0.001);
+        Low = r.floorValue;
+    });
+    step([&] {
+        if (Plot.isPrinter() || ShowDispl == 1) {
+            area = {toInt16(checkedDivide(left, Plot.PixelSizeX())),
+                    toInt16(checkedDivide(top, Plot.PixelSizeY())),
+                    toInt16(checkedDivide(width, Plot.PixelSizeX())),
+                    toInt16(checkedDivide(height, Plot.PixelSizeY()))};
+        } else {
+            area = {toInt16(Plot.ScaleLeft()), toInt16(Plot.ScaleTop()), toInt16(Plot.ScaleWidth()),
+                    toInt16(Plot.ScaleHeight())};
+        }
+    });
+    r.topView = alp2 == 0.0f && phi2 == 0.0f && thet2 == 90.0f && !isSet(fprint);
+    step([&] {
+        const float alpha = alp2 * pi / 180.0f;
+        const float delta = phi2 * pi / 180.0f - alpha;
+        const float theta = thet2 * pi / 180.0f;
+        const auto cosSin = [](double angle) {
+            return std::array{std::cos(angle), std::sin(angle)};
+        };
+        const auto [cosA, sinA] = cosSin(alpha);
+        const auto [cosD, sinD] = cosSin(delta);
+        const auto [cosT, sinT] = cosSin(theta);
+        r.view = {cosA, sinA, cosD, sinD, cosT, sinT};
+    });
+    r.grid.resx = resx;
+    r.grid.resy = resy;
+    fitAxis(step, test_diam, r.grid.nx, r.grid.resx);
+    fitAxis(step, test_diam, r.grid.ny, r.grid.resy);
+    step([&] { r.projection.scale = fitScale(area, r.grid, r.view, fwscal); });
+    step([&] {
+        r.projection.cx = area.left + area.width / 2.0;
+        r.projection.yb = static_cast<double>(area.top) + area.height;
+    });
+    step([&] { r.height = {fwscal * r.projection.scale, r.floorValue, maxi}; });
+    step([&] {
+        r.bands.upper = r.height(colorRange.hi);
+        r.bands.lower = r.height(colorRange.lo);
+        r.bands.step = (r.bands.upper - r.bands.lower) / 10.0f;
+    });
+    if (r.style.sigma) {
+        step([&] {
+            r.bands.sigmaLow = r.height(mean - SigmaRange * StdDev);
+            r.bands.sigmaHigh = r.height(mean + SigmaRange * StdDev);
+        });
+    }
+    r.flatLine = -(double{flat_ratio} - 0.5) * WafDiam;
+    r.testRadius = test_diam / 2.0;
+
+    if (Nop > 3.0f)
+        ReliefPainter(*this, Plot, r, step).paint();
+
+    step([&] { setMaximalMinial(maximal, minimal); });
+}
+
+} // namespace quorvel
