@@ -20,6 +20,13 @@ PlotRange plotRange(const wafer &data)
     return r;
 }
 
+float mapFloor(float lo, float hi)
+{
+    if (hi != lo)
+        return toSingle(double{lo} - 0.1 * (double{hi} - lo));
+    return toSingle(double{lo} * (lo >= 0.0f ? 0.9 : 1.1) - 0.001);
+}
+
 int intervalIndex(double q, double top, double step)
 {
     for (int k = 1; k <= 9; ++k) {

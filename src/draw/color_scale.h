@@ -26,6 +26,13 @@ struct PlotRange {
 PlotRange plotRange(const wafer &data);
 
 /*!
+ * \brief The floor of a map's value scale, below its lowest value \a lo: a tenth of the span
+ *        below it, or, when \a hi equals \a lo, 10 % and 0.001 below (above for a negative
+ *        value) so that a flat data set still has a height.
+ */
+float mapFloor(float lo, float hi);
+
+/*!
  * \brief The interval (1 .. 10) of \a q on a scale whose interval 1 begins at \a top - \a step
  *        and whose intervals are \a step wide downwards; compared in double precision.
  *

@@ -204,10 +204,7 @@ void wafer::D2Plot(PlotSurface &Plot, double Resolution, std::int16_t PlotStyle,
     });
     step([&] { range = plotRange(*this); });
     step([&] {
-        if (range.hi != range.lo)
-            floorValue = toSingle(double{range.lo} - 0.1 * (double{range.hi} - range.lo));
-        else
-            floorValue = toSingle(double{range.lo} * (range.lo >= 0.0f ? 0.9 : 1.1) - 0.001);
+        floorValue = mapFloor(range.lo, range.hi);
         Low = floorValue;
     });
     step([&] {

@@ -291,10 +291,7 @@ void wafer::D3Plot(PlotSurface &Plot, float resx, float resy, float fwscal, floa
     r.style = switchesOf(PlotStyle);
     step([&] { colorRange = plotRange(*this); });
     step([&] {
-        if (maxi != mini)
-            r.floorValue = toSingle(double{mini} - 0.1 * (double{maxi} - mini));
-        else
-            r.floorValue = toSingle(double{mini} * (mini >= 0.0f ? 0.9 : 1.1) - 0.001);
+        r.floorValue = mapFloor(mini, maxi);
         Low = r.floorValue;
     });
     step([&] {
