@@ -1,4 +1,5 @@
 #include "draw/color_scale.h"
+#include "draw/grid_walk.h"
 #include "draw/plot_surface.h"
 #include "model/steps.h"
 #include "model/wafer.h"
@@ -82,25 +83,15 @@ public:
     void paint()
     {
         const std::int32_t cells = 2 * m_raster.n;
-        std::vector<double> row(static_cast<std::size_t>(cells) + 1);
-        for (std::int32_t i = 0; i <= cells; ++i)
-            row[static_cast<std::size_t>(i)] = node(i, 0);
-        for (std::int32_t j = 0; j < cells; ++j) {
-            double c4 = 0;
-            for (std::int32_t i = 0; i < cells; ++i) {
-                const auto k = static_cast<std::size_t>(i);
-                const double c1 = row[k];
-                const double c2 = row[k + 1];
-                const double c3 = i == 0 ? node(i, j + 1) : c4;
-                c4 = node(i + 1, j + 1);
-                row[k] = c3;
-                if (i == cells - 1)
-                    row[k + 1] = c4;
-                m_step([&] { paintCell(i, j, {c1, c2, c4, c3}); });
-            }
-            if (m_plot.isPictureArea())
-                m_plot.Refresh(); // the map grows row by row
-        }
+        walkGridCells<double>(
+            cells, cells, [this](std::int32_t i, std::int32_t j) { return node(i, j); },
+            [this](std::int32_t i, std::int32_t j, const std::array<double, 4> &corners) {
+                m_step([&] { paintCell(i, j, corners); });
+            },
+            [this](std::int32_t) {
+                if (m_plot.isPictureArea())
+                    m_plot.Refresh(); // the map grows row by row
+            });
         m_plot.Refresh();
     }
 

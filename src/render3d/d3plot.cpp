@@ -1,4 +1,5 @@
 #include "draw/color_scale.h"
+#include "draw/grid_walk.h"
 #include "draw/plot_surface.h"
 #include "model/steps.h"
 #include "model/wafer.h"
@@ -194,26 +195,16 @@ public:
 
     void paint()
     {
-        const std::int32_t columns = 2 * m_s.grid.nx;
-        std::vector<float> row(static_cast<std::size_t>(columns) + 1);
-        for (std::int32_t i = 0; i <= columns; ++i)
-            row[static_cast<std::size_t>(i)] = node(i, 0);
-        for (std::int32_t j = 0; j < 2 * m_s.grid.ny; ++j) {
-            float z11 = 0;
-            for (std::int32_t i = 0; i < columns; ++i) {
-                const auto k = static_cast<std::size_t>(i);
-                const float z00 = row[k];
-                const float z10 = row[k + 1];
-                const float z01 = i == 0 ? node(i, j + 1) : z11;
-                z11 = node(i + 1, j + 1);
-                row[k] = z01;
-                if (i == columns - 1)
-                    row[k + 1] = z11;
-                m_step([&] { paintCell(i, j, {z00, z10, z11, z01}); });
-            }
-            if (m_plot.isPictureArea())
-                m_plot.Refresh(); // the relief grows row by row
-        }
+        walkGridCells<float>(
+            2 * m_s.grid.nx, 2 * m_s.grid.ny,
+            [this](std::int32_t i, std::int32_t j) { return node(i, j); },
+            [this](std::int32_t i, std::int32_t j, const std::array<float, 4> &corners) {
+                m_step([&] { paintCell(i, j, corners); });
+            },
+            [this](std::int32_t) {
+                if (m_plot.isPictureArea())
+                    m_plot.Refresh(); // the relief grows row by row
+            });
     }
 
 private:
