@@ -2,6 +2,9 @@
 
 #include "controls/plot2d.h"
 #include "controls/plot2ds.h"
+#include "controls/plot3d.h"
+#include "controls/plot3db.h"
+#include "controls/plot3ds.h"
 
 #include <functional>
 #include <utility>
@@ -22,8 +25,8 @@ template <typename Control> std::pair<QString, Maker> entry(const char *name)
 const std::vector<std::pair<QString, Maker>> &registry()
 {
     static const std::vector<std::pair<QString, Maker>> controls = {
-        entry<Plot2D>("Plot2D"),
-        entry<Plot2DS>("Plot2DS"),
+        entry<Plot2D>("Plot2D"),   entry<Plot2DS>("Plot2DS"), entry<Plot3D>("Plot3D"),
+        entry<Plot3DS>("Plot3DS"), entry<Plot3DB>("Plot3DB"),
     };
     return controls;
 }

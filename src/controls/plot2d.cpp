@@ -4,8 +4,6 @@
 #include "dialogs/frm_plot_opt_2d.h"
 #include "draw/qt/picture_area.h"
 
-#include <array>
-
 namespace quorvel {
 
 namespace {
@@ -25,7 +23,7 @@ PlotFrameTraits plot2dTraits()
 } // namespace
 
 Plot2D::Plot2D(QWidget *parent)
-    : PlotControl(plot2dTraits(), parent)
+    : IntervalColorControl(plot2dTraits(), parent)
 {
     setObjectName(QStringLiteral("Plot2D"));
 }
@@ -33,33 +31,13 @@ Plot2D::Plot2D(QWidget *parent)
 void Plot2D::setResolution(float resolution)
 {
     m_resolution = limitedResolution(resolution, data().test_diam);
-    invalidatePlot();
-    markChanged("Resolution");
+    optionChanged("Resolution");
 }
 
 void Plot2D::setShowSites(qint16 show)
 {
     m_showSites = show != 0 ? ShowSite : HideSite;
-    invalidatePlot();
-    markChanged("ShowSites");
-}
-
-quint32 Plot2D::IntervalColor(int index) const
-{
-    const std::array<float, 10> colors = {data().col1, data().col2, data().col3, data().col4,
-                                          data().col5, data().col6, data().col7, data().col8,
-                                          data().col9, data().col10};
-    return colorFromSingle(colors.at(static_cast<std::size_t>(index)));
-}
-
-void Plot2D::setIntervalColor(int index, quint32 color)
-{
-    wafer &w = mutableData();
-    const std::array<float *, 10> fields = {&w.col1, &w.col2, &w.col3, &w.col4, &w.col5,
-                                            &w.col6, &w.col7, &w.col8, &w.col9, &w.col10};
-    *fields.at(static_cast<std::size_t>(index)) = static_cast<float>(color);
-    invalidatePlot();
-    markChanged(QStringLiteral("IntervalColor%1").arg(index).toLatin1().constData());
+    optionChanged("ShowSites");
 }
 
 void Plot2D::applyPlotDefaults()
@@ -98,22 +76,6 @@ std::vector<PersistedProperty> Plot2D::persistedOptions() const
         {QStringLiteral("StdResx2D"), "Resolution", QVariant::fromValue(5.0f)},
         {QStringLiteral("StdMark2D"), "ShowSites", QVariant::fromValue(qint32{HideSite})},
     };
-}
-
-std::vector<PersistedProperty> Plot2D::persistedColors() const
-{
-    const wafer defaults;
-    const std::array<float, 10> colors = {
-        defaults.col1, defaults.col2, defaults.col3, defaults.col4, defaults.col5,
-        defaults.col6, defaults.col7, defaults.col8, defaults.col9, defaults.col10};
-    static const std::array<const char *, 10> names = {
-        "IntervalColor0", "IntervalColor1", "IntervalColor2", "IntervalColor3", "IntervalColor4",
-        "IntervalColor5", "IntervalColor6", "IntervalColor7", "IntervalColor8", "IntervalColor9"};
-    std::vector<PersistedProperty> list;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        list.push_back({QStringLiteral("2DInterCol%1").arg(i), names[i],
-                        QVariant::fromValue(colorFromSingle(colors[i]))});
-    return list;
 }
 
 void Plot2D::initOptions()

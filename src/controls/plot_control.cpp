@@ -277,7 +277,9 @@ void PlotControl::drawSymbol()
 {
     float cx = 34;
     float cy = 34;
-    m_data.FlatNotchShow(m_fnlabel, m_fnpic->surface(), cx, cy, 30, 0, 90);
+    const SymbolView view = symbolView();
+    m_data.FlatNotchShow(m_fnlabel, m_fnpic->surface(), cx, cy, 30, view.rotation,
+                         view.inclination);
 }
 
 void PlotControl::clearDrawing()
@@ -372,11 +374,51 @@ bool PlotControl::eventFilter(QObject *watched, QEvent *event)
     default:
         return QWidget::eventFilter(watched, event);
     }
-    if (watched == m_plota) // a drawing area that takes the mouse itself raises nothing
-        return true;
+    if (watched == m_plota)
+        return raiseDrawingAreaEvent(event);
+    if (watched == m_replot)
+        return pressOnCachedImage(event);
     if (watched == this || watched == m_frplot || watched == m_frmove)
         return raiseMouseEvent(*static_cast<QWidget *>(watched), event);
     return QWidget::eventFilter(watched, event);
+}
+
+bool PlotControl::raiseDrawingAreaEvent(QEvent *event)
+{
+    if (m_traits.drawingAreaMouse != DrawingAreaMouse::Raised)
+        return true; // the area takes the mouse itself and raises nothing
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const float x = static_cast<float>(mouse->position().x());
+    const float y = static_cast<float>(mouse->position().y());
+    const qint16 shift = shiftState(mouse->modifiers());
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        emit MouseDown(mouseButtons(mouse->button()), shift, x, y);
+        break;
+    case QEvent::MouseMove:
+        emit MouseMove(mouseButtons(mouse->buttons()), shift, x, y);
+        break;
+    case QEvent::MouseButtonRelease:
+        emit MouseUp(mouseButtons(mouse->button()), shift, x, y);
+        break;
+    default:
+        break; // no Click or DblClick over the drawing area
+    }
+    return true;
+}
+
+bool PlotControl::pressOnCachedImage(QEvent *event)
+{
+    if (!m_traits.cachedImagePressShowsDrawing || event->type() != QEvent::MouseButtonPress)
+        return false; // the cached image takes the mouse and raises nothing
+    // Pressing on the cached image brings the drawing area back.
+    m_plota->show();
+    m_replot->hide();
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    emit MouseDown(mouseButtons(mouse->button()), shiftState(mouse->modifiers()),
+                   static_cast<float>(mouse->position().x()),
+                   static_cast<float>(mouse->position().y()));
+    return true;
 }
 
 bool PlotControl::raiseMouseEvent(QWidget &area, QEvent *event)

@@ -31,6 +31,13 @@ enum WaferSt : std::int16_t { Notch = 1, Flat = 2 };
 /*! \brief Whether sites are marked on a map. */
 enum Sites : std::int16_t { ShowSite = -1, HideSite = 0 };
 
+/*! \brief What mouse actions over the drawing area do. */
+enum class DrawingAreaMouse {
+    PassedOn, // they count as actions over the plot frame
+    Taken,    // the area takes them and raises nothing
+    Raised,   // MouseDown, MouseMove and MouseUp in the area's pixels, no Click
+};
+
 /*! \brief How the control varies the shared frame. */
 struct PlotFrameTraits {
     QString prefix; // of the persisted keys, e.g. "2D"
@@ -39,10 +46,11 @@ struct PlotFrameTraits {
     bool waferDiameterDefaultsTo200 = false;     // d <= 0 becomes 200
     bool waferDiameterInvalidatesPlot = false;
     bool clearKeepsPlotValid = false;
-    bool skipsUnchangedLimits = false;  // SetPlotLimit false at once for the same limits
-    bool drawingAreaTakesMouse = false; // events over it are swallowed, not passed on
-    bool plotDrawsAtOnce = false;       // Plot draws instead of laying out
-    bool fixedLegendWidth = false;      // the layout keeps the legend column's width
+    bool skipsUnchangedLimits = false; // SetPlotLimit false at once for the same limits
+    DrawingAreaMouse drawingAreaMouse = DrawingAreaMouse::PassedOn;
+    bool cachedImagePressShowsDrawing = false; // a press shows the drawing area, MouseDown
+    bool plotDrawsAtOnce = false;              // Plot draws instead of laying out
+    bool fixedLegendWidth = false;             // the layout keeps the legend column's width
 };
 
 /*! \brief A persisted property: its key word, the property's name and default. */
@@ -243,6 +251,13 @@ protected:
     PlotControl(FrameTraits traits, QWidget *parent);
 
     wafer &mutableData() { return m_data; }
+    const FrameTraits &traits() const { return m_traits; }
+
+    /*! \brief How the wafer symbol is turned and tilted, in degrees. */
+    struct SymbolView {
+        float rotation = 0;
+        float inclination = 90;
+    };
 
     // ---- Hooks of the controls -------------------------------------------------------------
 
@@ -255,6 +270,8 @@ protected:
     virtual void updateLegend();
     /*! \brief Draws the plot on the drawing area. */
     virtual void drawPlot(PlotSurface &plota) = 0;
+    /*! \brief The turn and tilt of the wafer symbol; flat and untilted by default. */
+    virtual SymbolView symbolView() const { return {}; }
     /*! \brief Opens the control's options dialog and applies it; nothing by default. */
     virtual void runOptionsDialog() {}
     /*! \brief The control's options in persistence order (between the colors and the
@@ -275,6 +292,12 @@ protected:
     void invalidatePlot();
     /*! \brief Tells the host that \a name changed. */
     void markChanged(const char *name);
+    /*! \brief A plot option was set: the plot is stale and the host is told. */
+    void optionChanged(const char *name)
+    {
+        invalidatePlot();
+        markChanged(name);
+    }
     /*!
      * \brief The resolution check of the maps: a resolution above a quarter of the test
      *        diameter becomes that quarter, the user is told so, and the options dialog opens
@@ -287,6 +310,8 @@ protected:
     LegendModel &legendModel() { return m_legend; }
     void showLegend();
     LegendPanel &legendPanel() const { return *m_legende; }
+    /*! \brief Draws the wafer symbol as symbolView() says. */
+    void drawSymbol();
 
     void resizeEvent(QResizeEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -299,11 +324,12 @@ private:
      *         resize of the visible control has laid it out already. */
     bool growTo(double minimumWidth, double minimumHeight);
     void applyBackColor(Color color);
-    void drawSymbol();
     void clearDrawing();
     void hideCachedImage();
     void afterLoad();
     bool raiseMouseEvent(QWidget &area, QEvent *event);
+    bool raiseDrawingAreaEvent(QEvent *event);
+    bool pressOnCachedImage(QEvent *event);
     std::vector<PersistedProperty> persistedProperties() const;
 
     FrameTraits m_traits;

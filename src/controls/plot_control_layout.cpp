@@ -88,10 +88,12 @@ void PlotControl::createChildren()
 
     // Areas that take no mouse input pass it on to the frame that holds them.
     m_frame1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    if (m_traits.drawingAreaTakesMouse)
-        m_plota->installEventFilter(this);
-    else
+    if (m_traits.drawingAreaMouse == DrawingAreaMouse::PassedOn)
         m_plota->setAttribute(Qt::WA_TransparentForMouseEvents);
+    else
+        m_plota->installEventFilter(this);
+    m_plota->setMouseTracking(m_traits.drawingAreaMouse == DrawingAreaMouse::Raised);
+    m_replot->installEventFilter(this);
     m_frplot->installEventFilter(this);
     m_frmove->installEventFilter(this);
     installEventFilter(this);

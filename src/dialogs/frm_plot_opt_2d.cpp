@@ -61,7 +61,7 @@ void PlotOptionsDialog::accept()
         message = QString::fromStdString(error.what());
     }
     if (!message.isEmpty()) {
-        m_host.messageBox(this, message, QStringLiteral("Input Error"), MessageIcon::None);
+        m_host.messageBox(this, message, QStringLiteral("Input Error"), m_messageIcon);
         return;
     }
     m_redraw = true;
@@ -75,17 +75,26 @@ void PlotOptionsDialog::reject()
     QDialog::reject();
 }
 
-PlotOptionsDialog::NumberField &PlotOptionsDialog::addNumberField(const QString &objectName,
-                                                                  const QString &name, double left,
-                                                                  double top, double width,
-                                                                  int typingLimit,
-                                                                  std::function<Bounds()> bounds)
+PlotOptionsDialog::NumberField &
+PlotOptionsDialog::addNumberField(const QString &objectName, const QString &name, double left,
+                                  double top, double width, int typingLimit,
+                                  std::function<Bounds()> bounds, EntryRule rule)
+{
+    return addNumberField(*m_frame, objectName, name, left, top, width, typingLimit,
+                          std::move(bounds), std::move(rule));
+}
+
+PlotOptionsDialog::NumberField &
+PlotOptionsDialog::addNumberField(QWidget &parent, const QString &objectName, const QString &name,
+                                  double left, double top, double width, int typingLimit,
+                                  std::function<Bounds()> bounds, EntryRule rule)
 {
     auto field = std::make_unique<NumberField>();
-    field->edit = form::addTextBox(*m_frame, objectName, left, top, width, typingLimit);
+    field->edit = form::addTextBox(parent, objectName, left, top, width, typingLimit);
     field->edit->setAlignment(Qt::AlignRight);
     field->name = name;
     field->bounds = std::move(bounds);
+    field->rule = std::move(rule);
     field->typingLimit = typingLimit;
     NumberField &added = *field;
     m_fields.push_back(std::move(field));
@@ -107,27 +116,38 @@ void PlotOptionsDialog::addSiteOptions(double labelTop, double hideTop, double s
 
 void PlotOptionsDialog::addButtons(double top)
 {
+    addButtons(120, 1440, top);
+}
+
+void PlotOptionsDialog::addButtons(double okLeft, double cancelLeft, double top)
+{
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("OK"));
     ok->setDefault(true);
-    placeTwips(*ok, 120, top, 1215, 375);
+    placeTwips(*ok, okLeft, top, 1215, 375);
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("Cancel"));
-    placeTwips(*cancel, 1440, top, 1215, 375);
+    placeTwips(*cancel, cancelLeft, top, 1215, 375);
     connect(ok, &QPushButton::clicked, this, &PlotOptionsDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &PlotOptionsDialog::reject);
 }
 
 void PlotOptionsDialog::setCommonValues(const wafer &data, qint16 showSites, Color backColor)
 {
-    m_data = &data;
+    setDataSet(data);
     (isSet(showSites) ? m_show : m_hide)->setChecked(true);
+    setBackColorGiven(backColor);
+}
+
+void PlotOptionsDialog::setBackColorGiven(Color backColor)
+{
     m_whiteBack->setChecked(backColor == White);
 }
 
 void PlotOptionsDialog::setFieldValue(NumberField &field, float value)
 {
     field.given = value;
+    field.current = value;
     form::showFieldText(*field.edit, plainNumberText(value), field.typingLimit);
     filterEntry(field); // also when the text did not change
 }
@@ -140,22 +160,36 @@ PlotOptionsDialog::Bounds PlotOptionsDialog::resolutionBounds() const
 
 void PlotOptionsDialog::filterEntry(NumberField &field)
 {
-    const QString text = field.edit->text();
-    if (IsNumberText(text, false)) {
-        // Empty and a lone "-" read as 0; a number text this short fits a single.
-        field.current = toSingle(numericValue(text).value_or(0.0));
+    if (field.rule) {
+        field.rule(field);
         return;
     }
-    if (m_restoring) // the value given is no number text itself: leave it
+    const QString text = field.edit->text();
+    if (IsNumberText(text, false)) {
+        // Empty and a lone "-" read as 0. A long value given widens the box, so a number
+        // typed into it may exceed a single: that is put back like any other bad text.
+        if (const std::optional<float> value = fitSingle(numericValue(text).value_or(0.0))) {
+            field.current = *value;
+            return;
+        }
+    }
+    putBack(field, plainNumberText(field.given));
+}
+
+void PlotOptionsDialog::putBack(NumberField &field, const QString &text)
+{
+    if (m_restoring) // the text put back is rejected itself: leave it
         return;
     const QScopedValueRollback restoring(m_restoring, true);
-    field.edit->setText(plainNumberText(field.given));
+    field.edit->setText(text);
 }
 
 QString PlotOptionsDialog::checkFields() const
 {
     QString message;
     for (const std::unique_ptr<NumberField> &field : m_fields) {
+        if (!field->bounds)
+            continue;
         const Bounds bounds = field->bounds();
         ValidateField(field->edit->text(), bounds.lo, bounds.hi, message, field->name);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/host_services.h"
 #include "draw/colors.h"
 
 #include <QDialog>
@@ -62,8 +63,9 @@ protected:
         double hi;
     };
 
-    /*! \brief A number field: its text box, its name in messages ("Resolution "), its bounds,
-     *         the value given at SetValues and the value read from its text. */
+    /*! \brief A number field: its text box, its name in messages ("Resolution "), its bounds
+     *         (none: not checked at OK), the value given at SetValues, the value taken from
+     *         its text and its keystroke rule (none: the entry filter of the number fields). */
     struct NumberField {
         QLineEdit *edit = nullptr;
         QString name;
@@ -71,7 +73,12 @@ protected:
         int typingLimit = 0;
         float given = 0.0f;
         float current = 0.0f;
+        std::function<void(NumberField &)> rule;
     };
+
+    /*! \brief What a field does on every change of its text: keep the text and store its
+     *         value in NumberField::current, or put a text back (putBack()). */
+    using EntryRule = std::function<void(NumberField &)>;
 
     /*! \brief A dialog width × height in 1/1440 inch, with a frame titled \a frameCaption at
      *         (120, 120) of frameWidth × frameHeight. */
@@ -82,23 +89,47 @@ protected:
     QGroupBox &frame() const { return *m_frame; }
 
     /*! \brief A right-aligned number field on the frame at (left, top), width × 285, named
-     *         \a objectName; \a name ends with a space ("Resolution "). */
+     *         \a objectName; \a name ends with a space ("Resolution "). Without \a rule the
+     *         field takes an empty text, a lone "-" (both as 0) and numbers without exponent,
+     *         and puts the value given back for any other text. */
     NumberField &addNumberField(const QString &objectName, const QString &name, double left,
                                 double top, double width, int typingLimit,
-                                std::function<Bounds()> bounds);
+                                std::function<Bounds()> bounds, EntryRule rule = {});
+    /*! \brief The same on \a parent (a frame inside the dialog's frame). */
+    NumberField &addNumberField(QWidget &parent, const QString &objectName, const QString &name,
+                                double left, double top, double width, int typingLimit,
+                                std::function<Bounds()> bounds, EntryRule rule = {});
+
+    /*! \brief Writes \a text into the field after a rejected keystroke; the field's rule runs
+     *         on it again. A text put back that the rule rejects as well is left standing, so
+     *         that a bad value given cannot loop. */
+    void putBack(NumberField &field, const QString &text);
 
     /*! \brief The "Marked Sites:" label and the "Hide" / "Show" options on the frame. */
     void addSiteOptions(double labelTop, double hideTop, double showTop);
 
     /*! \brief "OK" at (120, top) and "Cancel" at (1440, top), each 1215 × 375. */
     void addButtons(double top);
+    /*! \brief "OK" at (okLeft, top) and "Cancel" at (cancelLeft, top), each 1215 × 375. */
+    void addButtons(double okLeft, double cancelLeft, double top);
+
+    /*! \brief The icon of the "Input Error" message (none unless set). */
+    void setMessageIcon(MessageIcon icon) { m_messageIcon = icon; }
 
     /*! \brief Takes the data set, selects "Show" for a non-zero \a showSites, and ticks the
      *         white-background box when \a backColor is white. */
     void setCommonValues(const wafer &data, qint16 showSites, Color backColor);
 
-    /*! \brief Gives \a field the value \a value: shown as plain decimal text and kept for the
-     *         entry filter. */
+    /*! \brief Takes the control's data set (not owned), kept until Cancel. */
+    void setDataSet(const wafer &data) { m_data = &data; }
+    /*! \brief The data set taken, or null before SetValues and after Cancel. */
+    const wafer *dataSet() const { return m_data; }
+
+    /*! \brief Ticks the white-background box when \a backColor is white. */
+    void setBackColorGiven(Color backColor);
+
+    /*! \brief Gives \a field the value \a value: stored, kept for putting back, and shown as
+     *         plain decimal text, which runs the field's rule. */
     void setFieldValue(NumberField &field, float value);
 
     /*! \brief The resolution's bounds: 0.001 .. the test diameter / 4 + 1 as a 16-bit integer
@@ -112,6 +143,7 @@ private:
     HostServices &m_host;
     const wafer *m_data = nullptr; // the control's data set, for the test diameter
     bool m_redraw = false;
+    MessageIcon m_messageIcon = MessageIcon::None;
     bool m_restoring = false;
     std::vector<std::unique_ptr<NumberField>> m_fields;
 

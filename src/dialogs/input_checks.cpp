@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace quorvel {
 
@@ -78,6 +79,26 @@ bool IsNumberText(const QString &text, bool strict)
     if (text.isEmpty() || (!strict && text == QLatin1String("-")))
         return true;
     return numericValue(text) && !containsAnyOf(text, u"eEdD");
+}
+
+std::optional<float> fitSingle(double value)
+{
+    if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return toSingle(value);
+}
+
+bool IsAngleText(const QString &text)
+{
+    return IsIntegerText(text) && IsInRange(text, -1.0, 361.0);
+}
+
+qint16 textToInt16(const QString &text)
+{
+    const std::optional<double> value = numericValue(text);
+    if (!value)
+        throw TypeMismatchError("\"" + text.toStdString() + "\" is not a number");
+    return toInt16(*value);
 }
 
 QString plainNumberText(float value)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -44,6 +45,17 @@ bool IsIntegerText(const QString &text);
 /*! \brief Whether \a text is empty, a lone "-" while typing (\a strict false) or numeric
  *         without an exponent (none of "e", "E", "d", "D"). */
 bool IsNumberText(const QString &text, bool strict);
+
+/*! \brief \a value as a single, or nothing when it lies beyond the largest single. */
+std::optional<float> fitSingle(double value);
+
+/*! \brief Whether \a text is empty or a whole number (IsIntegerText) strictly between -1 and
+ *         361: the keystroke check of the angle boxes. */
+bool IsAngleText(const QString &text);
+
+/*! \brief The 16-bit integer \a text reads as, halves to even; raises TypeMismatchError when
+ *         the text is not numeric, OverflowError outside -32768 .. 32767. */
+qint16 textToInt16(const QString &text);
 
 /*! \brief \a value as plain decimal text, without exponent, with the fewest digits that read
  *         back as the same single: 200 gives "200", 194.5 gives "194.5", 0.1 gives "0.1". */

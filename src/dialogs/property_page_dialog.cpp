@@ -3,8 +3,14 @@
 #include "controls/host_services.h"
 #include "controls/plot2d.h"
 #include "controls/plot2ds.h"
+#include "controls/plot3d.h"
+#include "controls/plot3db.h"
+#include "controls/plot3ds.h"
 #include "dialogs/plot2d_prop.h"
 #include "dialogs/plot2ds_prop.h"
+#include "dialogs/plot3d_prop.h"
+#include "dialogs/plot3db_prop.h"
+#include "dialogs/plot3ds_prop.h"
 #include "dialogs/wafer_info_prop.h"
 #include "model/numeric.h"
 
@@ -136,6 +142,12 @@ PropertyPageDialog::forControl(PlotControl &control, HostServices &host, QWidget
         dialog->addPage(std::make_unique<Plot2DSProp>());
     else if (dynamic_cast<Plot2D *>(&control) != nullptr)
         dialog->addPage(std::make_unique<Plot2DProp>());
+    else if (dynamic_cast<Plot3D *>(&control) != nullptr)
+        dialog->addPage(std::make_unique<Plot3DProp>());
+    else if (dynamic_cast<Plot3DS *>(&control) != nullptr)
+        dialog->addPage(std::make_unique<Plot3DSProp>());
+    else if (dynamic_cast<Plot3DB *>(&control) != nullptr)
+        dialog->addPage(std::make_unique<Plot3DBProp>());
     dialog->addPage(std::make_unique<WaferInfoProp>(host));
     dialog->setControls({&control});
     return dialog;

@@ -208,6 +208,23 @@ public:
                 float thet2, std::int16_t PlotStyle, float SigmaRange, Flag fprint, float left,
                 float top, float width, float height, std::int16_t ShowDispl);
 
+    /*!
+     * \brief Draws every site as a bar standing on the tilted wafer: the wafer turned by
+     *        \a phi2 degrees and seen from the elevation \a thet2 (90: from above), each bar's
+     *        footprint 2·bx × 2·by mm turned by \a alp2 about its own axis and \a fwscal mm
+     *        tall per value unit above the floor. Bars are painted from the back to the
+     *        front, each with its top and the sides facing the viewer in its band color; the
+     *        ten bands hang from the data maximum, a tenth of the plot-limit range wide each.
+     *
+     * With \a ShowDispl = 1 it draws into the rectangle (1/1440 inch) without clearing; on
+     * the printer the rectangle is always used. \a fprint has no effect. Low holds the floor
+     * while drawing and the plot limits are re-applied at the end. A failed step falls back
+     * to the rectangle at 300 dots per inch and the drawing carries on.
+     */
+    void D2BeamPlot(PlotSurface &Plot, float bx, float by, float fwscal, float alp2, float phi2,
+                    float thet2, Flag fprint, float left, float top, float width, float height,
+                    std::int16_t ShowDispl);
+
     // ---- Read access to the neighbour index (diagnostics and tests) -------------------------
 
     float bucketSize() const noexcept { return BucketSize; }

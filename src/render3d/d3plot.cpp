@@ -3,6 +3,7 @@
 #include "draw/plot_surface.h"
 #include "model/steps.h"
 #include "model/wafer.h"
+#include "render3d/target_area.h"
 
 #include <array>
 #include <cmath>
@@ -19,16 +20,6 @@ struct Area {
     std::int16_t left = 0, top = 0, width = 0, height = 0;
 };
 
-/*! \brief \a twips on a 300-dot-per-inch printer (4.8 units per pixel); 0 when out of range. */
-std::int16_t printerPixels(float twips)
-{
-    try {
-        return toInt16(twips / 4.8);
-    } catch (const QuorvelError &) {
-        return 0;
-    }
-}
-
 /*! \brief After a failed step the area is taken as on a 300-dot-per-inch printer and the
  *         drawing carries on. */
 struct AreaFallback {
@@ -37,8 +28,8 @@ struct AreaFallback {
 
     void operator()() const
     {
-        area = {printerPixels(left), printerPixels(top), printerPixels(width),
-                printerPixels(height)};
+        area = {printerPixels16(left), printerPixels16(top), printerPixels16(width),
+                printerPixels16(height)};
     }
 };
 
@@ -286,15 +277,9 @@ void wafer::D3Plot(PlotSurface &Plot, float resx, float resy, float fwscal, floa
         Low = r.floorValue;
     });
     step([&] {
-        if (Plot.isPrinter() || ShowDispl == 1) {
-            area = {toInt16(checkedDivide(left, Plot.PixelSizeX())),
-                    toInt16(checkedDivide(top, Plot.PixelSizeY())),
-                    toInt16(checkedDivide(width, Plot.PixelSizeX())),
-                    toInt16(checkedDivide(height, Plot.PixelSizeY()))};
-        } else {
-            area = {toInt16(Plot.ScaleLeft()), toInt16(Plot.ScaleTop()), toInt16(Plot.ScaleWidth()),
-                    toInt16(Plot.ScaleHeight())};
-        }
+        const PixelRect target = targetArea(Plot, left, top, width, height, ShowDispl);
+        area = {toInt16(target.left), toInt16(target.top), toInt16(target.width),
+                toInt16(target.height)};
     });
     r.topView = alp2 == 0.0f && phi2 == 0.0f && thet2 == 90.0f && !isSet(fprint);
     step([&] {

@@ -38,6 +38,9 @@ TEST(CliRender, ControlsPlotTheSampleToPictures)
         {{"Plot2D", "sample"}, {499, 386}}, // the design size, 7485 × 5790 twips at 96 dpi
         {{"plot2ds", "sample", "--set", "SigmaRange=1"}, {499, 386}},
         {{"Plot2D", "sample", "--size", "700x450", "--set", "ShowSites=true"}, {700, 450}},
+        {{"Plot3D", "sample"}, {499, 386}},
+        {{"Plot3DS", "sample", "--set", "GridInclination=90"}, {499, 386}},
+        {{"Plot3DB", "sample", "--set", "BeamScale=4", "--set", "GridRotation=-30"}, {499, 386}},
     };
     int n = 0;
     for (const auto &c : cases) {

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "controls/interval_color_control.h"
+
+namespace quorvel {
+
+/*!
+ * \brief The 3D bar plot: every site a bar on the tilted wafer, as high as its value above
+ *        the floor and in its interval color, with the interval legend and the turned and
+ *        tilted wafer symbol. No option checks its value.
+ */
+class Plot3DB : public IntervalColorControl {
+    Q_OBJECT
+    Q_PROPERTY(float BeamWidth READ BeamWidth WRITE setBeamWidth)
+    Q_PROPERTY(float BeamHeight READ BeamHeight WRITE setBeamHeight)
+    Q_PROPERTY(qint16 GridRotation READ GridRotation WRITE setGridRotation)
+    Q_PROPERTY(qint16 WaferRotation READ WaferRotation WRITE setWaferRotation)
+    Q_PROPERTY(qint16 GridInclination READ GridInclination WRITE setGridInclination)
+    Q_PROPERTY(float BeamScale READ BeamScale WRITE setBeamScale)
+
+public:
+    explicit Plot3DB(QWidget *parent = nullptr);
+
+    /*! \brief Half the bar footprint along the bar's x axis, in mm. */
+    float BeamWidth() const { return m_beamWidth; }
+    void setBeamWidth(float width);
+    /*! \brief Half the bar footprint along the bar's y axis (the bar depth), in mm. */
+    float BeamHeight() const { return m_beamHeight; }
+    void setBeamHeight(float height);
+    /*! \brief Turn of every bar about its own axis, in degrees; also chooses the side faces
+     *         shown. */
+    qint16 GridRotation() const { return m_gridRotation; }
+    void setGridRotation(qint16 degrees);
+    /*! \brief Turn of the wafer, in degrees. */
+    qint16 WaferRotation() const { return m_waferRotation; }
+    void setWaferRotation(qint16 degrees);
+    /*! \brief Elevation of the view, in degrees (90 from above). */
+    qint16 GridInclination() const { return m_gridInclination; }
+    void setGridInclination(qint16 degrees);
+    /*! \brief Bar height in mm per value unit above the floor. */
+    float BeamScale() const { return m_beamScale; }
+    void setBeamScale(float scale);
+
+protected:
+    void applyPlotDefaults() override;
+    void drawPlot(PlotSurface &plota) override;
+    SymbolView symbolView() const override;
+    void runOptionsDialog() override;
+    std::vector<PersistedProperty> persistedOptions() const override;
+    void initOptions() override;
+
+private:
+    float m_beamWidth = 5.0f;
+    float m_beamHeight = 5.0f;
+    qint16 m_gridRotation = 40;
+    qint16 m_waferRotation = 40;
+    qint16 m_gridInclination = 35;
+    float m_beamScale = 1.0f;
+};
+
+} // namespace quorvel

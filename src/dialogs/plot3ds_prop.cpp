@@ -1,0 +1,87 @@
+#include "dialogs/plot3ds_prop.h"
+
+#include "controls/plot3ds.h"
+#include "dialogs/form_widgets.h"
+#include "dialogs/input_checks.h"
+
+#include <QLineEdit>
+
+namespace quorvel {
+
+namespace {
+
+constexpr int SigmaRangeLimit = 4; // characters a user may type into the sigma range box
+
+} // namespace
+
+Plot3DSProp::Plot3DSProp(QWidget *parent)
+    : ReliefPropPage(6555, 2655, parent)
+{
+    // The boxes in two rows above the frames "Wafer" and "Grid" side by side.
+    m_xResolution =
+        addNumberBox(*this, QStringLiteral("txtXResolution"), QStringLiteral("Resolution X: "), 240,
+                     1320, 150, QStringLiteral("mm"), QStringLiteral("5"));
+    m_yResolution =
+        addNumberBox(*this, QStringLiteral("txtYResolution"), QStringLiteral("Resolution Y: "), 240,
+                     1320, 510, QStringLiteral("mm"), QStringLiteral("5"));
+    m_plotScale = addNumberBox(*this, QStringLiteral("txtPlotScale"), QStringLiteral("Scale: "),
+                               3420, 4500, 150, QString(), QStringLiteral("40"));
+    m_sigmaRange =
+        addNumberBox(*this, QStringLiteral("txtSigmaRange"), QStringLiteral("Sigma Range: "), 3420,
+                     4500, 510, QString(), plainNumberText(0.5f), SigmaRangeLimit);
+    form::addSigmaSign(*this, 5040, 390);
+    addWaferFrame(120, 900, 780);
+    addGridFrame(QStringLiteral("Grid"), 3300, 900, 540, 1020);
+}
+
+QString Plot3DSProp::caption() const
+{
+    return QStringLiteral("Plot3DSProp");
+}
+
+void Plot3DSProp::selectionChanged(const QList<PlotControl *> &controls)
+{
+    m_controls.clear();
+    for (PlotControl *control : controls)
+        if (auto *plot = qobject_cast<Plot3DS *>(control))
+            m_controls << plot;
+    if (m_controls.isEmpty())
+        return;
+    const Plot3DS &first = *m_controls.first();
+    showValue(*m_sigmaRange, first.SigmaRange(), SigmaRangeLimit);
+    showValue(*m_plotScale, first.PlotScale());
+    showValue(*gridInclination(), first.GridInclination());
+    showValue(*gridRotation(), first.GridRotation());
+    showValue(*waferRotation(), first.WaferRotation());
+    showValue(*m_yResolution, first.YResolution());
+    showValue(*m_xResolution, first.XResolution());
+    showPreview();
+    showSymbol();
+    // Showing the control's values is no edit.
+    setChanged(false);
+}
+
+void Plot3DSProp::applyChanges()
+{
+    // Every conversion comes first, so that a box without a number sets nothing.
+    const float sigmaRange = textToSingle(m_sigmaRange->text());
+    const qint16 plotScale = textToInt16(m_plotScale->text());
+    const qint16 inclination = textToInt16(gridInclination()->text());
+    const qint16 rotation = textToInt16(gridRotation()->text());
+    const qint16 waferTurn = textToInt16(waferRotation()->text());
+    const float yResolution = textToSingle(m_yResolution->text());
+    const float xResolution = textToSingle(m_xResolution->text());
+    for (const QPointer<Plot3DS> &control : std::as_const(m_controls)) {
+        if (!control)
+            continue;
+        control->setSigmaRange(sigmaRange);
+        control->setPlotScale(plotScale);
+        control->setGridInclination(inclination);
+        control->setGridRotation(rotation);
+        control->setWaferRotation(waferTurn);
+        control->setYResolution(yResolution);
+        control->setXResolution(xResolution);
+    }
+}
+
+} // namespace quorvel
