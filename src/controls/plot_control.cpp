@@ -385,25 +385,10 @@ bool PlotControl::eventFilter(QObject *watched, QEvent *event)
 
 bool PlotControl::raiseDrawingAreaEvent(QEvent *event)
 {
-    if (m_traits.drawingAreaMouse != DrawingAreaMouse::Raised)
-        return true; // the area takes the mouse itself and raises nothing
-    const auto *mouse = static_cast<QMouseEvent *>(event);
-    const float x = static_cast<float>(mouse->position().x());
-    const float y = static_cast<float>(mouse->position().y());
-    const qint16 shift = shiftState(mouse->modifiers());
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        emit MouseDown(mouseButtons(mouse->button()), shift, x, y);
-        break;
-    case QEvent::MouseMove:
-        emit MouseMove(mouseButtons(mouse->buttons()), shift, x, y);
-        break;
-    case QEvent::MouseButtonRelease:
-        emit MouseUp(mouseButtons(mouse->button()), shift, x, y);
-        break;
-    default:
-        break; // no Click or DblClick over the drawing area
-    }
+    // The area takes the mouse itself; it raises the button events in its own pixels, and
+    // no Click or DblClick.
+    if (m_traits.drawingAreaMouse == DrawingAreaMouse::Raised)
+        raiseButtonEvent(*static_cast<QMouseEvent *>(event), 1.0);
     return true;
 }
 
@@ -414,30 +399,38 @@ bool PlotControl::pressOnCachedImage(QEvent *event)
     // Pressing on the cached image brings the drawing area back.
     m_plota->show();
     m_replot->hide();
-    const auto *mouse = static_cast<QMouseEvent *>(event);
-    emit MouseDown(mouseButtons(mouse->button()), shiftState(mouse->modifiers()),
-                   static_cast<float>(mouse->position().x()),
-                   static_cast<float>(mouse->position().y()));
+    raiseButtonEvent(*static_cast<QMouseEvent *>(event), 1.0);
     return true;
+}
+
+void PlotControl::raiseButtonEvent(const QMouseEvent &mouse, double unitsPerPixel)
+{
+    const float x = static_cast<float>(unitsPerPixel * mouse.position().x());
+    const float y = static_cast<float>(unitsPerPixel * mouse.position().y());
+    const qint16 shift = shiftState(mouse.modifiers());
+    switch (mouse.type()) {
+    case QEvent::MouseButtonPress:
+        emit MouseDown(mouseButtons(mouse.button()), shift, x, y);
+        break;
+    case QEvent::MouseMove:
+        emit MouseMove(mouseButtons(mouse.buttons()), shift, x, y);
+        break;
+    case QEvent::MouseButtonRelease:
+        emit MouseUp(mouseButtons(mouse.button()), shift, x, y);
+        break;
+    default:
+        break;
+    }
 }
 
 bool PlotControl::raiseMouseEvent(QWidget &area, QEvent *event)
 {
     const auto *mouse = static_cast<QMouseEvent *>(event);
-    const QPointF at = mouse->position();
-    const float x = static_cast<float>(pixelsToTwips(1, area) * at.x());
-    const float y = static_cast<float>(pixelsToTwips(1, area) * at.y());
-    const qint16 shift = shiftState(mouse->modifiers());
+    raiseButtonEvent(*mouse, pixelsToTwips(1, area));
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        emit MouseDown(mouseButtons(mouse->button()), shift, x, y);
-        break;
-    case QEvent::MouseMove:
-        emit MouseMove(mouseButtons(mouse->buttons()), shift, x, y);
-        break;
     case QEvent::MouseButtonRelease:
-        emit MouseUp(mouseButtons(mouse->button()), shift, x, y);
-        if (!std::exchange(m_afterDoubleClick, false) && area.rect().contains(at.toPoint()))
+        if (!std::exchange(m_afterDoubleClick, false) &&
+            area.rect().contains(mouse->position().toPoint()))
             emit Click();
         break;
     case QEvent::MouseButtonDblClick:

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class QMouseEvent;
 class QPushButton;
 
 namespace quorvel {
@@ -329,6 +330,9 @@ private:
     void afterLoad();
     bool raiseMouseEvent(QWidget &area, QEvent *event);
     bool raiseDrawingAreaEvent(QEvent *event);
+    /*! \brief MouseDown, MouseMove or MouseUp for \a mouse, its position times
+     *         \a unitsPerPixel. */
+    void raiseButtonEvent(const QMouseEvent &mouse, double unitsPerPixel);
     bool pressOnCachedImage(QEvent *event);
     std::vector<PersistedProperty> persistedProperties() const;
 

@@ -3,6 +3,7 @@
 #include "controls/host_services.h"
 #include "dialogs/form_widgets.h"
 #include "dialogs/input_checks.h"
+#include "draw/qt/painter_surface.h"
 #include "model/numeric.h"
 #include "model/wafer.h"
 
@@ -25,6 +26,8 @@ PlotOptionsDialog::PlotOptionsDialog(HostServices &host, const QString &frameCap
     , m_host(host)
 {
     setWindowTitle(QStringLiteral("Define Plot Options"));
+    // The form font the layout was measured for; the platform's default may be wider.
+    setFont(qtFont(SurfaceFont{}));
     setFixedSize(twipsToPixels(width, *this), twipsToPixels(height, *this));
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());

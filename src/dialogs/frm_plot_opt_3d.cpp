@@ -143,8 +143,6 @@ ReliefOptionsDialog::ReliefOptionsDialog(HostServices &host, const QString &fram
     : PlotOptionsDialog(host, frameCaption, width, height, frameWidth, frameHeight, parent)
 {
     setMessageIcon(MessageIcon::Error);
-    // The form font the layout was measured for; the platform's default may be wider.
-    setFont(qtFont(SurfaceFont{}));
 }
 
 ReliefOptionsDialog::~ReliefOptionsDialog() = default;

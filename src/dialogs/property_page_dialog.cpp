@@ -12,6 +12,7 @@
 #include "dialogs/plot3db_prop.h"
 #include "dialogs/plot3ds_prop.h"
 #include "dialogs/wafer_info_prop.h"
+#include "draw/qt/painter_surface.h"
 #include "model/numeric.h"
 
 #include <QHBoxLayout>
@@ -38,6 +39,8 @@ PropertyPageDialog::PropertyPageDialog(HostServices &host, QWidget *parent)
     , m_host(host)
 {
     setWindowTitle(QStringLiteral("Property Pages"));
+    // The form font the pages were laid out for; the platform's default may be wider.
+    setFont(qtFont(SurfaceFont{}));
     m_tabs = new QTabWidget(this);
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("OK"));

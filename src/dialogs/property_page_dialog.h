@@ -72,8 +72,9 @@ public:
     QPushButton &applyButton() const { return *m_apply; }
 
     /*!
-     * \brief A dialog with the pages of \a control, handed the control: Plot2DProp or
-     *        Plot2DSProp for Plot2D and Plot2DS, then WaferInfoProp, which every control has.
+     * \brief A dialog with the pages of \a control, handed the control: the control's own page
+     *        (Plot2DProp, Plot2DSProp, Plot3DProp, Plot3DSProp or PropertyPage1 of Plot3DB),
+     *        then WaferInfoProp, which every control has.
      */
     static std::unique_ptr<PropertyPageDialog> forControl(PlotControl &control, HostServices &host,
                                                           QWidget *parent = nullptr);
