@@ -54,9 +54,10 @@ void BM_D3Plot_1mm(benchmark::State &state)
 
 void BM_D2BeamPlot_Sites32767(benchmark::State &state)
 {
-    // Bars of 2 × 2 mm, 5 mm per value unit: the tallest bars stand about 70 mm.
+    // Bars of 2 × 2 mm, 4 mm per value unit: the tallest stand about 57 mm above the floor,
+    // a fifth of the wafer as the relief above stands 40 mm over its 194 mm.
     runOnImage(state, loadLarge, [](wafer &w, PlotSurface &surface) {
-        w.D2BeamPlot(surface, 1, 1, 5, GridRotation, WaferRotation, GridInclination, FlagFalse, 0,
+        w.D2BeamPlot(surface, 1, 1, 4, GridRotation, WaferRotation, GridInclination, FlagFalse, 0,
                      0, 0, 0, 0);
     });
 }

@@ -293,6 +293,7 @@ void wafer::D2BeamPlot(PlotSurface &Plot, float bx, float by, float fwscal, floa
                     toSingle(v.sinT));
     });
 
+    // A color field that holds no color value paints its band black.
     for (std::size_t k = 0; k < r.colors.size(); ++k) {
         r.colors[k] =
             step.value(Black, [&] { return intervalColor(*this, static_cast<int>(k) + 1); });

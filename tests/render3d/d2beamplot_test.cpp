@@ -393,6 +393,16 @@ TEST(D2BeamPlot, ClearsAndRefreshesOnlyItsOwnArea)
     }
 }
 
+TEST(D2BeamPlot, WaferWithoutSitesShowsItsOutlineOnly)
+{
+    wafer w = makeWafer();
+    RecordingSurface surface(500, 500, SurfaceKind::PictureArea);
+    Bars{}.draw(w, surface);
+    EXPECT_EQ(surface.count("Circle"), 1u);
+    EXPECT_EQ(surface.count("Polygon"), 0u);
+    EXPECT_EQ(surface.count("Refresh"), 1u);
+}
+
 /*! \brief Four sites on the rim of the 200 mm wafer: the tallest (10) at the back, the lowest
  *         (0) at the front, 5 on the left and right. Unturned they reach the extent the fit
  *         reserves. */
