@@ -1,0 +1,1 @@
+#include "draw/qt/polygon_raster.h"
