@@ -225,6 +225,10 @@ public:
                     float thet2, Flag fprint, float left, float top, float width, float height,
                     std::int16_t ShowDispl);
 
+    // ---- Line scan (declared by the line scan unit) ---------------------------------------
+
+    // ---- Histogram (declared by the histogram unit) ----------------------------------------
+
     // ---- Read access to the neighbour index (diagnostics and tests) -------------------------
 
     float bucketSize() const noexcept { return BucketSize; }

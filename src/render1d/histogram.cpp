@@ -1,0 +1,1 @@
+#include "render1d/histogram.h"
