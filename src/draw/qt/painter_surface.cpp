@@ -1,5 +1,6 @@
 #include "draw/qt/painter_surface.h"
 
+#include "draw/qt/polygon_raster.h"
 #include "draw/qt/system_colors.h"
 #include "model/numeric.h"
 
@@ -129,6 +130,43 @@ QRect filledRectangle(DevicePoint a, DevicePoint b)
     const int top = clampCoordinate(std::min(a.y, b.y));
     const int bottom = clampCoordinate(std::max(a.y, b.y));
     return {left, top, right - left, bottom - top};
+}
+
+// The pixel value QPainter writes for \a color when it is opaque; nothing for a translucent one.
+std::optional<QRgb> opaquePixel(const QColor &color)
+{
+    const QRgba64 value = color.rgba64();
+    if (!value.isOpaque())
+        return std::nullopt;
+    return value.toArgb32();
+}
+
+// Draws the polygon straight into the pixels of an image when the painter is in the state
+// activePainter() sets up and the pen is a solid one-pixel line, pixel-identical to
+// drawPolygon; false when QPainter has to draw it.
+bool drawOnImage(QPaintDevice *device, const QPainter &painter, std::span<const DevicePoint> points,
+                 const std::optional<QColor> &brush, const std::optional<QPen> &pen)
+{
+    if (device->devType() != QInternal::Image || painter.testRenderHint(QPainter::Antialiasing) ||
+        painter.hasClipping() ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        painter.opacity() != 1.0 || painter.deviceTransform().type() != QTransform::TxNone)
+        return false;
+    std::optional<QRgb> fillPixel;
+    if (brush) {
+        fillPixel = opaquePixel(*brush);
+        if (!fillPixel)
+            return false;
+    }
+    std::optional<QRgb> outlinePixel;
+    if (pen) {
+        if (pen->width() != 1 || pen->style() != Qt::SolidLine)
+            return false;
+        outlinePixel = opaquePixel(pen->color());
+        if (!outlinePixel)
+            return false;
+    }
+    return rasterizePolygon(*static_cast<QImage *>(device), points, fillPixel, outlinePixel);
 }
 
 struct FontFamily {
@@ -463,6 +501,11 @@ void PainterSurface::doPolygon(std::span<const DevicePoint> points)
             return;
         }
     }
+
+    // The 3D plots draw a hundred thousand small outlined faces, on which QPainter spends
+    // about a microsecond each whatever their size.
+    if (drawOnImage(m_device, *painter, points, brush, pen))
+        return;
 
     m_polygon.resize(static_cast<int>(points.size()));
     for (std::size_t i = 0; i < points.size(); ++i)
