@@ -226,8 +226,106 @@ public:
                     std::int16_t ShowDispl);
 
     // ---- Line scan (declared by the line scan unit) ---------------------------------------
+    // ScanChord, ScanLine, ScanCross and ScanPicture are defined in render1d/line_scan.h.
+    // A section is angle mode (through (x, y) at phi degrees) or line mode (from a start
+    // towards an end point); it runs over the whole chord of the test circle. A section
+    // that misses the circle raises InvalidArgumentError before anything is drawn or set.
+
+private:
+    // The chord of the current test circle through (x, y) at phi degrees, and through the
+    // line from (x1, y1) towards (x2, y2).
+    struct ScanChord ChordFromAngle(float x, float y, std::int16_t phi) const;
+    struct ScanChord ChordFromLine(float x1, float y1, float x2, float y2) const;
+
+public:
+    /*!
+     * \brief Draws the value profile along the section as \a resol segments in \a DrawCol
+     *        (0x00BBGGRR) and sets Low, the floor of the value axis.
+     *
+     * \a D1Angle non-zero: angle mode through (x1, y1) at \a phi degrees; zero: line mode
+     * from (x1, y1) towards (x2, y2). With \a ShowDisp = 1 the profile fills the rectangle
+     * (left, top, width, height, in the surface's units), otherwise the whole surface; the
+     * surface is never cleared and the profile is not clipped. With 3 sites or fewer nothing
+     * is drawn and Low keeps its value. Every value is interpolated before the first segment
+     * is drawn, so an error leaves the surface untouched.
+     */
+    void D1Plot(PlotSurface &Plot, std::int16_t resol, std::int16_t phi, Flag D1Angle, float x1,
+                float y1, float x2, float y2, std::uint32_t DrawCol, float left, float top,
+                float width, float height, std::int16_t ShowDisp);
+
+    /*!
+     * \brief Draws the 4 × 4 background grid of the profile into the rectangle in dark blue,
+     *        with the surface's line width. On a picture area the last lines keep one pixel
+     *        inside the rectangle and the surface is refreshed; the caller then keeps the
+     *        drawing as the area's background picture.
+     */
+    void D1Plot_AdjustLines(PlotSurface &Plot, float left, float top, float width,
+                            float height) const;
+
+    /*!
+     * \brief Writes the value labels \a lblY (bottom to top: Low to maximal in quarters) and
+     *        the position labels \a lblX ("X=..." line feed "Y=...", left to right: the
+     *        chord's start, its quarters and its end) for the section.
+     *
+     * \a Plotopt 1 is angle mode through (x3, y3) at \a phi degrees; any other value line mode
+     * from (x1, y1) towards (x2, y2).
+     */
+    void D1Plot_Show_lblXY(std::array<std::string, 5> &lblX, std::array<std::string, 5> &lblY,
+                           std::int16_t Plotopt, std::int16_t phi, float x3, float y3, float x1,
+                           float y1, float x2, float y2) const;
+
+    /*!
+     * \brief Places the section on the small wafer symbol \a pic: \a Iline along the chord
+     *        (in the picture's own coordinates) and \a plus, made visible, centred just outside
+     *        the wafer outline where the scan starts (in the container's coordinates).
+     *
+     * Arguments as for D1Plot_Show_lblXY. A wafer diameter of 0 becomes 200 mm and stays so.
+     * Nothing changes when the section misses the test circle.
+     */
+    void draw_indicator(struct ScanLine &Iline, struct ScanCross &plus, std::int16_t Plotopt,
+                        std::int16_t phi, float x3, float y3, float x1, float y1, float x2,
+                        float y2, const struct ScanPicture &pic);
+
+    /*! \brief The chord of the test circle along the section, arguments as for
+     *         D1Plot_Show_lblXY; what the labels, the indicator and printing show. */
+    struct ScanChord SectionChord(std::int16_t Plotopt, std::int16_t phi, float x3, float y3,
+                                  float x1, float y1, float x2, float y2) const;
 
     // ---- Histogram (declared by the histogram unit) ----------------------------------------
+
+    /*!
+     * \brief Draws the histogram of the site values: \a stat_resol equal classes from the floor
+     *        to maximal as bars in ColS2 on \a Plot, the Gauss curve of mean and StdDev and the
+     *        sigma markers "-3s" .. "3s" in ColS1, ticks and labels on \a histPic.
+     *
+     * \a PlotType (PlotTyEnum): 1 bars standing on the bottom edge, 2 hanging from the top
+     * edge, 3 and 4 turned along the left or right edge (handed to Statistic_Quer). \a x0,
+     * \a y0 place the plot area inside \a histPic, \a left, \a top on \a Plot; \a breite and
+     * \a hoehe are its width and height, \a laenge the tick length. With \a ShowDisp = 1
+     * (printing) the geometry is in 1/1440 inch and converted with the pixel size of \a Plot;
+     * otherwise it is in pixels. Writes maxHauf (top of the count axis) and GaussMax. Nothing
+     * is counted with 3 sites or fewer. Errors are not raised: a failed step falls back to the
+     * geometry at 300 dots per inch and the drawing carries on.
+     */
+    void Statistic(std::int16_t PlotType, PlotSurface &Plot, PlotSurface &histPic, float x0,
+                   float y0, float breite, float hoehe, float stat_resol, std::int16_t laenge,
+                   float left, float top, std::int16_t ShowDisp);
+
+    /*!
+     * \brief Draws the turned histogram: classes upwards from the bottom edge, counts along
+     *        the left edge (\a RightD = 0) or the right edge (otherwise), and the process-wide
+     *        control limits (histogramControlLimits()) when they are shown.
+     *
+     * \a breite and \a hoehe are the width and height of the area as the caller sees it; the
+     * other arguments and the failure handling are as for Statistic. There are no value labels.
+     */
+    void Statistic_Quer(std::int16_t RightD, PlotSurface &Plot, PlotSurface &histPic, float x0,
+                        float y0, float breite, float hoehe, float stat_resol, std::int16_t laenge,
+                        float left, float top, std::int16_t ShowDisp);
+
+    /*! \brief The standard normal density at (\a hist_x - mean) / StdDev, as a single. Raises
+     *         DivisionByZeroError when StdDev is 0. */
+    float Gauss(float hist_x) const;
 
     // ---- Read access to the neighbour index (diagnostics and tests) -------------------------
 
@@ -241,6 +339,11 @@ private:
     void storeSite(std::size_t slot, float x, float y, float z);
     void BuildSiteBuckets();
     float indexedInterpolation(float x, float y) const;
+
+    // Histogram: one drawing with its working values (defined by the histogram unit), and the
+    // standard normal density exp(-z²/2) / sqrt(2·pi) in single precision.
+    class HistogramDrawing;
+    float StdNormal(float z) const;
 
     float Nop = 0.0f;
     std::vector<float> SiteX, SiteY, SiteValue; // site i at slot i - 1

@@ -1,9 +1,9 @@
 #include "draw/color_scale.h"
 #include "draw/grid_walk.h"
 #include "draw/plot_surface.h"
+#include "draw/target_area.h"
 #include "model/steps.h"
 #include "model/wafer.h"
-#include "render3d/target_area.h"
 
 #include <array>
 #include <cmath>

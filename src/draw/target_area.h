@@ -1,6 +1,7 @@
 #pragma once
 
-// Where the 3D renderers draw, shared by the relief and the bar plot.
+// Where a renderer draws on its surface, and the fallback to 300 dots per inch that its
+// failed steps take.
 
 #include "draw/plot_surface.h"
 #include "model/numeric.h"
