@@ -173,19 +173,37 @@ void ReliefPropPage::checkWaferRotation()
     showSymbol();
 }
 
+void ReliefPropPage::addViewBoxes(double xTop, double yTop, double scaleCaptionLeft,
+                                  double scaleLeft)
+{
+    m_xResolution =
+        addNumberBox(*this, QStringLiteral("txtXResolution"), QStringLiteral("Resolution X: "), 240,
+                     1320, xTop, QStringLiteral("mm"), QStringLiteral("5"));
+    m_yResolution =
+        addNumberBox(*this, QStringLiteral("txtYResolution"), QStringLiteral("Resolution Y: "), 240,
+                     1320, yTop, QStringLiteral("mm"), QStringLiteral("5"));
+    m_plotScale = addNumberBox(*this, QStringLiteral("txtPlotScale"), QStringLiteral("Scale: "),
+                               scaleCaptionLeft, scaleLeft, xTop, QString(), QStringLiteral("40"));
+}
+
+ReliefPropPage::ReliefView ReliefPropPage::viewValues() const
+{
+    ReliefView view;
+    view.plotScale = textToInt16(m_plotScale->text());
+    view.inclination = textToInt16(m_gridInclination->text());
+    view.rotation = textToInt16(m_gridRotation->text());
+    view.waferRotation = textToInt16(m_waferRotation->text());
+    view.yResolution = textToSingle(m_yResolution->text());
+    view.xResolution = textToSingle(m_xResolution->text());
+    return view;
+}
+
 // ---- Plot3DProp ------------------------------------------------------------------------------
 
 Plot3DProp::Plot3DProp(QWidget *parent)
     : ReliefPropPage(6840, 4590, parent)
 {
-    m_xResolution =
-        addNumberBox(*this, QStringLiteral("txtXResolution"), QStringLiteral("Resolution X: "), 240,
-                     1320, 360, QStringLiteral("mm"), QStringLiteral("5"));
-    m_yResolution =
-        addNumberBox(*this, QStringLiteral("txtYResolution"), QStringLiteral("Resolution Y: "), 240,
-                     1320, 720, QStringLiteral("mm"), QStringLiteral("5"));
-    m_plotScale = addNumberBox(*this, QStringLiteral("txtPlotScale"), QStringLiteral("Scale: "),
-                               2520, 3120, 360, QString(), QStringLiteral("40"));
+    addViewBoxes(360, 720, 2520, 3120);
     addWaferFrame(240, 1080, 780);
     addGridFrame(QStringLiteral("Grid"), 240, 2880, 540, 1020);
     m_plotType = addPlotTypeFrame(*this, 3480, 1080);
@@ -208,12 +226,7 @@ void Plot3DProp::selectionChanged(const QList<PlotControl *> &controls)
     if (m_controls.isEmpty())
         return;
     const Plot3D &first = *m_controls.first();
-    showValue(*m_plotScale, first.PlotScale());
-    showValue(*gridInclination(), first.GridInclination());
-    showValue(*gridRotation(), first.GridRotation());
-    showValue(*waferRotation(), first.WaferRotation());
-    showValue(*m_yResolution, first.YResolution());
-    showValue(*m_xResolution, first.XResolution());
+    showView(first);
     // On this page the second option is type 2 and the third type 3.
     switch (first.PlotType()) {
     case 1:
@@ -242,22 +255,12 @@ void Plot3DProp::applyChanges()
         plotType = 2;
     else if (m_plotType.wireframe->isChecked())
         plotType = 3;
-    const qint16 plotScale = textToInt16(m_plotScale->text());
-    const qint16 inclination = textToInt16(gridInclination()->text());
-    const qint16 rotation = textToInt16(gridRotation()->text());
-    const qint16 waferTurn = textToInt16(waferRotation()->text());
-    const float yResolution = textToSingle(m_yResolution->text());
-    const float xResolution = textToSingle(m_xResolution->text());
+    const ReliefView view = viewValues();
     for (const QPointer<Plot3D> &control : std::as_const(m_controls)) {
         if (!control)
             continue;
         control->setPlotType(plotType);
-        control->setPlotScale(plotScale);
-        control->setGridInclination(inclination);
-        control->setGridRotation(rotation);
-        control->setWaferRotation(waferTurn);
-        control->setYResolution(yResolution);
-        control->setXResolution(xResolution);
+        applyView(*control, view);
     }
 }
 

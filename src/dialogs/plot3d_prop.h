@@ -66,6 +66,44 @@ protected:
     /*! \brief Draws the notch symbol turned by the wafer rotation the box holds, untilted. */
     void showSymbol();
 
+    /*! \brief The view boxes of the relief pages: "Resolution X: " and "Resolution Y: " at
+     *         \a xTop and \a yTop, and "Scale: " (caption at \a scaleCaptionLeft, box at
+     *         \a scaleLeft) in the row of the x resolution. */
+    void addViewBoxes(double xTop, double yTop, double scaleCaptionLeft, double scaleLeft);
+
+    /*! \brief The view as the boxes hold it. */
+    struct ReliefView {
+        qint16 plotScale = 0, inclination = 0, rotation = 0, waferRotation = 0;
+        float yResolution = 0, xResolution = 0;
+    };
+
+    /*! \brief Converts the view boxes; raises TypeMismatchError (no number) or OverflowError
+     *         (a whole number beyond 16 bits). */
+    ReliefView viewValues() const;
+
+    /*! \brief Shows the view of \a control: scale, inclination, grid and wafer rotation,
+     *         y and x resolution. */
+    template <typename Control> void showView(const Control &control)
+    {
+        showValue(*m_plotScale, control.PlotScale());
+        showValue(*m_gridInclination, control.GridInclination());
+        showValue(*m_gridRotation, control.GridRotation());
+        showValue(*m_waferRotation, control.WaferRotation());
+        showValue(*m_yResolution, control.YResolution());
+        showValue(*m_xResolution, control.XResolution());
+    }
+
+    /*! \brief Sets the view of \a control in the order showView() reads it. */
+    template <typename Control> static void applyView(Control &control, const ReliefView &view)
+    {
+        control.setPlotScale(view.plotScale);
+        control.setGridInclination(view.inclination);
+        control.setGridRotation(view.rotation);
+        control.setWaferRotation(view.waferRotation);
+        control.setYResolution(view.yResolution);
+        control.setXResolution(view.xResolution);
+    }
+
     QLineEdit *gridRotation() const { return m_gridRotation; }
     QLineEdit *gridInclination() const { return m_gridInclination; }
     QLineEdit *waferRotation() const { return m_waferRotation; }
@@ -85,6 +123,9 @@ private:
     QLineEdit *m_gridRotation = nullptr;
     QLineEdit *m_gridInclination = nullptr;
     QLineEdit *m_waferRotation = nullptr;
+    QLineEdit *m_xResolution = nullptr;
+    QLineEdit *m_yResolution = nullptr;
+    QLineEdit *m_plotScale = nullptr;
     PictureArea *m_preview = nullptr;
     PictureArea *m_symbol = nullptr;
 };
@@ -118,9 +159,6 @@ public:
 
 private:
     QList<QPointer<Plot3D>> m_controls;
-    QLineEdit *m_xResolution = nullptr;
-    QLineEdit *m_yResolution = nullptr;
-    QLineEdit *m_plotScale = nullptr;
     PlotTypeButtons m_plotType;
 };
 

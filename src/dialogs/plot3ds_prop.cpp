@@ -18,14 +18,7 @@ Plot3DSProp::Plot3DSProp(QWidget *parent)
     : ReliefPropPage(6555, 2655, parent)
 {
     // The boxes in two rows above the frames "Wafer" and "Grid" side by side.
-    m_xResolution =
-        addNumberBox(*this, QStringLiteral("txtXResolution"), QStringLiteral("Resolution X: "), 240,
-                     1320, 150, QStringLiteral("mm"), QStringLiteral("5"));
-    m_yResolution =
-        addNumberBox(*this, QStringLiteral("txtYResolution"), QStringLiteral("Resolution Y: "), 240,
-                     1320, 510, QStringLiteral("mm"), QStringLiteral("5"));
-    m_plotScale = addNumberBox(*this, QStringLiteral("txtPlotScale"), QStringLiteral("Scale: "),
-                               3420, 4500, 150, QString(), QStringLiteral("40"));
+    addViewBoxes(150, 510, 3420, 4500);
     m_sigmaRange =
         addNumberBox(*this, QStringLiteral("txtSigmaRange"), QStringLiteral("Sigma Range: "), 3420,
                      4500, 510, QString(), plainNumberText(0.5f), SigmaRangeLimit);
@@ -49,12 +42,7 @@ void Plot3DSProp::selectionChanged(const QList<PlotControl *> &controls)
         return;
     const Plot3DS &first = *m_controls.first();
     showValue(*m_sigmaRange, first.SigmaRange(), SigmaRangeLimit);
-    showValue(*m_plotScale, first.PlotScale());
-    showValue(*gridInclination(), first.GridInclination());
-    showValue(*gridRotation(), first.GridRotation());
-    showValue(*waferRotation(), first.WaferRotation());
-    showValue(*m_yResolution, first.YResolution());
-    showValue(*m_xResolution, first.XResolution());
+    showView(first);
     showPreview();
     showSymbol();
     // Showing the control's values is no edit.
@@ -65,22 +53,12 @@ void Plot3DSProp::applyChanges()
 {
     // Every conversion comes first, so that a box without a number sets nothing.
     const float sigmaRange = textToSingle(m_sigmaRange->text());
-    const qint16 plotScale = textToInt16(m_plotScale->text());
-    const qint16 inclination = textToInt16(gridInclination()->text());
-    const qint16 rotation = textToInt16(gridRotation()->text());
-    const qint16 waferTurn = textToInt16(waferRotation()->text());
-    const float yResolution = textToSingle(m_yResolution->text());
-    const float xResolution = textToSingle(m_xResolution->text());
+    const ReliefView view = viewValues();
     for (const QPointer<Plot3DS> &control : std::as_const(m_controls)) {
         if (!control)
             continue;
         control->setSigmaRange(sigmaRange);
-        control->setPlotScale(plotScale);
-        control->setGridInclination(inclination);
-        control->setGridRotation(rotation);
-        control->setWaferRotation(waferTurn);
-        control->setYResolution(yResolution);
-        control->setXResolution(xResolution);
+        applyView(*control, view);
     }
 }
 

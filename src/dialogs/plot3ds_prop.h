@@ -41,9 +41,6 @@ public:
 private:
     QList<QPointer<Plot3DS>> m_controls;
     QLineEdit *m_sigmaRange = nullptr;
-    QLineEdit *m_xResolution = nullptr;
-    QLineEdit *m_yResolution = nullptr;
-    QLineEdit *m_plotScale = nullptr;
 };
 
 } // namespace quorvel
