@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/plot_control.h"
+#include "controls/map_plot_control.h"
 
 namespace quorvel {
 
@@ -9,7 +9,7 @@ namespace quorvel {
  *        IntervalColor0 .. IntervalColor9 read and write col1 .. col10 and persist under the
  *        keys prefix + "InterCol0" .. "InterCol9".
  */
-class IntervalColorControl : public PlotControl {
+class IntervalColorControl : public MapPlotControl {
     Q_OBJECT
     Q_PROPERTY(quint32 IntervalColor0 READ IntervalColor0 WRITE setIntervalColor0)
     Q_PROPERTY(quint32 IntervalColor1 READ IntervalColor1 WRITE setIntervalColor1)
@@ -50,7 +50,7 @@ public:
     void setIntervalColor9(quint32 c) { setIntervalColor(9, c); }
 
 protected:
-    using PlotControl::PlotControl;
+    using MapPlotControl::MapPlotControl;
 
     std::vector<PersistedProperty> persistedColors() const override;
 };

@@ -100,7 +100,7 @@ void Plot3D::drawPlot(PlotSurface &plota)
                          0);
 }
 
-PlotControl::SymbolView Plot3D::symbolView() const
+MapPlotControl::SymbolView Plot3D::symbolView() const
 {
     return {static_cast<float>(m_waferRotation), static_cast<float>(m_gridInclination)};
 }

@@ -79,7 +79,7 @@ void Plot3DB::drawPlot(PlotSurface &plota)
                              m_waferRotation, m_gridInclination, FlagFalse, 0, 0, 0, 0, 0);
 }
 
-PlotControl::SymbolView Plot3DB::symbolView() const
+MapPlotControl::SymbolView Plot3DB::symbolView() const
 {
     return {static_cast<float>(m_waferRotation), static_cast<float>(m_gridInclination)};
 }

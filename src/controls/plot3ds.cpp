@@ -85,7 +85,7 @@ void Plot3DS::drawPlot(PlotSurface &plota)
                          0, 0, 0, 0);
 }
 
-PlotControl::SymbolView Plot3DS::symbolView() const
+MapPlotControl::SymbolView Plot3DS::symbolView() const
 {
     return {static_cast<float>(m_waferRotation), static_cast<float>(m_gridInclination)};
 }

@@ -1,9 +1,6 @@
 #include "controls/plot_control.h"
 
 #include "controls/caption_group_box.h"
-#include "controls/legend_panel.h"
-#include "controls/map_resolution.h"
-#include "controls/stretch_image.h"
 #include "controls/twips.h"
 #include "draw/qt/picture_area.h"
 #include "draw/qt/system_colors.h"
@@ -13,6 +10,8 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace quorvel {
 
@@ -55,7 +54,6 @@ PlotControl::PlotControl(FrameTraits traits, QWidget *parent)
     m_defaultPrinter = m_host->createDefaultPrinter();
     m_printerObj = m_defaultPrinter.get();
     setFocusPolicy(Qt::StrongFocus);
-    createChildren();
 }
 
 PlotControl::~PlotControl() = default;
@@ -69,6 +67,29 @@ void PlotControl::setHostServices(std::shared_ptr<HostServices> host)
     m_defaultPrinter = m_host->createDefaultPrinter();
     if (printerWasDefault)
         m_printerObj = m_defaultPrinter.get();
+}
+
+void PlotControl::setFrameAreas(CaptionGroupBox &frame, PictureArea &drawingArea,
+                                QPushButton &optionsButton)
+{
+    m_frplot = &frame;
+    m_plota = &drawingArea;
+    m_command1 = &optionsButton;
+    connect(m_command1, &QPushButton::clicked, this, [this] { ShowPlotOption(); });
+    if (m_traits.drawingAreaMouse == DrawingAreaMouse::PassedOn)
+        m_plota->setAttribute(Qt::WA_TransparentForMouseEvents);
+    else
+        m_plota->installEventFilter(this);
+    m_plota->setMouseTracking(m_traits.drawingAreaMouse == DrawingAreaMouse::Raised);
+    raiseMouseEventsOver(*this);
+    raiseMouseEventsOver(frame);
+}
+
+void PlotControl::raiseMouseEventsOver(QWidget &area)
+{
+    m_mouseAreas.push_back(&area);
+    area.installEventFilter(this);
+    area.setMouseTracking(true);
 }
 
 // ---- Common properties ----------------------------------------------------------------------
@@ -114,7 +135,7 @@ void PlotControl::setWaferStyle(qint16 style)
     m_data.flat_ratio = style == Flat ? FlatRatio : NotchRatio;
     drawSymbol();
     invalidatePlot();
-    markChanged("WaferStyle");
+    markChanged(m_traits.waferStyleChangeName);
 }
 
 void PlotControl::setTestDiameter(float diameter)
@@ -132,7 +153,7 @@ void PlotControl::setWaferDiameter(float diameter)
 {
     m_data.reset();
     clearDrawing();
-    hideCachedImage();
+    dropCachedImage();
     m_plotRequested = false;
     if (m_traits.waferDiameterInvalidatesPlot)
         m_plotValid = false;
@@ -145,7 +166,7 @@ void PlotControl::setWaferDiameter(float diameter)
 void PlotControl::setHideLegend(qint16 hide)
 {
     m_legendShown = !isSet(hide);
-    m_frmove->setVisible(m_legendShown);
+    showLegendParts(m_legendShown);
     update();
     layoutControl();
     markChanged("HideLegend");
@@ -213,11 +234,7 @@ qint16 PlotControl::Plot()
         setWaferDiameter(200.0f);
     if (m_data.test_diam == 0.0f || m_data.test_diam > m_data.WafDiam)
         setTestDiameter(m_data.WafDiam);
-    applyPlotDefaults();
-    if (m_traits.plotDrawsAtOnce)
-        redrawPlot();
-    else
-        layoutControl();
+    showRequestedPlot();
     return 0;
 }
 
@@ -241,25 +258,16 @@ void PlotControl::ShowPlotOption()
 
 // ---- Plot flow ------------------------------------------------------------------------------
 
-void PlotControl::redrawPlot()
+PlotControl::HourglassPointer::HourglassPointer(PlotControl &control)
+    : m_control(control)
 {
-    m_host->setPointer(*this, PointerHourglass, m_mouseIcon);
-    if (m_data.GetNop() >= 1.0f) {
-        if (isCachedImageShown()) {
-            m_plota->show();
-            hideCachedImage();
-        }
-        m_host->processPendingEvents();
-        checkBeforeDrawing();
-        drawSymbol();
-        update();
-        drawPlot(m_plota->surface());
-        m_plota->surface().setForeColor(Black);
-        m_plotValid = true;
-        m_replot->setImage(m_plota->Image());
-    }
-    m_mousePointer = PointerDefault;
-    m_host->setPointer(*this, PointerDefault, m_mouseIcon);
+    m_control.m_host->setPointer(m_control, PointerHourglass, m_control.m_mouseIcon);
+}
+
+PlotControl::HourglassPointer::~HourglassPointer()
+{
+    m_control.m_mousePointer = PointerDefault;
+    m_control.m_host->setPointer(m_control, PointerDefault, m_control.m_mouseIcon);
 }
 
 void PlotControl::invalidatePlot()
@@ -273,36 +281,10 @@ void PlotControl::markChanged(const char *name)
     emit propertyChanged(QString::fromLatin1(name));
 }
 
-void PlotControl::drawSymbol()
-{
-    float cx = 34;
-    float cy = 34;
-    const SymbolView view = symbolView();
-    m_data.FlatNotchShow(m_fnlabel, m_fnpic->surface(), cx, cy, 30, view.rotation,
-                         view.inclination);
-}
-
 void PlotControl::clearDrawing()
 {
     m_plota->surface().Cls();
     m_plota->update();
-}
-
-void PlotControl::hideCachedImage()
-{
-    m_replot->hide();
-    m_replot->clearImage();
-    m_plota->show();
-}
-
-QImage PlotControl::cachedImage() const
-{
-    return m_replot->image();
-}
-
-bool PlotControl::isCachedImageShown() const
-{
-    return !m_replot->isHidden();
 }
 
 QWidget &PlotControl::plotFrame() const
@@ -310,42 +292,10 @@ QWidget &PlotControl::plotFrame() const
     return *m_frplot;
 }
 
-QWidget &PlotControl::legendColumn() const
-{
-    return *m_frmove;
-}
-
-QString PlotControl::symbolCaption() const
-{
-    return m_fnlabel->title();
-}
-
-void PlotControl::checkMapResolution(float &resolution)
-{
-    const float quarter = m_data.test_diam / 4.0f;
-    if (quarter >= resolution)
-        return;
-    resolution = quarter;
-    m_host->messageBox(this, resolutionMessage(resolution), resolutionMessageTitle(),
-                       MessageIcon::Error);
-    runOptionsDialog();
-}
-
 void PlotControl::applyDialogBackColor(Color color)
 {
     if (color != m_plota->surface().BackColor())
         applyBackColor(color);
-}
-
-void PlotControl::showLegend()
-{
-    m_legende->setRows(m_legend);
-}
-
-void PlotControl::updateLegend()
-{
-    m_data.scale_colored(m_legend);
-    showLegend();
 }
 
 // ---- Events ---------------------------------------------------------------------------------
@@ -376,9 +326,7 @@ bool PlotControl::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == m_plota)
         return raiseDrawingAreaEvent(event);
-    if (watched == m_replot)
-        return pressOnCachedImage(event);
-    if (watched == this || watched == m_frplot || watched == m_frmove)
+    if (std::find(m_mouseAreas.begin(), m_mouseAreas.end(), watched) != m_mouseAreas.end())
         return raiseMouseEvent(*static_cast<QWidget *>(watched), event);
     return QWidget::eventFilter(watched, event);
 }
@@ -389,17 +337,6 @@ bool PlotControl::raiseDrawingAreaEvent(QEvent *event)
     // no Click or DblClick.
     if (m_traits.drawingAreaMouse == DrawingAreaMouse::Raised)
         raiseButtonEvent(*static_cast<QMouseEvent *>(event), 1.0);
-    return true;
-}
-
-bool PlotControl::pressOnCachedImage(QEvent *event)
-{
-    if (!m_traits.cachedImagePressShowsDrawing || event->type() != QEvent::MouseButtonPress)
-        return false; // the cached image takes the mouse and raises nothing
-    // Pressing on the cached image brings the drawing area back.
-    m_plota->show();
-    m_replot->hide();
-    raiseButtonEvent(*static_cast<QMouseEvent *>(event), 1.0);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/host_services.h"
-#include "draw/legend.h"
+#include "draw/colors.h"
 #include "model/bounded_array.h"
 #include "model/wafer.h"
 
@@ -21,10 +21,8 @@ class QPushButton;
 namespace quorvel {
 
 class CaptionGroupBox;
-class LegendPanel;
 class PictureArea;
 class PropertyBag;
-class StretchImage;
 
 /*! \brief Wafer styles: the edge marker of the wafer. */
 enum WaferSt : std::int16_t { Notch = 1, Flat = 2 };
@@ -52,6 +50,10 @@ struct PlotFrameTraits {
     bool cachedImagePressShowsDrawing = false; // a press shows the drawing area, MouseDown
     bool plotDrawsAtOnce = false;              // Plot draws instead of laying out
     bool fixedLegendWidth = false;             // the layout keeps the legend column's width
+    bool prefixesGeometryKeys = true; // the prefix also goes before "BackColor" .. "WAFERDM"
+    bool persistsCaption = true;
+    QString captionDefault = QStringLiteral("Wafer"); // persisted and set on a new control
+    const char *waferStyleChangeName = "WaferStyle";
 };
 
 /*! \brief A persisted property: its key word, the property's name and default. */
@@ -63,12 +65,12 @@ struct PersistedProperty {
 
 /*!
  * \brief The frame every plot control shares: the owned data set, the common properties and
- *        statistics, the data methods, the plot flow with its cached image, the layout of the
- *        map controls, mouse events and persistence.
+ *        statistics, the data methods, the plot frame with its drawing area and options
+ *        button, mouse events and persistence.
  *
- * A control adds its options, its renderer call, its legend and its persisted keys through
- * the protected hooks. Lengths of the layout are 1/1440 inch, converted to pixels with the
- * widget's logical resolution.
+ * A control creates its own areas and layout, and adds its options, its drawing and its
+ * persisted keys through the protected hooks. Lengths are 1/1440 inch, converted to pixels
+ * with the widget's logical resolution.
  *
  * Properties are Qt properties too, so that hosts can set them by name; every public setter
  * emits propertyChanged with the property's name.
@@ -212,20 +214,11 @@ public:
     bool isPlotValid() const { return m_plotValid; }
     bool isPlotRequested() const { return m_plotRequested; }
     bool keepsLimits() const { return m_keepLimits; }
+    bool isLegendShown() const { return m_legendShown; }
 
-    /*! \brief The drawing area and the cached image of the last finished plot. */
-    PictureArea &drawingArea() const { return *m_plota; }
-    QImage cachedImage() const;
-    bool isCachedImageShown() const;
-
-    /*! \brief The legend as shown beside the plot. */
-    const LegendModel &legend() const { return m_legend; }
-
-    /*! \brief The frame around the plot and its wafer symbol box. */
+    /*! \brief The captioned frame around the plot, its drawing area and the options button. */
     QWidget &plotFrame() const;
-    QWidget &legendColumn() const;
-    PictureArea &symbolArea() const { return *m_fnpic; }
-    QString symbolCaption() const;
+    PictureArea &drawingArea() const { return *m_plota; }
     QPushButton &optionsButton() const { return *m_command1; }
 
     /*! \brief Pixels for \a twips (1/1440 inch) on this widget, and back. */
@@ -251,32 +244,42 @@ protected:
 
     PlotControl(FrameTraits traits, QWidget *parent);
 
+    /*!
+     * \brief Takes the areas every control has, created by the control's constructor and
+     *        owned by their Qt parents: the frame whose caption is PlotCaption, the drawing
+     *        area inside it and the options button. Wires the button and the mouse rules of
+     *        the drawing area, and raises the mouse events over the control and the frame.
+     */
+    void setFrameAreas(CaptionGroupBox &frame, PictureArea &drawingArea,
+                       QPushButton &optionsButton);
+    /*! \brief Mouse actions over \a area raise the control's events, in the area's 1/1440 inch;
+     *         a click there raises Click. */
+    void raiseMouseEventsOver(QWidget &area);
+
     wafer &mutableData() { return m_data; }
     const FrameTraits &traits() const { return m_traits; }
 
-    /*! \brief How the wafer symbol is turned and tilted, in degrees. */
-    struct SymbolView {
-        float rotation = 0;
-        float inclination = 90;
-    };
-
     // ---- Hooks of the controls -------------------------------------------------------------
 
-    /*! \brief Step 6 of Plot: the control's option defaults (a resolution of 0 becomes 5). */
-    virtual void applyPlotDefaults() {}
-    /*! \brief Plot-type checks before drawing (the resolution check). */
-    virtual void checkBeforeDrawing() {}
-    /*! \brief The legend as the layout shows it (the interval scale); the default fills it
-     *         from the data set's colored scale. */
-    virtual void updateLegend();
-    /*! \brief Draws the plot on the drawing area. */
-    virtual void drawPlot(PlotSurface &plota) = 0;
-    /*! \brief The turn and tilt of the wafer symbol; flat and untilted by default. */
-    virtual SymbolView symbolView() const { return {}; }
+    /*! \brief Lays the control out (on every resize and after HideLegend). */
+    virtual void layoutControl() = 0;
+    /*! \brief The last step of Plot, once the geometry is checked: draw or lay out. */
+    virtual void showRequestedPlot() = 0;
+    /*! \brief Shows or hides what HideLegend hides. */
+    virtual void showLegendParts(bool shown) = 0;
+    /*! \brief Gives the control and its frames \a color (the drawing area keeps its own);
+     *         the frame colors the control and the plot frame. */
+    virtual void applyBackColor(Color color);
+    /*! \brief Draws the wafer symbol; nothing by default. */
+    virtual void drawSymbol() {}
+    /*! \brief Drops the cached image of the last plot, if the control keeps one. */
+    virtual void dropCachedImage() {}
+    /*! \brief The plot limits were set or released, before any redraw. */
+    virtual void limitsChanged() {}
     /*! \brief Opens the control's options dialog and applies it; nothing by default. */
     virtual void runOptionsDialog() {}
     /*! \brief The control's options in persistence order (between the colors and the
-     *         legend flag), and its interval color properties. */
+     *         legend flag), and its color properties. */
     virtual std::vector<PersistedProperty> persistedOptions() const = 0;
     virtual std::vector<PersistedProperty> persistedColors() const = 0;
     /*! \brief The option values of a newly placed control, set after the geometry. */
@@ -284,11 +287,6 @@ protected:
 
     // ---- Services for the controls ---------------------------------------------------------
 
-    /*! \brief The draw routine: hourglass, pending events, checks, symbol, renderer,
-     *         snapshot. */
-    void redrawPlot();
-    /*! \brief Lays out the map control and draws or shows the cached image. */
-    void layoutControl();
     /*! \brief The plot is stale: the next Plot or resize draws; repaints. */
     void invalidatePlot();
     /*! \brief Tells the host that \a name changed. */
@@ -299,41 +297,41 @@ protected:
         invalidatePlot();
         markChanged(name);
     }
-    /*!
-     * \brief The resolution check of the maps: a resolution above a quarter of the test
-     *        diameter becomes that quarter, the user is told so, and the options dialog opens
-     *        (which may draw once itself); the drawing goes on afterwards.
-     */
-    void checkMapResolution(float &resolution);
-    /*! \brief Applies a background chosen in an options dialog, without a change notice. */
+    /*! \brief Shows the hourglass pointer while it lives, then the default pointer, which
+     *         replaces any shape the host had set. */
+    class HourglassPointer {
+    public:
+        explicit HourglassPointer(PlotControl &control);
+        ~HourglassPointer();
+        HourglassPointer(const HourglassPointer &) = delete;
+        HourglassPointer &operator=(const HourglassPointer &) = delete;
+
+    private:
+        PlotControl &m_control;
+    };
+
+    /*! \brief Sets the flag the draw routine sets once it has drawn. */
+    void setPlotValid(bool valid) { m_plotValid = valid; }
+    /*! \brief Clears the drawing area. */
+    void clearDrawing();
+    /*! \brief Applies a background chosen in an options dialog, without a change notice, when
+     *         it differs from the drawing area's. */
     void applyDialogBackColor(Color color);
-    /*! \brief The legend model to fill and show. */
-    LegendModel &legendModel() { return m_legend; }
-    void showLegend();
-    LegendPanel &legendPanel() const { return *m_legende; }
-    /*! \brief Draws the wafer symbol as symbolView() says. */
-    void drawSymbol();
+    /*! \brief Enlarges the control to at least the size given in 1/1440 inch; true when a
+     *         resize of the visible control has laid it out already. */
+    bool growTo(double minimumWidth, double minimumHeight);
+    /*! \brief MouseDown, MouseMove or MouseUp for \a mouse, its position times
+     *         \a unitsPerPixel. */
+    void raiseButtonEvent(const QMouseEvent &mouse, double unitsPerPixel);
 
     void resizeEvent(QResizeEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void createChildren();
-    void fitLegendColumn();
-    /*! \brief Enlarges the control to at least the size given in 1/1440 inch; true when a
-     *         resize of the visible control has laid it out already. */
-    bool growTo(double minimumWidth, double minimumHeight);
-    void applyBackColor(Color color);
-    void clearDrawing();
-    void hideCachedImage();
     void afterLoad();
     bool raiseMouseEvent(QWidget &area, QEvent *event);
     bool raiseDrawingAreaEvent(QEvent *event);
-    /*! \brief MouseDown, MouseMove or MouseUp for \a mouse, its position times
-     *         \a unitsPerPixel. */
-    void raiseButtonEvent(const QMouseEvent &mouse, double unitsPerPixel);
-    bool pressOnCachedImage(QEvent *event);
     std::vector<PersistedProperty> persistedProperties() const;
 
     FrameTraits m_traits;
@@ -349,20 +347,16 @@ private:
     quint32 m_backColor = systemColor(15);
     qint16 m_mousePointer = PointerDefault;
     QPixmap m_mouseIcon;
-    LegendModel m_legend;
+    std::vector<QWidget *> m_mouseAreas; // raise the mouse events
 
-    // Child areas, owned by their Qt parents.
+    // The shared areas, owned by their Qt parents.
     CaptionGroupBox *m_frplot = nullptr;
     PictureArea *m_plota = nullptr;
-    StretchImage *m_replot = nullptr;
-    QWidget *m_frmove = nullptr;
-    QWidget *m_frame1 = nullptr;
-    CaptionGroupBox *m_frleg = nullptr;
-    LegendPanel *m_legende = nullptr;
-    CaptionGroupBox *m_fnlabel = nullptr;
-    PictureArea *m_fnpic = nullptr;
     QPushButton *m_command1 = nullptr;
 };
+
+/*! \brief Gives \a widget a filled background of \a color. */
+void setBackground(QWidget &widget, const QColor &color);
 
 } // namespace quorvel
 

@@ -1,5 +1,4 @@
 #include "controls/plot_control.h"
-#include "controls/stretch_image.h"
 #include "draw/qt/picture_area.h"
 #include "model/data_exchange.h"
 
@@ -37,7 +36,7 @@ float singleOf(const QVariant &value, const char *name)
 void PlotControl::afterLoad()
 {
     clearDrawing();
-    hideCachedImage();
+    dropCachedImage();
     m_plotRequested = false;
     m_plotValid = false;
 }

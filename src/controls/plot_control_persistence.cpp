@@ -21,21 +21,21 @@ QVariant asStored(QVariant value, const QVariant &defaultValue)
 std::vector<PlotControl::PersistedProperty> PlotControl::persistedProperties() const
 {
     const QString &p = m_traits.prefix;
+    const QString g = m_traits.prefixesGeometryKeys ? p : QString();
     std::vector<PersistedProperty> all = {
-        {p + "BackColor", "BackColor", QVariant::fromValue(ButtonFace)},
-        {p + "FLAT", "WaferStyle", QVariant::fromValue(qint32{Notch})},
-        {p + "TESTDM", "TestDiameter", QVariant::fromValue(194.0f)},
-        {p + "WAFERDM", "WaferDiameter", QVariant::fromValue(200.0f)},
+        {g + "BackColor", "BackColor", QVariant::fromValue(ButtonFace)},
+        {g + "FLAT", "WaferStyle", QVariant::fromValue(qint32{Notch})},
+        {g + "TESTDM", "TestDiameter", QVariant::fromValue(194.0f)},
+        {g + "WAFERDM", "WaferDiameter", QVariant::fromValue(200.0f)},
     };
     for (auto &list : {persistedColors(), persistedOptions()})
         all.insert(all.end(), list.begin(), list.end());
-    const std::vector<PersistedProperty> tail = {
-        {p + "Legend", "HideLegend", QVariant::fromValue(false)},
-        {p + "Caption", "PlotCaption", QVariant::fromValue(QStringLiteral("Wafer"))},
-        {p + "MousePointer", "MousePointer", QVariant::fromValue(qint16{PointerDefault})},
-        {p + "MouseIcon", "MouseIcon", QVariant::fromValue(QPixmap())},
-    };
-    all.insert(all.end(), tail.begin(), tail.end());
+    all.push_back({p + "Legend", "HideLegend", QVariant::fromValue(false)});
+    if (m_traits.persistsCaption)
+        all.push_back({p + "Caption", "PlotCaption", QVariant::fromValue(m_traits.captionDefault)});
+    all.push_back(
+        {p + "MousePointer", "MousePointer", QVariant::fromValue(qint16{PointerDefault})});
+    all.push_back({p + "MouseIcon", "MouseIcon", QVariant::fromValue(QPixmap())});
     return all;
 }
 
@@ -46,7 +46,8 @@ void PlotControl::InitProperties()
     setWaferStyle(Notch);
     initOptions();
     setHideLegend(FlagFalse);
-    setPlotCaption(QStringLiteral("Wafer"));
+    if (m_traits.persistsCaption)
+        setPlotCaption(m_traits.captionDefault);
 }
 
 void PlotControl::ReadProperties(const PropertyBag &bag)

@@ -5,7 +5,7 @@
 namespace quorvel {
 
 SigmaMapControl::SigmaMapControl(FrameTraits traits, QWidget *parent)
-    : PlotControl(std::move(traits), parent)
+    : MapPlotControl(std::move(traits), parent)
 {
     legendPanel().setSigmaSigns(true);
 }

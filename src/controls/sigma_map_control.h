@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/plot_control.h"
+#include "controls/map_plot_control.h"
 
 namespace quorvel {
 
@@ -9,7 +9,7 @@ namespace quorvel {
  *        standard deviations, with the three-row sigma legend. IntervalColor0 .. 2 read and
  *        write ColS1 .. ColS3 and persist under prefix + "InterCol0" .. "InterCol2".
  */
-class SigmaMapControl : public PlotControl {
+class SigmaMapControl : public MapPlotControl {
     Q_OBJECT
     Q_PROPERTY(float SigmaRange READ SigmaRange WRITE setSigmaRange)
     Q_PROPERTY(quint32 IntervalColor0 READ IntervalColor0 WRITE setIntervalColor0)
