@@ -161,7 +161,12 @@ void RenderCommand::run(const QCommandLineParser &parser, QTextStream &) const
     data.loadInto(*control);
     if (parser.isSet(limitsOption))
         applyLimits(*control, parser.value(limitsOption));
-    const qint16 result = control->Plot();
+    qint16 result = 0;
+    try {
+        result = control->Plot();
+    } catch (const QuorvelError &e) {
+        throw CliError(QStringLiteral("the plot failed: %1").arg(e.what()));
+    }
     if (result != 0)
         throw CliError(QStringLiteral("Plot returned %1").arg(result));
 

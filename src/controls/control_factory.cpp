@@ -1,5 +1,6 @@
 #include "controls/control_factory.h"
 
+#include "controls/line_scan.h"
 #include "controls/plot2d.h"
 #include "controls/plot2ds.h"
 #include "controls/plot3d.h"
@@ -26,7 +27,7 @@ const std::vector<std::pair<QString, Maker>> &registry()
 {
     static const std::vector<std::pair<QString, Maker>> controls = {
         entry<Plot2D>("Plot2D"),   entry<Plot2DS>("Plot2DS"), entry<Plot3D>("Plot3D"),
-        entry<Plot3DS>("Plot3DS"), entry<Plot3DB>("Plot3DB"),
+        entry<Plot3DS>("Plot3DS"), entry<Plot3DB>("Plot3DB"), entry<LineScan>("LineScan"),
     };
     return controls;
 }

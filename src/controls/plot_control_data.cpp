@@ -92,6 +92,7 @@ qint16 PlotControl::SetPlotLimit(float LPL, float UPL)
         return FlagFalse;
     const Flag result = ApplyPlotLimit(m_data, LPL, UPL);
     m_keepLimits = isSet(result);
+    limitsChanged();
     if (m_plotRequested) {
         m_plotValid = false;
         Plot();
@@ -103,6 +104,7 @@ void PlotControl::ReleasePlotLimit()
 {
     m_keepLimits = false;
     m_data.setMaximalMinial(m_data.maxi, m_data.mini);
+    limitsChanged();
     if (m_plotRequested) {
         m_plotValid = false;
         Plot();

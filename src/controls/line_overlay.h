@@ -1,0 +1,43 @@
+#pragma once
+
+#include "draw/colors.h"
+
+#include <QLine>
+#include <QList>
+#include <QWidget>
+
+namespace quorvel {
+
+/*!
+ * \brief Straight lines drawn over the widgets beneath, in the overlay's own pixels: the
+ *        separate line elements of a form (a frame around a plot area, the direction line on
+ *        a wafer symbol, the strokes of a small cross). It takes no mouse input.
+ *
+ * Both end points of a line are drawn, one pixel wide.
+ */
+class LineOverlay : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LineOverlay(QWidget *parent = nullptr);
+
+    /*! \brief The color of every line; system colors (0x800000nn) are resolved. */
+    Color color() const { return m_color; }
+    void setColor(Color color);
+
+    const QList<QLine> &lines() const { return m_lines; }
+    void setLines(const QList<QLine> &lines);
+
+    /*! \brief Covers the whole of its parent (and follows it through setGeometry calls of the
+     *         owner). */
+    void coverParent();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Color m_color = 0;
+    QList<QLine> m_lines;
+};
+
+} // namespace quorvel
