@@ -1,11 +1,13 @@
 #include "dialogs/property_page_dialog.h"
 
 #include "controls/host_services.h"
+#include "controls/line_scan.h"
 #include "controls/plot2d.h"
 #include "controls/plot2ds.h"
 #include "controls/plot3d.h"
 #include "controls/plot3db.h"
 #include "controls/plot3ds.h"
+#include "dialogs/line_scan_angle_prop.h"
 #include "dialogs/plot2d_prop.h"
 #include "dialogs/plot2ds_prop.h"
 #include "dialogs/plot3d_prop.h"
@@ -151,6 +153,8 @@ PropertyPageDialog::forControl(PlotControl &control, HostServices &host, QWidget
         dialog->addPage(std::make_unique<Plot3DSProp>());
     else if (dynamic_cast<Plot3DB *>(&control) != nullptr)
         dialog->addPage(std::make_unique<Plot3DBProp>());
+    else if (dynamic_cast<LineScan *>(&control) != nullptr)
+        dialog->addPage(std::make_unique<LineScanAngleProp>());
     dialog->addPage(std::make_unique<WaferInfoProp>(host));
     dialog->setControls({&control});
     return dialog;
