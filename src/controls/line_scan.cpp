@@ -4,6 +4,7 @@
 #include "controls/line_overlay.h"
 #include "controls/twips.h"
 #include "controls/up_down.h"
+#include "dialogs/frm_plot_opt_1d.h"
 #include "dialogs/input_checks.h"
 #include "draw/qt/picture_area.h"
 #include "model/numeric.h"
@@ -220,7 +221,30 @@ std::vector<PlotControl::PersistedProperty> LineScan::persistedOptions() const
     };
 }
 
-void LineScan::runOptionsDialog() {}
+void LineScan::runOptionsDialog()
+{
+    frmPlotOpt1D dialog(host(), this);
+    dialog.SetValues(data(), m_plotType, m_angle, m_rotationX, m_rotationY, m_startX, m_startY,
+                     m_endX, m_endY);
+    host().showModal(dialog);
+    if (!dialog.Redraw())
+        return;
+    qint16 degrees = 0;
+    float rotationX = 0, rotationY = 0, startX = 0, startY = 0, endX = 0, endY = 0;
+    m_plotType = dialog.GetResult(degrees, rotationX, rotationY, startX, startY, endX, endY);
+    showModeSymbol();
+    if (m_plotType == vbAngle) {
+        m_rotationX = rotationX;
+        m_rotationY = rotationY;
+        writeAngle(degrees);
+    } else {
+        m_startX = startX;
+        m_startY = startY;
+        m_endX = endX;
+        m_endY = endY;
+    }
+    redrawPlot();
+}
 
 // ---- Drawing --------------------------------------------------------------------------------
 

@@ -75,7 +75,15 @@ void PlotControl::setFrameAreas(CaptionGroupBox &frame, PictureArea &drawingArea
     m_frplot = &frame;
     m_plota = &drawingArea;
     m_command1 = &optionsButton;
-    connect(m_command1, &QPushButton::clicked, this, [this] { ShowPlotOption(); });
+    connect(m_command1, &QPushButton::clicked, this, [this] {
+        // Nothing may escape into the event loop: a failure is shown to the user.
+        try {
+            ShowPlotOption();
+        } catch (const QuorvelError &error) {
+            m_host->messageBox(this, QString::fromUtf8(error.what()), objectName(),
+                               MessageIcon::Error);
+        }
+    });
     if (m_traits.drawingAreaMouse == DrawingAreaMouse::PassedOn)
         m_plota->setAttribute(Qt::WA_TransparentForMouseEvents);
     else

@@ -41,6 +41,10 @@ TEST(CliRender, ControlsPlotTheSampleToPictures)
         {{"Plot3D", "sample"}, {499, 386}},
         {{"Plot3DS", "sample", "--set", "GridInclination=90"}, {499, 386}},
         {{"Plot3DB", "sample", "--set", "BeamScale=4", "--set", "GridRotation=-30"}, {499, 386}},
+        {{"LineScan", "sample", "--set", "angle=45"}, {503, 408}},
+        {{"LineScan", "sample", "--set", "PlotType=2", "--set", "LineStartPointX=-60", "--set",
+          "LineEndPointY=50"},
+         {503, 408}},
     };
     int n = 0;
     for (const auto &c : cases) {
@@ -104,6 +108,8 @@ TEST(CliRender, BadInputIsRefusedWithOneMessage)
         {{"Plot2D", "sample", "-o", dir.filePath("x.jpg")}, "-o OUT.png"},
         {{"Plot2D", "-o", out}, "DATA is missing"},
         {{"Plot2D", "sample", "-o", dir.filePath("missing/x.png")}, "cannot write"},
+        {{"LineScan", "sample", "--set", "RotationPointX=150", "-o", out},
+         "the plot failed: invalid argument: the section"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());

@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -244,6 +246,53 @@ TEST(LineScanEvents, LabelsRaiseTheMouseEventsInTheirOwnUnits)
     EXPECT_NEAR(down[0].at(2).toFloat(), f.control->twips(2), 0.01);
     EXPECT_NEAR(down[0].at(3).toFloat(), f.control->twips(3), 0.01);
     EXPECT_EQ(click.size(), 1);
+}
+
+TEST(LineScanOptions, TheDialogHandsBackTheSectionOfItsMode)
+{
+    Fixture f;
+    ASSERT_EQ(f.control->Plot(), 0);
+    f.control->setLineEndPointX(5);
+    // Line mode: the start and end points are taken, the angle stays.
+    f.host->onDialog = [](QDialog &dialog) {
+        dialog.findChild<QRadioButton *>("optline1")->click();
+        dialog.findChild<QLineEdit *>("resx1")->setText("-60");
+        dialog.findChild<QLineEdit *>("resy1")->setText("-20");
+        dialog.findChild<QLineEdit *>("resx2")->setText("50");
+        dialog.findChild<QLineEdit *>("resy2")->setText("30");
+        dialog.findChild<QLineEdit *>("AngleValue")->setText("60");
+        dialog.accept();
+    };
+    f.optionsButtonClick();
+    EXPECT_EQ(f.host->dialogsShown, QStringList{"quorvel::frmPlotOpt1D"});
+    EXPECT_EQ(f.control->PlotType(), vbline);
+    EXPECT_EQ(f.control->LineStartPointX(), -60);
+    EXPECT_EQ(f.control->LineEndPointY(), 30);
+    EXPECT_EQ(f.control->angle(), 0);
+    EXPECT_TRUE(f.control->symbolFrame(1).isVisible());
+    EXPECT_GT(profilePixels(*f.control), 100);
+    EXPECT_EQ(f.control->positionLabel(0).text(), "X=-90.84\nY=-34.02"); // on the test circle
+
+    // Angle mode: the rotation point and angle are taken, the points stay.
+    f.host->onDialog = [](QDialog &dialog) {
+        dialog.findChild<QRadioButton *>("optline0")->click();
+        dialog.findChild<QLineEdit *>("resx0")->setText("10");
+        dialog.findChild<QLineEdit *>("AngleValue")->setText("90");
+        dialog.accept();
+    };
+    f.control->ShowPlotOption();
+    EXPECT_EQ(f.control->PlotType(), vbAngle);
+    EXPECT_EQ(f.control->RotationPointX(), 10);
+    EXPECT_EQ(f.control->angle(), 90);
+    EXPECT_EQ(f.control->angleEntry().text(), "90");
+    EXPECT_EQ(f.control->angleSpinner().value(), 90);
+    EXPECT_EQ(f.control->LineStartPointX(), -60);
+    EXPECT_TRUE(f.control->symbolFrame(0).isVisible());
+
+    // Cancel changes nothing.
+    f.host->onDialog = [](QDialog &dialog) { dialog.reject(); };
+    f.control->ShowPlotOption();
+    EXPECT_EQ(f.control->angle(), 90);
 }
 
 TEST(LineScanPersistence, KeysOrderAndDefaults)

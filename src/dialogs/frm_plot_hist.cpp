@@ -1,0 +1,71 @@
+#include "dialogs/frm_plot_hist.h"
+
+#include "controls/host_services.h"
+#include "controls/twips.h"
+#include "dialogs/form_widgets.h"
+#include "dialogs/input_checks.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+
+namespace quorvel {
+
+frmPlotHist::frmPlotHist(HostServices &host, QWidget *parent)
+    : PlotOptionsDialog(host, QStringLiteral("Histogram Options"), 2805, 2310, 2535, 1455, parent)
+    , m_host(host)
+    // No bounds for the base's OK check: accept() checks the field itself.
+    , m_tresx(addNumberField(QStringLiteral("tresx"), QStringLiteral("Resolution "), 1200, 660, 495,
+                             6, {}, [this](NumberField &field) { classesRule(field); }))
+{
+    form::addLabel(frame(), QStringLiteral("Resolution : "), 120, 660, 1035);
+    form::addLabel(frame(), QStringLiteral("Ranges"), 1800, 720, 615);
+    addButtons(1800);
+    if (auto *whiteBack = findChild<QCheckBox *>(QStringLiteral("whiteback")))
+        placeTwips(*whiteBack, 2760, 2220, 15, 15);
+    setFieldValue(m_tresx, 5.0f);
+}
+
+void frmPlotHist::SetValues(const wafer &wafo, float res, Color BackC)
+{
+    setDataSet(wafo);
+    m_resolution = res;
+    setFieldValue(m_tresx, res);
+    setBackColorGiven(BackC);
+}
+
+void frmPlotHist::accept()
+{
+    const QString text = m_tresx.edit->text();
+    QString message;
+    // Both bounds are excluded: 2 .. 999 classes.
+    if (!ValidateField(text, 1.0, 1000.0, message, QStringLiteral("Resolution "))) {
+        m_redraw = false;
+        m_host.messageBox(this, message, QStringLiteral("Input Error"), MessageIcon::None);
+        return;
+    }
+    // A valid text is a number below 1000, so it fits a single.
+    const float entered = textToSingle(text);
+    m_redraw = entered != m_tresx.given;
+    if (m_redraw)
+        m_resolution = entered;
+    QDialog::accept();
+}
+
+void frmPlotHist::reject()
+{
+    m_redraw = false;
+    PlotOptionsDialog::reject();
+}
+
+void frmPlotHist::classesRule(NumberField &field)
+{
+    const QString text = field.edit->text();
+    if (!IsIntegerText(text)) {
+        putBack(field, plainNumberText(field.given));
+        return;
+    }
+    field.current = fitSingle(numericValue(text).value_or(0.0)).value_or(field.given);
+}
+
+} // namespace quorvel

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "dialogs/frm_plot_opt_2d.h"
+#include "draw/colors.h"
+
+namespace quorvel {
+
+class HostServices;
+class wafer;
+
+/*!
+ * \brief The options dialog of the histogram: the number of classes (field "tresx", whole
+ *        numbers only) in the frame "Histogram Options".
+ *
+ * OK accepts 2 .. 999 classes and asks for a redraw only when the number differs from the one
+ * given; a number outside shows "Resolution not valid" and the dialog stays open. Cancel and
+ * Escape close without redraw.
+ */
+class frmPlotHist : public PlotOptionsDialog {
+    Q_OBJECT
+
+public:
+    explicit frmPlotHist(HostServices &host, QWidget *parent = nullptr);
+
+    /*! \brief Fills the dialog in from the histogram control: its data set (not owned), the
+     *         number of classes and its background. */
+    void SetValues(const wafer &wafo, float res, Color BackC);
+
+    /*! \brief True after OK with a valid number of classes other than the one given. */
+    bool Redraw() const { return m_redraw; }
+
+    /*! \brief The number of classes: the one given, or the one entered when Redraw() is true. */
+    float GetResolution() const { return m_resolution; }
+
+    /*! \brief White when the control's background was white, otherwise the button face. */
+    Color GetBackColor() const { return PlotOptionsDialog::GetBackColor(); }
+
+    /*! \brief OK: checks the number of classes (2 .. 999) and hides the dialog, or shows
+     *         "Input Error" and stays open. */
+    void accept() override;
+
+    /*! \brief Cancel and Escape: no redraw, the data set is dropped, the dialog hides. */
+    void reject() override;
+
+private:
+    void classesRule(NumberField &field);
+
+    HostServices &m_host;
+    NumberField &m_tresx;
+    float m_resolution = 5.0f; // the number of classes the control should draw
+    bool m_redraw = false;
+};
+
+} // namespace quorvel
