@@ -1,5 +1,6 @@
 #include "controls/control_factory.h"
 
+#include "controls/histo.h"
 #include "controls/line_scan.h"
 #include "controls/plot2d.h"
 #include "controls/plot2ds.h"
@@ -28,6 +29,7 @@ const std::vector<std::pair<QString, Maker>> &registry()
     static const std::vector<std::pair<QString, Maker>> controls = {
         entry<Plot2D>("Plot2D"),   entry<Plot2DS>("Plot2DS"), entry<Plot3D>("Plot3D"),
         entry<Plot3DS>("Plot3DS"), entry<Plot3DB>("Plot3DB"), entry<LineScan>("LineScan"),
+        entry<Histo>("Histo"),
     };
     return controls;
 }

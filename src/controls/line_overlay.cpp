@@ -1,5 +1,6 @@
 #include "controls/line_overlay.h"
 
+#include "controls/twips.h"
 #include "draw/qt/system_colors.h"
 
 #include <QPainter>
@@ -41,6 +42,30 @@ void LineOverlay::paintEvent(QPaintEvent *)
         else
             painter.drawLine(line);
     }
+}
+
+LineOverlay *addStartCross(QWidget &parent, double side)
+{
+    auto *cross = new LineOverlay(&parent);
+    placeTwips(*cross, 0, 0, side, side);
+    const auto px = [&](double twips) { return twipsToPixels(twips, parent); };
+    cross->setLines({QLine(px(15), px(45), px(90), px(45)), QLine(px(45), px(15), px(45), px(90))});
+    cross->setColor(systemColor(13)); // highlight
+    cross->hide();
+    return cross;
+}
+
+ScanLine scanLineOf(const LineOverlay &overlay)
+{
+    if (overlay.lines().isEmpty())
+        return {};
+    const QLine &line = overlay.lines().first();
+    return {line.x1(), line.y1(), line.x2(), line.y2()};
+}
+
+void setScanLine(LineOverlay &overlay, const ScanLine &line)
+{
+    overlay.setLines({QLine(line.X1, line.Y1, line.X2, line.Y2)});
 }
 
 } // namespace quorvel

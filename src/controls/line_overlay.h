@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draw/colors.h"
+#include "render1d/line_scan.h"
 
 #include <QLine>
 #include <QList>
@@ -39,5 +40,14 @@ private:
     Color m_color = 0;
     QList<QLine> m_lines;
 };
+
+/*! \brief Adds the small cross that marks where a scan starts to \a parent: two strokes in
+ *         the highlight color in a box of \a side × \a side (1/1440 inch) at its top left,
+ *         hidden until placed. */
+LineOverlay *addStartCross(QWidget &parent, double side);
+
+/*! \brief The overlay's first line as the scan line of a wafer symbol, and back. */
+ScanLine scanLineOf(const LineOverlay &overlay);
+void setScanLine(LineOverlay &overlay, const ScanLine &line);
 
 } // namespace quorvel

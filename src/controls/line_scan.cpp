@@ -298,17 +298,14 @@ void LineScan::showLabels()
 
 void LineScan::placeIndicator(Symbol &symbol, const Section &s)
 {
-    ScanLine line;
-    const QList<QLine> lines = symbol.line->lines();
-    if (!lines.isEmpty())
-        line = {lines[0].x1(), lines[0].y1(), lines[0].x2(), lines[0].y2()};
+    ScanLine line = scanLineOf(*symbol.line);
     const QWidget &holder = *symbol.holder;
     const auto t = [&](int pixels) { return static_cast<float>(pixelsToTwips(pixels, holder)); };
     ScanCross cross{t(symbol.cross->x()), t(symbol.cross->y()), t(symbol.cross->width()),
                     t(symbol.cross->height()), symbol.cross->isVisible()};
     mutableData().draw_indicator(line, cross, s.mode, s.phi, s.x3, s.y3, s.x1, s.y1, s.x2, s.y2,
                                  scanPicture(*symbol.picture));
-    symbol.line->setLines({QLine(line.X1, line.Y1, line.X2, line.Y2)});
+    setScanLine(*symbol.line, line);
     symbol.cross->move(twipsToPixels(cross.Left, holder), twipsToPixels(cross.Top, holder));
     symbol.cross->setVisible(cross.Visible);
 }

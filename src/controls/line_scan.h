@@ -102,7 +102,7 @@ private:
         QWidget *holder = nullptr;
         PictureArea *picture = nullptr;
         LineOverlay *line = nullptr;
-        QWidget *cross = nullptr;
+        LineOverlay *cross = nullptr;
     };
 
     /*! \brief The section as the renderer takes it, for \a mode. */

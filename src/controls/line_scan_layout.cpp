@@ -39,20 +39,6 @@ QLabel *addPlotLabel(QWidget &parent, const QString &text)
     return label;
 }
 
-/*! \brief The small cross that marks where a scan starts. */
-QWidget *addStartCross(QWidget &parent, double side)
-{
-    auto *cross = new LineOverlay(&parent);
-    placeTwips(*cross, 0, 0, side, side);
-    const int a = twipsToPixels(15, parent);
-    const int m = twipsToPixels(45, parent);
-    const int b = std::max(twipsToPixels(90, parent) - 1, m);
-    cross->setLines({QLine(a, m, b, m), QLine(m, a, m, b)});
-    cross->setColor(systemColor(13)); // highlight
-    cross->hide();
-    return cross;
-}
-
 void centreVertically(QLabel &label, double centreTwips)
 {
     const int half = label.height() / 2;
@@ -147,7 +133,8 @@ void LineScan::applyBackColor(Color color)
     PlotControl::applyBackColor(color);
     const QColor resolved = resolveColor(color, palette());
     for (const Symbol *s : {&m_angleSymbol, &m_lineSymbol}) {
-        for (QWidget *area : {static_cast<QWidget *>(s->frame), s->holder, s->cross})
+        for (QWidget *area :
+             {static_cast<QWidget *>(s->frame), s->holder, static_cast<QWidget *>(s->cross)})
             setBackground(*area, resolved);
         s->picture->surface().setBackColor(color);
     }

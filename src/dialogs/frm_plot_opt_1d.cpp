@@ -1,5 +1,7 @@
 #include "dialogs/frm_plot_opt_1d.h"
 
+#include "controls/line_overlay.h"
+
 #include "controls/host_services.h"
 #include "controls/twips.h"
 #include "dialogs/form_widgets.h"
@@ -40,7 +42,6 @@ constexpr double CaptionWidth = 1215;
 constexpr double UnitLeft = 2340;
 constexpr double UnitWidth = 375;
 
-constexpr Color HighlightColor = systemColor(13);
 constexpr Color LineColor = 0x00C000;
 
 /*! \brief The value of a coordinate text: 0 for an empty text, a lone "-" and any text that
@@ -71,56 +72,6 @@ QPixmap markerPicture(const QColor &color, QSize size)
 } // namespace
 
 // ---- Pictures of the section ----------------------------------------------------------------
-
-/*! \brief The start cross: two short lines in the highlight color, drawn at twip positions
- *         inside a small borderless box. */
-class frmPlotOpt1D::StartCross : public QWidget {
-public:
-    explicit StartCross(QWidget *parent)
-        : QWidget(parent)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setPen(QPen(resolveColor(HighlightColor, palette()), 1.0));
-        const auto px = [this](double twips) { return twipsToPixels(twips, *this); };
-        painter.drawLine(px(15), px(45), px(90), px(45));
-        painter.drawLine(px(45), px(15), px(45), px(90));
-    }
-};
-
-/*! \brief The direction line, drawn over the wafer symbol by a transparent widget covering
- *         PLOT; its ends are in PLOT's own coordinates (pixels). */
-class frmPlotOpt1D::DirectionLine : public QWidget {
-public:
-    explicit DirectionLine(QWidget *parent)
-        : QWidget(parent)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-    void setLine(const ScanLine &line)
-    {
-        m_line = line;
-        update();
-    }
-    const ScanLine &line() const { return m_line; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setPen(QPen(resolveColor(LineColor, palette()), 1.0));
-        painter.drawLine(m_line.X1, m_line.Y1, m_line.X2, m_line.Y2);
-    }
-
-private:
-    ScanLine m_line;
-};
 
 // ---- frmPlotOpt1D ---------------------------------------------------------------------------
 
@@ -200,11 +151,12 @@ frmPlotOpt1D::frmPlotOpt1D(HostServices &host, QWidget *parent)
     m_plot->setObjectName(QStringLiteral("PLOT"));
     placeTwips(*m_plot, 240, 240, 3900, 3900);
 
-    m_line1 = new DirectionLine(m_plot);
+    m_line1 = new LineOverlay(m_plot);
+    m_line1->setColor(LineColor);
     m_line1->setObjectName(QStringLiteral("line1"));
     m_line1->setGeometry(m_plot->rect());
     const auto px = [this](double twips) { return twipsToPixels(twips, *this); };
-    m_line1->setLine({px(60), px(2100), px(4080), px(2100)});
+    setScanLine(*m_line1, {px(60), px(2100), px(4080), px(2100)});
 
     const std::array<double, Points> markerSides = {210, 240, 210};
     const std::array<QColor, Points> markerColors = {QColor(220, 0, 0), QColor(0, 0, 220),
@@ -221,7 +173,7 @@ frmPlotOpt1D::frmPlotOpt1D(HostServices &host, QWidget *parent)
         m_picgrid.at(static_cast<std::size_t>(k)) = marker;
     }
 
-    m_picture1 = new StartCross(picture2);
+    m_picture1 = addStartCross(*picture2, 135);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
     placeTwips(*m_picture1, 0, 0, 135, 135);
 
@@ -385,7 +337,7 @@ void frmPlotOpt1D::redrawSection()
                               surface.ScaleTop(),
                               surface.ScaleWidth(),
                               surface.ScaleHeight()};
-    ScanLine line = m_line1->line();
+    ScanLine line = scanLineOf(*m_line1);
     ScanCross cross{static_cast<float>(m_picture1->x()), static_cast<float>(m_picture1->y()),
                     static_cast<float>(m_picture1->width()),
                     static_cast<float>(m_picture1->height()), !m_picture1->isHidden()};
@@ -399,7 +351,7 @@ void frmPlotOpt1D::redrawSection()
         // cross stay where they are.
         return;
     }
-    m_line1->setLine(line);
+    setScanLine(*m_line1, line);
     m_picture1->setVisible(cross.Visible);
 }
 

@@ -14,6 +14,7 @@ class QRadioButton;
 namespace quorvel {
 
 class HostServices;
+class LineOverlay;
 class PictureArea;
 class wafer;
 
@@ -75,9 +76,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    class StartCross;
-    class DirectionLine;
-
     static constexpr int Points = 3; // rotation point, start point, end point
 
     void selectMode(int option);
@@ -105,8 +103,8 @@ private:
     std::array<QLineEdit *, Points> m_resy{};
     QLineEdit *m_angleValue = nullptr;
     PictureArea *m_plot = nullptr;
-    StartCross *m_picture1 = nullptr;
-    DirectionLine *m_line1 = nullptr;
+    LineOverlay *m_picture1 = nullptr;
+    LineOverlay *m_line1 = nullptr;
     std::array<QLabel *, Points> m_picgrid{};
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;

@@ -33,10 +33,7 @@ LineScanAngleProp::LineScanAngleProp(QWidget *parent)
     const auto px = [&](double twips) { return twipsToPixels(twips, *frame); };
     marks->setColor(0x00C000);
     marks->setLines({QLine(px(600), px(240), px(600), px(1200))});
-    auto *cross = new LineOverlay(frame);
-    placeTwips(*cross, 0, 0, 105, 105);
-    cross->setColor(systemColor(13));
-    cross->setLines({QLine(px(15), px(45), px(90), px(45)), QLine(px(45), px(15), px(45), px(90))});
+    addStartCross(*frame, 105)->show();
 
     form::addLabel(*frame, QStringLiteral("Angle:"), 2160, 1125, 495);
     m_txtAngle = form::addTextBox(*frame, QStringLiteral("txtAngle"), 2760, 1140, 495, 3);

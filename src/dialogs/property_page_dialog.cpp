@@ -1,5 +1,6 @@
 #include "dialogs/property_page_dialog.h"
 
+#include "controls/histo.h"
 #include "controls/host_services.h"
 #include "controls/line_scan.h"
 #include "controls/plot2d.h"
@@ -7,6 +8,7 @@
 #include "controls/plot3d.h"
 #include "controls/plot3db.h"
 #include "controls/plot3ds.h"
+#include "dialogs/histogramm_prop.h"
 #include "dialogs/line_scan_angle_prop.h"
 #include "dialogs/plot2d_prop.h"
 #include "dialogs/plot2ds_prop.h"
@@ -155,6 +157,8 @@ PropertyPageDialog::forControl(PlotControl &control, HostServices &host, QWidget
         dialog->addPage(std::make_unique<Plot3DBProp>());
     else if (dynamic_cast<LineScan *>(&control) != nullptr)
         dialog->addPage(std::make_unique<LineScanAngleProp>());
+    else if (dynamic_cast<Histo *>(&control) != nullptr)
+        dialog->addPage(std::make_unique<HistogrammProp>());
     dialog->addPage(std::make_unique<WaferInfoProp>(host));
     dialog->setControls({&control});
     return dialog;

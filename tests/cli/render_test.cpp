@@ -45,6 +45,7 @@ TEST(CliRender, ControlsPlotTheSampleToPictures)
         {{"LineScan", "sample", "--set", "PlotType=2", "--set", "LineStartPointX=-60", "--set",
           "LineEndPointY=50"},
          {503, 408}},
+        {{"Histo", "sample", "--set", "PlotType=3"}, {499, 386}},
     };
     int n = 0;
     for (const auto &c : cases) {
