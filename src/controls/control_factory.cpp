@@ -3,6 +3,8 @@
 #include "controls/histo.h"
 #include "controls/line_scan.h"
 #include "controls/plot2d.h"
+#include "controls/plot2dc.h"
+#include "controls/plot2dn.h"
 #include "controls/plot2ds.h"
 #include "controls/plot3d.h"
 #include "controls/plot3db.h"
@@ -27,9 +29,9 @@ template <typename Control> std::pair<QString, Maker> entry(const char *name)
 const std::vector<std::pair<QString, Maker>> &registry()
 {
     static const std::vector<std::pair<QString, Maker>> controls = {
-        entry<Plot2D>("Plot2D"),   entry<Plot2DS>("Plot2DS"), entry<Plot3D>("Plot3D"),
-        entry<Plot3DS>("Plot3DS"), entry<Plot3DB>("Plot3DB"), entry<LineScan>("LineScan"),
-        entry<Histo>("Histo"),
+        entry<Plot2D>("Plot2D"),   entry<Plot2DS>("Plot2DS"),   entry<Plot2DC>("Plot2DC"),
+        entry<Plot2DN>("Plot2DN"), entry<Plot3D>("Plot3D"),     entry<Plot3DS>("Plot3DS"),
+        entry<Plot3DB>("Plot3DB"), entry<LineScan>("LineScan"), entry<Histo>("Histo"),
     };
     return controls;
 }

@@ -55,16 +55,6 @@ PlotFrameTraits histoTraits()
     return t;
 }
 
-/*! \brief \a color as the single the data set holds it in. Colors from 0xFFFFFF80 up would
- *         round to 2^32, which reads back as no color at all; they keep the single below. */
-float colorAsSingle(Color color)
-{
-    float single = static_cast<float>(color);
-    if (double{single} > 4294967295.0)
-        single = std::nextafter(single, 0.0f);
-    return single;
-}
-
 /*! \brief The color a stored single holds, or \a fallback when it holds none (a damaged
  *         store), as a store gives the default for a value it cannot read. */
 Color storedColor(float single, Color fallback)
@@ -139,7 +129,7 @@ quint32 Histo::BeamColor() const
 
 void Histo::setBeamColor(quint32 color)
 {
-    mutableData().ColS2 = colorAsSingle(color);
+    mutableData().ColS2 = singleFromColor(color);
     optionChanged("BeamColor");
 }
 
@@ -150,7 +140,7 @@ quint32 Histo::GaussCurveColor() const
 
 void Histo::setGaussCurveColor(quint32 color)
 {
-    mutableData().ColS1 = colorAsSingle(color);
+    mutableData().ColS1 = singleFromColor(color);
     optionChanged("GaussCurveColor");
 }
 
@@ -332,9 +322,9 @@ std::vector<PersistedProperty> Histo::persistedColors() const
 {
     return {
         {QStringLiteral("StdBeamColor"), "StoredBeamColor",
-         QVariant::fromValue(colorAsSingle(DefaultBeamColor))},
+         QVariant::fromValue(singleFromColor(DefaultBeamColor))},
         {QStringLiteral("StdGaussCurveColor"), "StoredGaussCurveColor",
-         QVariant::fromValue(colorAsSingle(DefaultGaussCurveColor))},
+         QVariant::fromValue(singleFromColor(DefaultGaussCurveColor))},
     };
 }
 

@@ -68,6 +68,8 @@ public:
     PictureArea &histogramArea() const { return *m_histPic; }
 
 protected:
+    /*! \brief SetPlotNotVaild has no effect: the histogram keeps no cached image. */
+    void discardPlot() override {}
     void layoutControl() override;
     void showRequestedPlot() override;
     void showLegendParts(bool shown) override;

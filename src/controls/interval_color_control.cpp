@@ -37,7 +37,7 @@ quint32 IntervalColorControl::IntervalColor(int index) const
 void IntervalColorControl::setIntervalColor(int index, quint32 color)
 {
     const auto slot = static_cast<std::size_t>(index);
-    *colorFields(mutableData()).at(slot) = static_cast<float>(color);
+    *colorFields(mutableData()).at(slot) = singleFromColor(color);
     optionChanged(propertyNames().at(slot));
 }
 

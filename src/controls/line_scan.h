@@ -87,6 +87,8 @@ protected:
     void applyBackColor(Color color) override;
     void drawSymbol() override;
     void limitsChanged() override;
+    /*! \brief Clears the drawing area. */
+    void discardPlot() override { clearDrawing(); }
     void runOptionsDialog() override;
     std::vector<PersistedProperty> persistedOptions() const override;
     std::vector<PersistedProperty> persistedColors() const override { return {}; }

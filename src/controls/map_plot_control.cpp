@@ -110,10 +110,13 @@ void MapPlotControl::updateLegend()
 
 bool MapPlotControl::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_replot &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
-         event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::MouseMove))
+    const bool mouse =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+        event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::MouseMove;
+    if (mouse && watched == m_replot)
         return pressOnCachedImage(event);
+    if (mouse && watched == m_frame1)
+        return true; // the legend frame takes the mouse and raises nothing
     return PlotControl::eventFilter(watched, event);
 }
 

@@ -70,6 +70,9 @@ protected:
     LegendModel &legendModel() { return m_legend; }
     void showLegend();
     LegendPanel &legendPanel() const { return *m_legende; }
+    /*! \brief The legend frame and the wafer symbol frame in the legend column. */
+    CaptionGroupBox &legendFrame() const { return *m_frleg; }
+    CaptionGroupBox &symbolFrame() const { return *m_fnlabel; }
 
     void layoutControl() override;
     void showRequestedPlot() override;

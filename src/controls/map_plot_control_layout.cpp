@@ -60,7 +60,11 @@ void MapPlotControl::createChildren()
     setFrameAreas(*frplot, *plota, *command1);
     // The inner frame of the legend column takes no mouse input: actions anywhere in the
     // column but on the button count as actions over the column.
-    m_frame1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Where the legend frame takes the mouse itself, actions over it raise nothing.
+    if (traits().legendFrameTakesMouse)
+        m_frame1->installEventFilter(this);
+    else
+        m_frame1->setAttribute(Qt::WA_TransparentForMouseEvents);
     raiseMouseEventsOver(*m_frmove);
     m_replot->installEventFilter(this);
 
@@ -103,8 +107,12 @@ void MapPlotControl::layoutControl()
     if (isLegendShown()) {
         if (growTo(MinimumWidth, MinimumHeight))
             return; // the resize laid the control out already
-        if (innerWidth() < MinimumWidth - 0.5 || innerHeight() < MinimumHeight - 0.5)
-            return; // kept smaller by its host: no layout, no drawing
+        if (innerWidth() < MinimumWidth - 0.5 || innerHeight() < MinimumHeight - 0.5) {
+            // Kept smaller by its host: no layout, no drawing.
+            if (traits().keptSmallWidth > 0)
+                growTo(traits().keptSmallWidth, traits().keptSmallHeight);
+            return;
+        }
         step([&] {
             if (!traits().fixedLegendWidth)
                 fitLegendColumn();

@@ -256,6 +256,11 @@ void PlotControl::clear()
 
 void PlotControl::SetPlotNotVaild()
 {
+    discardPlot();
+}
+
+void PlotControl::discardPlot()
+{
     m_plotValid = false;
 }
 
@@ -375,7 +380,8 @@ bool PlotControl::raiseMouseEvent(QWidget &area, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonRelease:
         if (!std::exchange(m_afterDoubleClick, false) &&
-            area.rect().contains(mouse->position().toPoint()))
+            area.rect().contains(mouse->position().toPoint()) &&
+            (&area != this || m_traits.surfaceClickRaisesClick))
             emit Click();
         break;
     case QEvent::MouseButtonDblClick:

@@ -50,7 +50,11 @@ struct PlotFrameTraits {
     bool cachedImagePressShowsDrawing = false; // a press shows the drawing area, MouseDown
     bool plotDrawsAtOnce = false;              // Plot draws instead of laying out
     bool fixedLegendWidth = false;             // the layout keeps the legend column's width
-    bool prefixesGeometryKeys = true; // the prefix also goes before "BackColor" .. "WAFERDM"
+    bool legendFrameTakesMouse = false;        // the legend column's inner frame swallows the mouse
+    double keptSmallWidth = 0;           // a map kept below its minimum asks for this width ..
+    double keptSmallHeight = 0;          // .. and height (1/1440 inch) instead of nothing
+    bool surfaceClickRaisesClick = true; // a click on the control's own surface raises Click
+    bool prefixesGeometryKeys = true;    // the prefix also goes before "BackColor" .. "WAFERDM"
     bool persistsCaption = true;
     QString captionDefault = QStringLiteral("Wafer"); // persisted and set on a new control
     const char *waferStyleChangeName = "WaferStyle";
@@ -274,6 +278,8 @@ protected:
     virtual void drawSymbol() {}
     /*! \brief Drops the cached image of the last plot, if the control keeps one. */
     virtual void dropCachedImage() {}
+    /*! \brief SetPlotNotVaild: the next Plot or resize draws again. */
+    virtual void discardPlot();
     /*! \brief The plot limits were set or released, before any redraw. */
     virtual void limitsChanged() {}
     /*! \brief Opens the control's options dialog and applies it; nothing by default. */

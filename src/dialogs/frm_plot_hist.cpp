@@ -13,10 +13,13 @@ namespace quorvel {
 
 frmPlotHist::frmPlotHist(HostServices &host, QWidget *parent)
     : PlotOptionsDialog(host, QStringLiteral("Histogram Options"), 2805, 2310, 2535, 1455, parent)
-    , m_host(host)
-    // No bounds for the base's OK check: accept() checks the field itself.
-    , m_tresx(addNumberField(QStringLiteral("tresx"), QStringLiteral("Resolution "), 1200, 660, 495,
-                             6, {}, [this](NumberField &field) { classesRule(field); }))
+    // Both bounds are excluded: 2 .. 999 classes.
+    , m_tresx(addNumberField(
+          QStringLiteral("tresx"), QStringLiteral("Resolution "), 1200, 660, 495, 6,
+          [] {
+              return Bounds{1.0, 1000.0};
+          },
+          [this](NumberField &field) { classesRule(field); }))
 {
     form::addLabel(frame(), QStringLiteral("Resolution : "), 120, 660, 1035);
     form::addLabel(frame(), QStringLiteral("Ranges"), 1800, 720, 615);
@@ -34,28 +37,14 @@ void frmPlotHist::SetValues(const wafer &wafo, float res, Color BackC)
     setBackColorGiven(BackC);
 }
 
-void frmPlotHist::accept()
+bool frmPlotHist::redrawAfterCheck()
 {
-    const QString text = m_tresx.edit->text();
-    QString message;
-    // Both bounds are excluded: 2 .. 999 classes.
-    if (!ValidateField(text, 1.0, 1000.0, message, QStringLiteral("Resolution "))) {
-        m_redraw = false;
-        m_host.messageBox(this, message, QStringLiteral("Input Error"), MessageIcon::None);
-        return;
-    }
-    // A valid text is a number below 1000, so it fits a single.
-    const float entered = textToSingle(text);
-    m_redraw = entered != m_tresx.given;
-    if (m_redraw)
-        m_resolution = entered;
-    QDialog::accept();
-}
-
-void frmPlotHist::reject()
-{
-    m_redraw = false;
-    PlotOptionsDialog::reject();
+    // The OK check passed: the text is a number of classes from 2 to 999.
+    const float entered = textToSingle(m_tresx.edit->text());
+    if (entered == m_tresx.given)
+        return false;
+    m_resolution = entered;
+    return true;
 }
 
 void frmPlotHist::classesRule(NumberField &field)

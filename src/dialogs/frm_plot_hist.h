@@ -26,29 +26,21 @@ public:
      *         number of classes and its background. */
     void SetValues(const wafer &wafo, float res, Color BackC);
 
-    /*! \brief True after OK with a valid number of classes other than the one given. */
-    bool Redraw() const { return m_redraw; }
-
     /*! \brief The number of classes: the one given, or the one entered when Redraw() is true. */
     float GetResolution() const { return m_resolution; }
 
     /*! \brief White when the control's background was white, otherwise the button face. */
     Color GetBackColor() const { return PlotOptionsDialog::GetBackColor(); }
 
-    /*! \brief OK: checks the number of classes (2 .. 999) and hides the dialog, or shows
-     *         "Input Error" and stays open. */
-    void accept() override;
-
-    /*! \brief Cancel and Escape: no redraw, the data set is dropped, the dialog hides. */
-    void reject() override;
+protected:
+    /*! \brief A redraw only for a number of classes other than the one given. */
+    bool redrawAfterCheck() override;
 
 private:
     void classesRule(NumberField &field);
 
-    HostServices &m_host;
     NumberField &m_tresx;
     float m_resolution = 5.0f; // the number of classes the control should draw
-    bool m_redraw = false;
 };
 
 } // namespace quorvel

@@ -67,7 +67,7 @@ void PlotOptionsDialog::accept()
         m_host.messageBox(this, message, QStringLiteral("Input Error"), m_messageIcon);
         return;
     }
-    m_redraw = true;
+    m_redraw = redrawAfterCheck();
     QDialog::accept();
 }
 

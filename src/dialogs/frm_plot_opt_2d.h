@@ -113,6 +113,9 @@ protected:
     /*! \brief "OK" at (okLeft, top) and "Cancel" at (cancelLeft, top), each 1215 × 375. */
     void addButtons(double okLeft, double cancelLeft, double top);
 
+    /*! \brief Whether OK with every field valid asks for a redraw; always by default. */
+    virtual bool redrawAfterCheck() { return true; }
+
     /*! \brief The icon of the "Input Error" message (none unless set). */
     void setMessageIcon(MessageIcon icon) { m_messageIcon = icon; }
 

@@ -4,6 +4,7 @@
 #include "controls/host_services.h"
 #include "controls/line_scan.h"
 #include "controls/plot2d.h"
+#include "controls/plot2dc.h"
 #include "controls/plot2ds.h"
 #include "controls/plot3d.h"
 #include "controls/plot3db.h"
@@ -11,6 +12,7 @@
 #include "dialogs/histogramm_prop.h"
 #include "dialogs/line_scan_angle_prop.h"
 #include "dialogs/plot2d_prop.h"
+#include "dialogs/plot2dc_prop.h"
 #include "dialogs/plot2ds_prop.h"
 #include "dialogs/plot3d_prop.h"
 #include "dialogs/plot3db_prop.h"
@@ -149,6 +151,8 @@ PropertyPageDialog::forControl(PlotControl &control, HostServices &host, QWidget
         dialog->addPage(std::make_unique<Plot2DSProp>());
     else if (dynamic_cast<Plot2D *>(&control) != nullptr)
         dialog->addPage(std::make_unique<Plot2DProp>());
+    else if (dynamic_cast<Plot2DC *>(&control) != nullptr)
+        dialog->addPage(std::make_unique<Plot2DCProp>());
     else if (dynamic_cast<Plot3D *>(&control) != nullptr)
         dialog->addPage(std::make_unique<Plot3DProp>());
     else if (dynamic_cast<Plot3DS *>(&control) != nullptr)

@@ -73,8 +73,9 @@ public:
 
     /*!
      * \brief A dialog with the pages of \a control, handed the control: the control's own page
-     *        (Plot2DProp, Plot2DSProp, Plot3DProp, Plot3DSProp or PropertyPage1 of Plot3DB),
-     *        then WaferInfoProp, which every control has.
+     *        (Plot2DProp, Plot2DSProp, Plot2DCProp, Plot3DProp, Plot3DSProp, PropertyPage1 of
+     *        Plot3DB, LineScanAngleProp or HistogrammProp; Plot2DN has none), then
+     *        WaferInfoProp, which every control has.
      */
     static std::unique_ptr<PropertyPageDialog> forControl(PlotControl &control, HostServices &host,
                                                           QWidget *parent = nullptr);

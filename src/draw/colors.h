@@ -2,6 +2,7 @@
 
 #include "model/numeric.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace quorvel {
@@ -66,6 +67,19 @@ inline Color colorFromSingle(float value)
         return static_cast<Color>(rounded);
     // A negative value is a system color held as a signed 32-bit number.
     return static_cast<Color>(toInt32(value));
+}
+
+/*!
+ * \brief \a color as the single a color field of the data set holds. A single keeps 24
+ *        bits: colors from 0xFFFFFF80 up would round to 2^32, which no 32-bit value reads
+ *        back from, so they keep the single just below.
+ */
+inline float singleFromColor(Color color)
+{
+    float single = static_cast<float>(color);
+    if (double{single} > 4294967295.0)
+        single = std::nextafter(single, 0.0f);
+    return single;
 }
 
 } // namespace quorvel

@@ -13,6 +13,8 @@ namespace quorvel {
 
 class CaptionFrame;
 class PlotSurface;
+struct ConversionGrid;
+enum class ContourResult;
 struct LegendRow;
 using LegendModel = std::array<LegendRow, 10>;
 
@@ -191,6 +193,37 @@ public:
     void D2Plot(PlotSurface &Plot, double Resolution, std::int16_t PlotStyle, float SigmaRange,
                 Flag markSites, float left, float top, float width, float height,
                 std::int16_t ShowDispl);
+
+    /*!
+     * \brief Draws the value plot: a disc of the test diameter and every measured value,
+     *        formatted by FormatLbl, centred on its site in the color of its interval (white
+     *        at the floor, which is stored into Low).
+     *
+     * With \a ShowDispl = 1 it draws into the rectangle (1/1440 inch) without clearing;
+     * otherwise it clears the surface and uses all of it. On the printer the rectangle is
+     * always used. A failed step falls back and the drawing carries on.
+     */
+    void D2Number(PlotSurface &Plot, float left, float top, float width, float height,
+                  std::int16_t ShowDispl);
+
+    /*!
+     * \brief Draws the contour plot: a white disc of \a Radius surface units with a line at
+     *        the mean and further lines every \a distance percent of a characteristic value
+     *        above and below it, traced over the conversion grid of \a reso, and the marks of
+     *        \a marked_sites (ExconEnum).
+     *
+     * \a colored = ColorPlot draws the lines in ColS2 (mean), ColS1 (above) and ColS3
+     * (below), otherwise in black. With \a ShowDispl = 1 it draws into the rectangle (surface
+     * units) without clearing and without the flat cut. Returns DistanceTooSmall, having drawn
+     * only the disc, when the line distance is too small for the data.
+     */
+    ContourResult D2Contour(PlotSurface &Plot, std::int16_t Radius, float distance,
+                            std::int16_t marked_sites, std::int16_t reso, Flag colored, float left,
+                            float top, float width, float height, std::int16_t ShowDispl);
+
+    /*! \brief The conversion grid of \a reso for the loaded data, with the interpolated
+     *         value at every point, kept within the range of the site values. */
+    ConversionGrid BuildConversionGrid(std::int16_t reso) const;
 
     /*!
      * \brief Draws the data set as a relief: a grid over the wafer turned by \a alp2 degrees,

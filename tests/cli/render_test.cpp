@@ -46,6 +46,8 @@ TEST(CliRender, ControlsPlotTheSampleToPictures)
           "LineEndPointY=50"},
          {503, 408}},
         {{"Histo", "sample", "--set", "PlotType=3"}, {499, 386}},
+        {{"Plot2DC", "sample", "--set", "markSites=2", "--set", "Resolution=1"}, {499, 386}},
+        {{"Plot2DN", "sample"}, {499, 386}},
     };
     int n = 0;
     for (const auto &c : cases) {

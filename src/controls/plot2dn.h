@@ -1,0 +1,25 @@
+#pragma once
+
+#include "controls/interval_color_control.h"
+
+namespace quorvel {
+
+/*!
+ * \brief The value plot: every measured value written at its site in the color of its value
+ *        interval, on a disc of the test diameter, with the interval legend and the wafer
+ *        symbol beside it. It has no options and no options dialog.
+ */
+class Plot2DN : public IntervalColorControl {
+    Q_OBJECT
+
+public:
+    explicit Plot2DN(QWidget *parent = nullptr);
+
+protected:
+    void drawPlot(PlotSurface &plota) override;
+    void applyBackColor(Color color) override;
+    std::vector<PersistedProperty> persistedOptions() const override { return {}; }
+    void initOptions() override {}
+};
+
+} // namespace quorvel
