@@ -3,6 +3,7 @@
 #include "cli/data_source.h"
 #include "cli/interpolate_command.h"
 #include "cli/render_command.h"
+#include "cli/report_command.h"
 #include "cli/stats_command.h"
 #include "controls/version.h"
 
@@ -134,6 +135,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(std::make_unique<StatsCommand>());
     commands.push_back(std::make_unique<InterpolateCommand>());
     commands.push_back(std::make_unique<RenderCommand>());
+    commands.push_back(std::make_unique<ReportCommand>());
     return commands;
 }
 

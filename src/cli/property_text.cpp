@@ -1,5 +1,10 @@
 #include "cli/property_text.h"
 
+#include "cli/command.h"
+#include "controls/plot_control.h"
+
+#include <QWidget>
+
 #include <cmath>
 #include <limits>
 
@@ -69,6 +74,43 @@ std::optional<QVariant> propertyValue(const QMetaProperty &property, const QStri
         return QVariant(text);
     default:
         return std::nullopt;
+    }
+}
+
+QStringList writableProperties(const QObject &object)
+{
+    QStringList names;
+    // The control's own properties: those after QWidget's.
+    const QMetaObject *meta = object.metaObject();
+    for (int i = QWidget::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty p = meta->property(i);
+        if (p.isWritable())
+            names << QString::fromLatin1(p.name());
+    }
+    return names;
+}
+
+void applySetting(PlotControl &control, const QString &assignment)
+{
+    const qsizetype eq = assignment.indexOf(QLatin1Char('='));
+    if (eq <= 0)
+        throw CliError(QStringLiteral("--set takes Name=Value, not '%1'").arg(assignment));
+    const QString name = assignment.left(eq).trimmed();
+    const QString text = assignment.mid(eq + 1);
+    const QStringList settable = writableProperties(control);
+    if (!settable.contains(name))
+        throw CliError(QStringLiteral("'%1' is not a property of %2; use one of %3")
+                           .arg(name, control.objectName(), settable.join(QStringLiteral(", "))));
+    const QMetaObject *meta = control.metaObject();
+    const QMetaProperty property = meta->property(meta->indexOfProperty(name.toLatin1()));
+    const std::optional<QVariant> value = propertyValue(property, text);
+    if (!value)
+        throw CliError(QStringLiteral("%1 takes a %2, not '%3'")
+                           .arg(name, QString::fromLatin1(property.typeName()), text));
+    try {
+        property.write(&control, *value);
+    } catch (const QuorvelError &e) {
+        throw CliError(QStringLiteral("%1=%2 was refused: %3").arg(name, text, e.what()));
     }
 }
 

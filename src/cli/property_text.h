@@ -2,9 +2,14 @@
 
 #include <QMetaProperty>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
+
+namespace quorvel {
+class PlotControl;
+}
 
 namespace quorvel::cli {
 
@@ -14,5 +19,13 @@ namespace quorvel::cli {
  *        for flags, text as it is. Nothing when the text is no such value.
  */
 std::optional<QVariant> propertyValue(const QMetaProperty &property, const QString &text);
+
+/*! \brief The names of the properties a host can set on \a object (its own, not QWidget's). */
+QStringList writableProperties(const QObject &object);
+
+/*! \brief Applies "Name=Value" to \a control through its property of that name; raises
+ *         CliError for a missing "=", an unknown property, a value of the wrong type or a
+ *         value the control refuses. */
+void applySetting(PlotControl &control, const QString &assignment);
 
 } // namespace quorvel::cli

@@ -1,4 +1,5 @@
 #include "cli/render_command.h"
+#include "cli/vector_output.h"
 
 #include "cli/cli_host.h"
 #include "cli/data_source.h"
@@ -34,43 +35,6 @@ QSize parseSize(const QString &text)
     return {w, h};
 }
 
-QStringList writableProperties(const QObject &object)
-{
-    QStringList names;
-    // The control's own properties: those after QWidget's.
-    const QMetaObject *meta = object.metaObject();
-    for (int i = QWidget::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
-        const QMetaProperty p = meta->property(i);
-        if (p.isWritable())
-            names << QString::fromLatin1(p.name());
-    }
-    return names;
-}
-
-void applySetting(PlotControl &control, const QString &assignment)
-{
-    const qsizetype eq = assignment.indexOf(QLatin1Char('='));
-    if (eq <= 0)
-        throw CliError(QStringLiteral("--set takes Name=Value, not '%1'").arg(assignment));
-    const QString name = assignment.left(eq).trimmed();
-    const QString text = assignment.mid(eq + 1);
-    const QStringList settable = writableProperties(control);
-    if (!settable.contains(name))
-        throw CliError(QStringLiteral("'%1' is not a property of %2; use one of %3")
-                           .arg(name, control.objectName(), settable.join(QStringLiteral(", "))));
-    const QMetaObject *meta = control.metaObject();
-    const QMetaProperty property = meta->property(meta->indexOfProperty(name.toLatin1()));
-    const std::optional<QVariant> value = propertyValue(property, text);
-    if (!value)
-        throw CliError(QStringLiteral("%1 takes a %2, not '%3'")
-                           .arg(name, QString::fromLatin1(property.typeName()), text));
-    try {
-        property.write(&control, *value);
-    } catch (const QuorvelError &e) {
-        throw CliError(QStringLiteral("%1=%2 was refused: %3").arg(name, text, e.what()));
-    }
-}
-
 void applyLimits(PlotControl &control, const QString &text)
 {
     const QStringList parts = text.split(QLatin1Char(','));
@@ -92,7 +56,9 @@ RenderCommand::RenderCommand()
               QStringLiteral(
                   "Creates the control of class TYPE offscreen (%1; case does not matter),\n"
                   "applies each --set in the order given, loads DATA, applies --limits, plots\n"
-                  "and saves the whole control or only its drawing area as a PNG picture.\n"
+                  "and saves the whole control or only its drawing area as a PNG picture;\n"
+                  "OUT.pdf and OUT.svg hold what the control prints (frame, caption, plot,\n"
+                  "wafer style box) as vector graphics, the size of the control.\n"
                   "A message the control would show goes to standard error; its options\n"
                   "dialog is not shown.")
                   .arg(controlClassNames().join(QStringLiteral(", "))))
@@ -106,7 +72,7 @@ void RenderCommand::configure(QCommandLineParser &parser) const
     DataSource::configure(parser, false);
     parser.addOptions({
         {{QStringLiteral("o"), outputOption},
-         QStringLiteral("The picture to write (.png)."),
+         QStringLiteral("The picture to write (.png, .pdf or .svg)."),
          QStringLiteral("OUT")},
         {sizeOption, QStringLiteral("Size of the control in pixels (default: its design size)."),
          QStringLiteral("WxH")},
@@ -138,8 +104,10 @@ void RenderCommand::run(const QCommandLineParser &parser, QTextStream &) const
         throw CliError(
             QStringLiteral("render takes TYPE and DATA, not %1 arguments").arg(positional.size()));
     const QString output = parser.value(outputOption);
-    if (output.isEmpty() || !output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
-        throw CliError(QStringLiteral("give the picture to write with -o OUT.png"));
+    if (output.isEmpty() ||
+        !(output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) || isVectorFile(output)))
+        throw CliError(
+            QStringLiteral("give the picture to write with -o OUT.png, OUT.pdf or OUT.svg"));
     const QString area =
         parser.isSet(areaOption) ? parser.value(areaOption) : QStringLiteral("control");
     if (area != QLatin1String("control") && area != QLatin1String("plot"))
@@ -170,6 +138,10 @@ void RenderCommand::run(const QCommandLineParser &parser, QTextStream &) const
     if (result != 0)
         throw CliError(QStringLiteral("Plot returned %1").arg(result));
 
+    if (isVectorFile(output)) {
+        writePrintedPlot(*control, output, control->size());
+        return;
+    }
     const QImage picture =
         area == QLatin1String("plot") ? control->drawingArea().Image() : control->grab().toImage();
     if (!picture.save(output, "PNG"))

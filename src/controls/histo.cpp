@@ -1,5 +1,7 @@
 #include "controls/histo.h"
 
+#include "print/print_wafer.h"
+
 #include "controls/caption_group_box.h"
 #include "controls/line_overlay.h"
 #include "controls/twips.h"
@@ -340,6 +342,31 @@ void Histo::initOptions()
 {
     setResolution(DefaultResolution);
     setPlotType(vbbottom);
+}
+
+bool Histo::printableSize() const
+{
+    return innerWidth() >= twips(optionsButton().width()) && innerHeight() >= 100;
+}
+
+qint16 Histo::PrintPlot(float left, float top, float width, float height)
+{
+    if (!printableSize())
+        return TooSmall;
+    return printPlotWith(0, 0, [&](PrintWafer &printer) {
+        printer.Print_Histo(m_plotType, mutableData(), left, top, width, height, m_resolution,
+                            static_cast<float>(innerWidth()), PlotCaption().toStdString());
+    });
+}
+
+qint16 Histo::PrintPlot_THN(float left, float top, float width, float height)
+{
+    if (!printableSize())
+        return TooSmall;
+    return printPlotWith(0, 0, [&](PrintWafer &printer) {
+        printer.Print_Histo_THN(m_plotType, mutableData(), left, top, width, height, m_resolution,
+                                static_cast<float>(innerWidth()), PlotCaption().toStdString());
+    });
 }
 
 } // namespace quorvel

@@ -67,6 +67,13 @@ public:
     /*! \brief The picture around the drawing area that carries the ticks and labels. */
     PictureArea &histogramArea() const { return *m_histPic; }
 
+    /*! \brief Prints the histogram into the rectangle with (PrintPlot) or without
+     *         (PrintPlot_THN) its frame and margins: 1 when the control is narrower than its
+     *         button or lower than 100 (1/1440 inch), even without data; 2 without data or print
+     *         target; otherwise 0. */
+    Q_INVOKABLE qint16 PrintPlot(float left, float top, float width, float height);
+    Q_INVOKABLE qint16 PrintPlot_THN(float left, float top, float width, float height);
+
 protected:
     /*! \brief SetPlotNotVaild has no effect: the histogram keeps no cached image. */
     void discardPlot() override {}
@@ -80,6 +87,7 @@ protected:
     void initOptions() override;
 
 private:
+    bool printableSize() const;
     float storedBeamColor() const;
     void setStoredBeamColor(float color);
     float storedGaussCurveColor() const;

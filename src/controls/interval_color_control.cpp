@@ -1,5 +1,7 @@
 #include "controls/interval_color_control.h"
 
+#include "print/print_wafer.h"
+
 #include <array>
 
 namespace quorvel {
@@ -39,6 +41,12 @@ void IntervalColorControl::setIntervalColor(int index, quint32 color)
     const auto slot = static_cast<std::size_t>(index);
     *colorFields(mutableData()).at(slot) = singleFromColor(color);
     optionChanged(propertyNames().at(slot));
+}
+
+PlotControl::PrintResult IntervalColorControl::printIntervalLegend(float left, float top)
+{
+    return printBlockWith(
+        [&](PrintWafer &printer) { printer.DrawColoredLegend(data(), left, top); });
 }
 
 std::vector<PersistedProperty> IntervalColorControl::persistedColors() const

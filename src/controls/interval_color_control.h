@@ -52,6 +52,9 @@ public:
 protected:
     using MapPlotControl::MapPlotControl;
 
+    /*! \brief Prints the interval legend block: 1 without data or print target, else 0. */
+    PrintResult printIntervalLegend(float left, float top);
+
     std::vector<PersistedProperty> persistedColors() const override;
 };
 

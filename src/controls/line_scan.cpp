@@ -1,5 +1,7 @@
 #include "controls/line_scan.h"
 
+#include "print/print_wafer.h"
+
 #include "controls/caption_group_box.h"
 #include "controls/line_overlay.h"
 #include "controls/twips.h"
@@ -381,6 +383,15 @@ bool LineScan::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return PlotControl::eventFilter(watched, event);
+}
+
+qint16 LineScan::PrintPlot(float left, float top, float width, float height)
+{
+    return printPlotWith(4000, 2850, [&](PrintWafer &printer) {
+        printer.Print_1DPlot(mutableData(), m_angle, m_plotType, m_rotationX, m_rotationY, m_startX,
+                             m_startY, m_endX, m_endY, PlotCaption().toStdString(), left, top,
+                             width, height);
+    });
 }
 
 } // namespace quorvel

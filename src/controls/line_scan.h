@@ -80,6 +80,11 @@ public:
     const LineOverlay &directionLine(int mode) const;
     const QWidget &startCross(int mode) const;
 
+    /*! \brief Prints the section's profile into the rectangle: 2 without data or print
+     *         target, 1 below 4000 × 2850 (1/1440 inch), otherwise 0. Raises
+     *         InvalidArgumentError when the section misses the test circle. */
+    Q_INVOKABLE qint16 PrintPlot(float left, float top, float width, float height);
+
 protected:
     void layoutControl() override;
     void showRequestedPlot() override;

@@ -1,5 +1,7 @@
 #include "controls/plot2d.h"
 
+#include "print/print_wafer.h"
+
 #include "controls/map_resolution.h"
 #include "dialogs/frm_plot_opt_2d.h"
 #include "draw/qt/picture_area.h"
@@ -82,6 +84,19 @@ void Plot2D::initOptions()
 {
     setResolution(5.0f);
     setShowSites(HideSite);
+}
+
+qint16 Plot2D::PrintPlot(float left, float top, float width, float height)
+{
+    return printPlotWith(750, 750, [&](PrintWafer &printer) {
+        printer.Print_2DPlot(mutableData(), left, top, width, height, m_resolution,
+                             PlotCaption().toStdString(), m_showSites);
+    });
+}
+
+float Plot2D::PrintLegend(float left, float top)
+{
+    return printIntervalLegend(left, top);
 }
 
 } // namespace quorvel

@@ -1,5 +1,7 @@
 #include "controls/plot2dc.h"
 
+#include "print/print_wafer.h"
+
 #include "controls/caption_group_box.h"
 #include "controls/legend_panel.h"
 #include "controls/twips.h"
@@ -138,11 +140,8 @@ void Plot2DC::drawPlot(PlotSurface &plota)
     const std::int16_t radius = toInt16(side / 2.0f - 5.0f);
     m_lbldist->setText(plainNumberText(m_interval));
     update();
-    const ContourResult result = mutableData().D2Contour(
-        plota, radius, m_interval, m_markSites, m_resolution, m_plotColored, 0, 0, 0, 0, 0);
-    if (result == ContourResult::DistanceTooSmall)
-        host().messageBox(this, QString::fromLatin1(contourDistanceMessage()),
-                          QString::fromLatin1(contourDistanceTitle()), MessageIcon::None);
+    reportContour(mutableData().D2Contour(plota, radius, m_interval, m_markSites, m_resolution,
+                                          m_plotColored, 0, 0, 0, 0, 0));
 }
 
 void Plot2DC::applyBackColor(Color color)
@@ -201,6 +200,31 @@ void Plot2DC::initOptions()
     setMarkSites(Exact);
     setInterval(1.0f);
     setPlotColored(ColorPlot);
+}
+
+qint16 Plot2DC::PrintPlot(float left, float top, float width, float height)
+{
+    return printPlotWith(750, 750, [&](PrintWafer &printer) {
+        reportContour(printer.Print_Contour(mutableData(), left, top, width, height, m_interval,
+                                            m_markSites, m_resolution, m_plotColored,
+                                            PlotCaption().toStdString()));
+    });
+}
+
+qint16 Plot2DC::PrintPlot_THN(float left, float top, float width, float height)
+{
+    return printPlotWith(750, 750, [&](PrintWafer &printer) {
+        reportContour(printer.Print_Contour_THN(mutableData(), left, top, width, height, m_interval,
+                                                m_markSites, m_resolution, m_plotColored,
+                                                PlotCaption().toStdString()));
+    });
+}
+
+void Plot2DC::reportContour(ContourResult result)
+{
+    if (result == ContourResult::DistanceTooSmall)
+        host().messageBox(this, QString::fromLatin1(contourDistanceMessage()),
+                          QString::fromLatin1(contourDistanceTitle()), MessageIcon::None);
 }
 
 } // namespace quorvel

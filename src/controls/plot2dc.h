@@ -53,6 +53,13 @@ public:
     /*! \brief The line distance as the legend shows it; empty until the first drawing. */
     QString intervalText() const;
 
+    /*! \brief Prints the plot into the rectangle, with (PrintPlot) or without (PrintPlot_THN)
+     *         the interval text and wafer style box: 2 without data or print target, 1 below
+     *         750 × 750 (1/1440 inch), otherwise 0. A line distance too small for the data is
+     *         reported as on screen. */
+    Q_INVOKABLE qint16 PrintPlot(float left, float top, float width, float height);
+    Q_INVOKABLE qint16 PrintPlot_THN(float left, float top, float width, float height);
+
 protected:
     void applyPlotDefaults() override;
     void updateLegend() override {}
@@ -65,6 +72,8 @@ protected:
 
 private:
     void createIntervalLegend();
+    /*! \brief Tells the user when the line distance was too small to draw lines. */
+    void reportContour(ContourResult result);
 
     float m_interval = 1.0f;
     qint16 m_markSites = Exact;

@@ -1,5 +1,7 @@
 #include "controls/plot2dn.h"
 
+#include "print/print_wafer.h"
+
 #include "draw/qt/picture_area.h"
 
 #include <QPushButton>
@@ -44,6 +46,18 @@ void Plot2DN::applyBackColor(Color color)
 {
     IntervalColorControl::applyBackColor(color);
     invalidatePlot();
+}
+
+qint16 Plot2DN::PrintPlot(float left, float top, float width, float height)
+{
+    return printPlotWith(750, 750, [&](PrintWafer &printer) {
+        printer.Print_2DNPlot(mutableData(), left, top, width, height, PlotCaption().toStdString());
+    });
+}
+
+float Plot2DN::PrintLegend(float left, float top)
+{
+    return printIntervalLegend(left, top);
 }
 
 } // namespace quorvel

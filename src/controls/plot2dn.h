@@ -15,6 +15,13 @@ class Plot2DN : public IntervalColorControl {
 public:
     explicit Plot2DN(QWidget *parent = nullptr);
 
+public:
+    /*! \brief Prints the plot into the rectangle: 2 without data or print target, 1 below
+     *         750 × 750 (1/1440 inch), otherwise 0. */
+    Q_INVOKABLE qint16 PrintPlot(float left, float top, float width, float height);
+    /*! \brief Prints the interval legend block: 1 without data or print target, else 0. */
+    Q_INVOKABLE float PrintLegend(float left, float top);
+
 protected:
     void drawPlot(PlotSurface &plota) override;
     void applyBackColor(Color color) override;

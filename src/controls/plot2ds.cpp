@@ -1,5 +1,7 @@
 #include "controls/plot2ds.h"
 
+#include "print/print_wafer.h"
+
 #include "controls/legend_panel.h"
 #include "controls/map_resolution.h"
 #include "dialogs/frm_plot_opt_2ds.h"
@@ -95,6 +97,14 @@ void Plot2DS::initOptions()
     setResolution(5.0f);
     setSigmaRange(DefaultSigmaRange);
     setShowSites(HideSite);
+}
+
+float Plot2DS::PrintPlot(float left, float top, float width, float height)
+{
+    return printPlotWith(750, 750, [&](PrintWafer &printer) {
+        printer.Print_2DSigmaPlot(mutableData(), left, top, width, height, m_resolution,
+                                  SigmaRange(), PlotCaption().toStdString(), m_showSites);
+    });
 }
 
 } // namespace quorvel

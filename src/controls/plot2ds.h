@@ -28,6 +28,10 @@ public:
      *         checks. */
     void takeDialogOptions(float resolution, float sigmaRange, qint16 showSites);
 
+    /*! \brief Prints the plot into the rectangle: 2 without data or print target, 1 below
+     *         750 × 750 (1/1440 inch), otherwise 0. */
+    Q_INVOKABLE float PrintPlot(float left, float top, float width, float height);
+
 protected:
     void applyPlotDefaults() override;
     void checkBeforeDrawing() override;

@@ -1,5 +1,7 @@
 #include "controls/plot3d.h"
 
+#include "print/print_wafer.h"
+
 #include "controls/legend_panel.h"
 #include "controls/map_resolution.h"
 #include "controls/relief_options.h"
@@ -144,6 +146,20 @@ void Plot3D::initOptions()
     setGridInclination(DefaultGridInclination);
     setPlotType(PolyEdge);
     setPlotScale(DefaultPlotScale);
+}
+
+qint16 Plot3D::PrintPlot(float left, float top, float width, float height)
+{
+    return printPlotWith(2500, 1750, [&](PrintWafer &printer) {
+        printer.Print_3DPlot(mutableData(), left, top, width, height, m_plotType, m_xResolution,
+                             m_yResolution, m_plotScale, m_gridRotation, m_waferRotation,
+                             m_gridInclination, PlotCaption().toStdString());
+    });
+}
+
+qint16 Plot3D::PrintLegend(float left, float top)
+{
+    return printIntervalLegend(left, top);
 }
 
 } // namespace quorvel

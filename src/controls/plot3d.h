@@ -61,6 +61,12 @@ public:
     qint16 PlotType() const { return m_plotType; }
     void setPlotType(qint16 type);
 
+    /*! \brief Prints the plot into the rectangle: 2 without data or print target, 1 below
+     *         2500 × 1750 (1/1440 inch), otherwise 0. */
+    Q_INVOKABLE qint16 PrintPlot(float left, float top, float width, float height);
+    /*! \brief Prints the interval legend block: 1 without data or print target, else 0. */
+    Q_INVOKABLE qint16 PrintLegend(float left, float top);
+
 protected:
     void applyPlotDefaults() override;
     void updateLegend() override;

@@ -1,5 +1,7 @@
 #include "controls/plot3db.h"
 
+#include "print/print_wafer.h"
+
 #include "controls/relief_options.h"
 #include "dialogs/frm_plot_opt_3db.h"
 #include "draw/qt/picture_area.h"
@@ -123,6 +125,20 @@ void Plot3DB::initOptions()
     setWaferRotation(DefaultWaferRotation);
     setGridInclination(DefaultGridInclination);
     setBeamScale(NewBeamScale);
+}
+
+qint16 Plot3DB::PrintPlot(float left, float top, float width, float height)
+{
+    return printPlotWith(2500, 1750, [&](PrintWafer &printer) {
+        printer.Print_2DBPlot(mutableData(), left, top, width, height, m_beamWidth, m_beamHeight,
+                              m_beamScale, m_gridRotation, m_waferRotation, m_gridInclination,
+                              PlotCaption().toStdString());
+    });
+}
+
+qint16 Plot3DB::PrintLegend(float left, float top)
+{
+    return printIntervalLegend(left, top);
 }
 
 } // namespace quorvel

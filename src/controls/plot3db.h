@@ -41,6 +41,12 @@ public:
     float BeamScale() const { return m_beamScale; }
     void setBeamScale(float scale);
 
+    /*! \brief Prints the plot into the rectangle: 2 without data or print target, 1 below
+     *         2500 × 1750 (1/1440 inch), otherwise 0. */
+    Q_INVOKABLE qint16 PrintPlot(float left, float top, float width, float height);
+    /*! \brief Prints the interval legend block: 1 without data or print target, else 0. */
+    Q_INVOKABLE qint16 PrintLegend(float left, float top);
+
 protected:
     void applyPlotDefaults() override;
     void drawPlot(PlotSurface &plota) override;

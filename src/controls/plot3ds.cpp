@@ -1,5 +1,7 @@
 #include "controls/plot3ds.h"
 
+#include "print/print_wafer.h"
+
 #include "controls/map_resolution.h"
 #include "controls/relief_options.h"
 #include "dialogs/frm_plot_opt_3ds.h"
@@ -127,6 +129,15 @@ void Plot3DS::initOptions()
     setWaferRotation(DefaultWaferRotation);
     setGridInclination(DefaultGridInclination);
     setPlotScale(DefaultPlotScale);
+}
+
+qint16 Plot3DS::PrintPlot(float left, float top, float width, float height)
+{
+    return printPlotWith(2500, 1750, [&](PrintWafer &printer) {
+        printer.Print_3DSigmaPlot(mutableData(), left, top, width, height, m_xResolution,
+                                  m_yResolution, m_plotScale, m_gridRotation, m_waferRotation,
+                                  m_gridInclination, SigmaRange(), PlotCaption().toStdString());
+    });
 }
 
 } // namespace quorvel

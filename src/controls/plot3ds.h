@@ -37,6 +37,10 @@ public:
     qint16 PlotScale() const { return m_plotScale; }
     void setPlotScale(qint16 scale);
 
+    /*! \brief Prints the plot into the rectangle: 2 without data or print target, 1 below
+     *         2500 × 1750 (1/1440 inch), otherwise 0. */
+    Q_INVOKABLE qint16 PrintPlot(float left, float top, float width, float height);
+
 protected:
     void applyPlotDefaults() override;
     void drawPlot(PlotSurface &plota) override;

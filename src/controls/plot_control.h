@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,7 @@ namespace quorvel {
 
 class CaptionGroupBox;
 class PictureArea;
+class PrintWafer;
 class PropertyBag;
 
 /*! \brief Wafer styles: the edge marker of the wafer. */
@@ -197,6 +199,14 @@ public:
      *         (TypeMismatchError otherwise). */
     Q_INVOKABLE float Interpolation(const QVariant &x, const QVariant &y) const;
 
+    // ---- Printing on PrinterObj (positions and sizes in 1/1440 inch) -----------------------
+
+    /*! \brief Prints the statistics block with \a units as the measuring unit (which the data
+     *         set keeps): 1 without data or print target, otherwise 0. */
+    Q_INVOKABLE qint16 PrintWaferStatistic(float left, float top, const QString &units);
+    /*! \brief Prints the wafer size block: 1 without data or print target, otherwise 0. */
+    Q_INVOKABLE qint16 PrintWaferSize(float left, float top);
+
     // ---- Persistence ---------------------------------------------------------------------
 
     /*! \brief The properties of a newly placed control. */
@@ -292,6 +302,22 @@ protected:
     virtual void initOptions() = 0;
 
     // ---- Services for the controls ---------------------------------------------------------
+
+    /*! \brief What a print call did. */
+    enum PrintResult : qint16 { Printed = 0, TooSmall = 1, NothingToPrint = 2 };
+    /*!
+     * \brief The print pattern of the plots: NothingToPrint without data or print target,
+     *        TooSmall when the control's inner size is below \a minimumWidth × \a minimumHeight
+     *        (1/1440 inch), otherwise \a print with a print object aimed at PrinterObj, and
+     *        Printed. Errors of the target or the renderer reach the caller.
+     */
+    PrintResult printPlotWith(double minimumWidth, double minimumHeight,
+                              const std::function<void(PrintWafer &)> &print);
+    /*! \brief The print pattern of the blocks: TooSmall (1) without data or print target,
+     *         otherwise \a print and Printed. */
+    PrintResult printBlockWith(const std::function<void(PrintWafer &)> &print);
+    /*! \brief Whether there are sites and a print target. */
+    bool hasPrintData() const;
 
     /*! \brief The plot is stale: the next Plot or resize draws; repaints. */
     void invalidatePlot();

@@ -1,5 +1,7 @@
 #include "controls/sigma_map_control.h"
 
+#include "print/print_wafer.h"
+
 #include "controls/legend_panel.h"
 
 namespace quorvel {
@@ -80,6 +82,19 @@ std::vector<PersistedProperty> SigmaMapControl::persistedColors() const
         {p + QStringLiteral("InterCol2"), "IntervalColor2",
          QVariant::fromValue(colorFromSingle(defaults.ColS3))},
     };
+}
+
+qint16 SigmaMapControl::PrintLegend(float left, float top)
+{
+    return printBlockWith(
+        [&](PrintWafer &printer) { printer.DrawSigmaLegend(data(), left, top, m_sigmaRange); });
+}
+
+qint16 SigmaMapControl::PrintLegend_No_Frame(float left, float top)
+{
+    return printBlockWith([&](PrintWafer &printer) {
+        printer.DrawSigmaLegend_No_Frame(data(), left, top, m_sigmaRange);
+    });
 }
 
 } // namespace quorvel

@@ -31,6 +31,11 @@ public:
     void setIntervalColor1(quint32 color);
     void setIntervalColor2(quint32 color);
 
+    /*! \brief Prints the sigma legend block, with and without its frame: 1 without data or
+     *         print target, else 0. */
+    Q_INVOKABLE qint16 PrintLegend(float left, float top);
+    Q_INVOKABLE qint16 PrintLegend_No_Frame(float left, float top);
+
 protected:
     SigmaMapControl(FrameTraits traits, QWidget *parent);
 

@@ -214,8 +214,8 @@ public:
      *
      * \a colored = ColorPlot draws the lines in ColS2 (mean), ColS1 (above) and ColS3
      * (below), otherwise in black. With \a ShowDispl = 1 it draws into the rectangle (surface
-     * units) without clearing and without the flat cut. Returns DistanceTooSmall, having drawn
-     * only the disc, when the line distance is too small for the data.
+     * units) without clearing; the flat is cut off on picture areas only. Returns DistanceTooSmall,
+     * having drawn only the disc, when the line distance is too small for the data.
      */
     ContourResult D2Contour(PlotSurface &Plot, std::int16_t Radius, float distance,
                             std::int16_t marked_sites, std::int16_t reso, Flag colored, float left,

@@ -1,0 +1,161 @@
+#include "cli/report_command.h"
+
+#include "cli/cli_host.h"
+#include "cli/data_source.h"
+#include "cli/property_text.h"
+#include "controls/control_factory.h"
+#include "controls/plot_control.h"
+#include "controls/print_calls.h"
+#include "draw/qt/painter_surface.h"
+
+#include <QFile>
+#include <QPageSize>
+#include <QPdfWriter>
+
+#include <memory>
+#include <vector>
+
+namespace quorvel::cli {
+
+namespace {
+
+const QString outputOption = QStringLiteral("output");
+const QString typeOption = QStringLiteral("type");
+const QString unitOption = QStringLiteral("unit");
+const QString setOption = QStringLiteral("set");
+
+// The page layout in 1/1440 inch on A4 portrait (11906 × 16838).
+constexpr float Margin = 720;
+constexpr float PlotWidth = 10466, PlotHeight = 9360;
+constexpr float BlockTop = Margin + PlotHeight + 480;
+constexpr float BlockPitch = 3065; // a block is 2775 wide
+
+/*! \brief The controls of the report, created and set up in page order. */
+std::vector<std::unique_ptr<PlotControl>> reportControls(const QCommandLineParser &parser,
+                                                         const DataSource &data, QTextStream &err)
+{
+    QStringList types = parser.values(typeOption);
+    if (types.isEmpty())
+        types = controlClassNames();
+    std::vector<std::unique_ptr<PlotControl>> controls;
+    for (const QString &type : types) {
+        std::unique_ptr<PlotControl> control = createControl(type);
+        if (!control)
+            throw CliError(QStringLiteral("'%1' is not a control; use one of %2")
+                               .arg(type, controlClassNames().join(QStringLiteral(", "))));
+        control->setHostServices(std::make_shared<CliHost>(err));
+        control->InitProperties();
+        controls.push_back(std::move(control));
+    }
+    // A setting applies to every page whose control has that property.
+    for (const QString &assignment : parser.values(setOption)) {
+        const QString name = assignment.section(QLatin1Char('='), 0, 0).trimmed();
+        bool applied = false;
+        for (const auto &control : controls) {
+            if (writableProperties(*control).contains(name)) {
+                applySetting(*control, assignment);
+                applied = true;
+            }
+        }
+        if (!applied)
+            throw CliError(QStringLiteral("no control of the report has a property '%1'")
+                               .arg(name.isEmpty() ? assignment : name));
+    }
+    for (const auto &control : controls)
+        data.loadInto(*control);
+    return controls;
+}
+
+/*! \brief One page: the plot, then in a row its legend (where it has one), the statistics
+ *         and the wafer size. */
+void printPage(PlotControl &control, const QString &unit)
+{
+    const auto check = [&](std::optional<double> result, const char *what) {
+        if (result && *result != 0.0)
+            throw CliError(QStringLiteral("%1 could not print its %2 (result %3)")
+                               .arg(control.objectName(), QString::fromLatin1(what))
+                               .arg(*result));
+    };
+    check(callPrintPlot(control, "PrintPlot", Margin, Margin, PlotWidth, PlotHeight), "plot");
+    float left = Margin;
+    const std::optional<double> legend = callPrintBlock(control, "PrintLegend", left, BlockTop);
+    check(legend, "legend");
+    if (legend)
+        left += BlockPitch;
+    check(callPrintStatistic(control, left, BlockTop, unit), "statistics");
+    check(callPrintBlock(control, "PrintWaferSize", left + BlockPitch, BlockTop), "wafer size");
+}
+
+} // namespace
+
+ReportCommand::ReportCommand()
+    : Command(QStringLiteral("report"), QStringLiteral("writes a PDF wafer report"),
+              QStringLiteral("Loads DATA into a control of each TYPE (default: all of %1),\n"
+                             "applies each --set to the controls that have that property, and\n"
+                             "writes one A4 page per control: the plot as the control prints it,\n"
+                             "its legend, the wafer statistics (with --unit) and the wafer size.")
+                  .arg(controlClassNames().join(QStringLiteral(", "))))
+{
+}
+
+void ReportCommand::configure(QCommandLineParser &parser) const
+{
+    DataSource::configure(parser, false);
+    parser.addOptions({
+        {{QStringLiteral("o"), outputOption},
+         QStringLiteral("The PDF document to write (.pdf)."),
+         QStringLiteral("OUT")},
+        {typeOption, QStringLiteral("A plot type to include; repeatable, pages in this order."),
+         QStringLiteral("TYPE")},
+        {unitOption, QStringLiteral("The measuring unit the statistics show, e.g. nm."),
+         QStringLiteral("TEXT")},
+        {setOption,
+         QStringLiteral("Sets a property of every control that has it, e.g. Resolution=2; "
+                        "repeatable."),
+         QStringLiteral("Name=Value")},
+    });
+}
+
+QStringList ReportCommand::valueOptions() const
+{
+    return DataSource::valueOptions() +
+           QStringList{QStringLiteral("o"), outputOption, typeOption, unitOption, setOption};
+}
+
+void ReportCommand::run(const QCommandLineParser &parser, QTextStream &) const
+{
+    const QString output = parser.value(outputOption);
+    if (output.isEmpty() || !output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        throw CliError(QStringLiteral("give the document to write with -o OUT.pdf"));
+    if (parser.positionalArguments().size() > 1)
+        throw CliError(QStringLiteral("report takes DATA only, not %1 arguments")
+                           .arg(parser.positionalArguments().size()));
+    QTextStream err(stderr);
+    const DataSource data = DataSource::fromParser(parser, 0, false);
+    const auto controls = reportControls(parser, data, err);
+
+    QPdfWriter pdf(output);
+    pdf.setResolution(1200);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setTitle(QStringLiteral("Wafer report"));
+    PainterSurface surface(&pdf, SurfaceKind::Other);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (i > 0)
+            surface.NewPage();
+        PlotControl &control = *controls[i];
+        control.setPrinterObj(&surface);
+        try {
+            printPage(control, parser.value(unitOption));
+        } catch (const QuorvelError &error) {
+            throw CliError(QStringLiteral("%1: the print failed: %2")
+                               .arg(control.objectName(), QString::fromUtf8(error.what())));
+        }
+        control.setPrinterObj(nullptr);
+    }
+    surface.EndDoc();
+    if (!QFile::exists(output) || QFile(output).size() == 0)
+        throw CliError(QStringLiteral("cannot write '%1'").arg(output));
+}
+
+} // namespace quorvel::cli

@@ -1,0 +1,133 @@
+// quorvel render to PDF and SVG, and quorvel report: real documents, checked as files and as
+// the pages a viewer shows.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QString err;
+};
+
+ToolRun tool(const QStringList &args)
+{
+    QProcess process;
+    process.start(QStringLiteral(QUORVEL_CLI_PATH), args);
+    ToolRun run;
+    if (!process.waitForFinished(-1))
+        return run;
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return run;
+}
+
+QByteArray contents(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+/*! \brief The number of pages pdfinfo reports, or -1. */
+int pdfPages(const QString &file)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {file});
+    if (!info.waitForFinished(-1) || info.exitCode() != 0)
+        return -1;
+    for (const QString &line : QString::fromUtf8(info.readAllStandardOutput()).split('\n')) {
+        if (line.startsWith(QLatin1String("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    }
+    return -1;
+}
+
+/*! \brief Page \a page of \a pdf rendered at 50 dots per inch. */
+QImage pdfPage(const QString &pdf, int page, const QString &dir)
+{
+    const QString prefix = dir + QStringLiteral("/page");
+    QProcess ppm;
+    ppm.start(QStringLiteral("pdftoppm"), {"-png", "-r", "50", "-f", QString::number(page), "-l",
+                                           QString::number(page), "-singlefile", pdf, prefix});
+    if (!ppm.waitForFinished(-1) || ppm.exitCode() != 0)
+        return {};
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
+int nonWhitePixels(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+    return n;
+}
+
+TEST(CliPrintOutput, RenderWritesVectorPdfAndSvg)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char *type : {"Plot2D", "Plot3D", "Plot2DC", "LineScan", "Histo"}) {
+        SCOPED_TRACE(type);
+        const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(type));
+        const QString svg = dir.filePath(QStringLiteral("%1.svg").arg(type));
+        for (const QString &file : {pdf, svg}) {
+            const ToolRun run = tool({"render", type, "sample", "-o", file});
+            ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        }
+        const QByteArray pdfBytes = contents(pdf);
+        EXPECT_TRUE(pdfBytes.startsWith("%PDF-"));
+        EXPECT_FALSE(pdfBytes.contains("/Subtype /Image")) << "the plot is drawn, not pasted";
+        EXPECT_EQ(pdfPages(pdf), 1);
+        EXPECT_GT(nonWhitePixels(pdfPage(pdf, 1, dir.path())), 500);
+
+        const QByteArray svgBytes = contents(svg);
+        EXPECT_TRUE(svgBytes.contains("<svg"));
+        EXPECT_TRUE(svgBytes.contains("<path") || svgBytes.contains("<polyline"));
+        EXPECT_FALSE(svgBytes.contains("<image"));
+    }
+}
+
+TEST(CliPrintOutput, ReportHasOnePagePerType)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString all = dir.filePath("all.pdf");
+    ToolRun run = tool({"report", "sample", "-o", all, "--unit", "nm"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(pdfPages(all), 9);
+    for (int page : {1, 9}) {
+        const QImage image = pdfPage(all, page, dir.path());
+        ASSERT_FALSE(image.isNull());
+        EXPECT_LT(image.width(), image.height()); // A4 portrait
+        EXPECT_GT(nonWhitePixels(image), 2000);
+    }
+
+    const QString two = dir.filePath("two.pdf");
+    run = tool({"report", "sample", "-o", two, "--type", "Histo", "--type", "plot2dn", "--set",
+                "Resolution=20"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(pdfPages(two), 2);
+
+    const struct {
+        QStringList args;
+        const char *words;
+    } bad[] = {
+        {{"report", "sample", "-o", dir.filePath("x.png")}, "-o OUT.pdf"},
+        {{"report", "sample", "-o", two, "--type", "Plot9"}, "'Plot9' is not a control"},
+        {{"report", "sample", "-o", two, "--set", "Colour=1"}, "no control of the report"},
+    };
+    for (const auto &c : bad) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        run = tool(c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.words))) << run.err.toStdString();
+    }
+}
+
+} // namespace

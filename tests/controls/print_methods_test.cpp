@@ -1,0 +1,153 @@
+// The print methods of the controls: result codes, print minimums and what reaches the print
+// target.
+
+#include "control_fixtures.h"
+#include "controls/histo.h"
+#include "controls/line_scan.h"
+#include "controls/plot2d.h"
+#include "controls/plot2dc.h"
+#include "controls/plot2dn.h"
+#include "controls/plot2ds.h"
+#include "controls/plot3d.h"
+#include "controls/plot3db.h"
+#include "controls/plot3ds.h"
+#include "support/recording_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+namespace {
+
+/*! \brief One control type's print plot call and its minimum size (1/1440 inch). */
+struct PrintCase {
+    std::string name;
+    std::function<std::unique_ptr<PlotControl>()> make;
+    std::function<double(PlotControl &)> printPlot;
+    double minimumWidth;
+    double minimumHeight;
+};
+
+template <class C> PrintCase printCase(const char *name, double w, double h)
+{
+    return {name, [] { return std::make_unique<C>(); },
+            [](PlotControl &c) {
+                return static_cast<double>(static_cast<C &>(c).PrintPlot(100, 100, 6000, 5000));
+            },
+            w, h};
+}
+
+std::vector<PrintCase> printCases()
+{
+    return {
+        printCase<Plot2D>("Plot2D", 750, 750),     printCase<Plot2DS>("Plot2DS", 750, 750),
+        printCase<Plot2DC>("Plot2DC", 750, 750),   printCase<Plot2DN>("Plot2DN", 750, 750),
+        printCase<Plot3D>("Plot3D", 2500, 1750),   printCase<Plot3DS>("Plot3DS", 2500, 1750),
+        printCase<Plot3DB>("Plot3DB", 2500, 1750), printCase<LineScan>("LineScan", 4000, 2850),
+    };
+}
+
+/*! \brief A control set up as newly placed, with a recording print target. */
+struct Printing {
+    std::shared_ptr<TestHost> host = std::make_shared<TestHost>();
+    RecordingSurface target{10000, 8000, SurfaceKind::Printer, 2.4f};
+    std::unique_ptr<PlotControl> control;
+
+    explicit Printing(std::unique_ptr<PlotControl> made)
+        : control(std::move(made))
+    {
+        control->setHostServices(host);
+        control->InitProperties();
+        control->setPrinterObj(&target);
+    }
+
+    void load()
+    {
+        const SiteArrays s = sampleWaferData();
+        control->SetWaferData(s.x, s.y, s.z);
+    }
+};
+
+TEST(PrintMethods, ResultCodesAndMinimumSizes)
+{
+    for (const PrintCase &c : printCases()) {
+        SCOPED_TRACE(c.name);
+        Printing p(c.make());
+        PlotControl &control = *p.control;
+        control.setMinimumSize(0, 0);
+        control.resize(control.pixels(c.minimumWidth + 200), control.pixels(c.minimumHeight + 200));
+        EXPECT_EQ(c.printPlot(control), 2.0) << "without data";
+        EXPECT_EQ(control.PrintWaferSize(0, 0), 1);
+        EXPECT_EQ(control.PrintWaferStatistic(0, 0, "nm"), 1);
+        EXPECT_TRUE(p.target.calls().empty());
+
+        p.load();
+        control.setPrinterObj(nullptr);
+        EXPECT_EQ(c.printPlot(control), 2.0) << "without a print target";
+        control.setPrinterObj(&p.target);
+
+        control.resize(control.pixels(c.minimumWidth - 100), control.pixels(c.minimumHeight + 200));
+        EXPECT_EQ(c.printPlot(control), 1.0) << "too narrow";
+        EXPECT_TRUE(p.target.calls().empty());
+
+        control.resize(control.pixels(c.minimumWidth + 200), control.pixels(c.minimumHeight + 200));
+        EXPECT_EQ(c.printPlot(control), 0.0);
+        EXPECT_GT(p.target.count("Line") + p.target.count("Polygon"), 0u);
+        p.target.clearCalls();
+        EXPECT_EQ(control.PrintWaferStatistic(0, 0, "nm"), 0);
+        EXPECT_EQ(control.data().Meas_unit, "nm");
+        EXPECT_EQ(control.PrintWaferSize(0, 0), 0);
+        EXPECT_GT(p.target.count("PrintText"), 0u);
+    }
+}
+
+TEST(PrintMethods, LegendsWhereTheControlsHaveThem)
+{
+    Printing d(std::make_unique<Plot2D>());
+    auto &plot2d = static_cast<Plot2D &>(*d.control);
+    EXPECT_EQ(plot2d.PrintLegend(0, 0), 1.0f);
+    d.load();
+    EXPECT_EQ(plot2d.PrintLegend(0, 0), 0.0f);
+    EXPECT_EQ(d.target.count("Polygon"), 10u); // one box per interval
+
+    Printing s(std::make_unique<Plot3DS>());
+    auto &sigma = static_cast<Plot3DS &>(*s.control);
+    EXPECT_EQ(sigma.PrintLegend_No_Frame(0, 0), 1);
+    s.load();
+    EXPECT_EQ(sigma.PrintLegend(0, 0), 0);
+    EXPECT_EQ(s.target.count("Polygon"), 3u); // above, within, below
+}
+
+TEST(PrintMethods, HistogramChecksItsSizeBeforeItsData)
+{
+    Printing p(std::make_unique<Histo>());
+    auto &histo = static_cast<Histo &>(*p.control);
+    histo.resize(histo.pixels(5000), histo.pixels(90));
+    EXPECT_EQ(histo.PrintPlot(0, 0, 5000, 3000), 1); // inner height below 100, even without data
+    histo.resize(histo.pixels(5000), histo.pixels(3000));
+    EXPECT_EQ(histo.PrintPlot(0, 0, 5000, 3000), 2);
+    p.load();
+    EXPECT_EQ(histo.PrintPlot(0, 0, 5000, 3000), 0);
+    EXPECT_EQ(histo.PrintPlot_THN(0, 0, 5000, 3000), 0);
+    EXPECT_GT(p.target.calls().size(), 50u);
+}
+
+TEST(PrintMethods, AContourDistanceTooSmallIsReportedWhenPrinting)
+{
+    Printing p(std::make_unique<Plot2DC>());
+    auto &contour = static_cast<Plot2DC &>(*p.control);
+    p.load();
+    contour.setInterval(0.001f);
+    EXPECT_EQ(contour.PrintPlot(0, 0, 6000, 5000), 0);
+    ASSERT_EQ(p.host->messages.size(), 1u);
+    EXPECT_EQ(p.host->messages[0].title, "No Contour Plot possible");
+}
+
+} // namespace
