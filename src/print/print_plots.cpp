@@ -161,9 +161,9 @@ void PrintWafer::Print_2DNPlot(wafer &wafobj, float left, float top, float width
     DrawTitledFrame(caption, left, top, width, height);
 }
 
-void PrintWafer::Print_3DPlot(wafer &wafobj, float left, float top, float width, float height,
-                              std::int16_t PlotStyle, float resx, float resy, float fwscal,
-                              float alp2, float phi2, float thet2, const std::string &caption)
+void PrintWafer::printRelief(const wafer &wafobj, float left, float top, float width, float height,
+                             float phi2, float thet2, const std::string &caption,
+                             const std::function<void(float, float, float)> &draw)
 {
     ResetPrinterObj();
     DrawTitledFrame(caption, left, top, width, height);
@@ -173,41 +173,41 @@ void PrintWafer::Print_3DPlot(wafer &wafobj, float left, float top, float width,
     const float th = target().TextHeight("0");
     const PrintSquare sq = squareIn(left, top + th, width - MapBoxRoom, height);
     switchToPixels(target());
-    wafobj.D3Plot(target(), resx, resy, fwscal, alp2, phi2, thet2, PlotStyle, 0.0f, FlagTrue,
-                  sq.left, sq.top, sq.side, sq.side, 1);
+    draw(sq.left, sq.top, sq.side);
     ResetPrinterObj();
+}
+
+void PrintWafer::Print_3DPlot(wafer &wafobj, float left, float top, float width, float height,
+                              std::int16_t PlotStyle, float resx, float resy, float fwscal,
+                              float alp2, float phi2, float thet2, const std::string &caption)
+{
+    printRelief(wafobj, left, top, width, height, phi2, thet2, caption,
+                [&](float l, float t, float side) {
+                    wafobj.D3Plot(target(), resx, resy, fwscal, alp2, phi2, thet2, PlotStyle, 0.0f,
+                                  FlagTrue, l, t, side, side, 1);
+                });
 }
 
 void PrintWafer::Print_3DSigmaPlot(wafer &wafobj, float left, float top, float width, float height,
                                    float resx, float resy, float fwscal, float alp2, float phi2,
                                    float thet2, float SigmaRange, const std::string &caption)
 {
-    ResetPrinterObj();
-    DrawTitledFrame(caption, left, top, width, height);
-    DrawWaferStyleBox(left + width - BoxFromRight, top + height - MapBoxFromBottom,
-                      wafobj.flat_ratio, phi2, thet2);
-    const float th = target().TextHeight("0");
-    const PrintSquare sq = squareIn(left, top + th, width - MapBoxRoom, height);
-    switchToPixels(target());
-    wafobj.D3Plot(target(), resx, resy, fwscal, alp2, phi2, thet2, 4, SigmaRange, FlagTrue, sq.left,
-                  sq.top, sq.side, sq.side, 1);
-    ResetPrinterObj();
+    printRelief(wafobj, left, top, width, height, phi2, thet2, caption,
+                [&](float l, float t, float side) {
+                    wafobj.D3Plot(target(), resx, resy, fwscal, alp2, phi2, thet2, 4, SigmaRange,
+                                  FlagTrue, l, t, side, side, 1);
+                });
 }
 
 void PrintWafer::Print_2DBPlot(wafer &wafobj, float left, float top, float width, float height,
                                float bx, float by, float fwscal, float alp2, float phi2,
                                float thet2, const std::string &caption)
 {
-    ResetPrinterObj();
-    DrawTitledFrame(caption, left, top, width, height);
-    DrawWaferStyleBox(left + width - BoxFromRight, top + height - MapBoxFromBottom,
-                      wafobj.flat_ratio, phi2, thet2);
-    const float th = target().TextHeight("0");
-    const PrintSquare sq = squareIn(left, top + th, width - MapBoxRoom, height);
-    switchToPixels(target());
-    wafobj.D2BeamPlot(target(), bx, by, fwscal, alp2, phi2, thet2, FlagTrue, sq.left, sq.top,
-                      sq.side, sq.side, 1);
-    ResetPrinterObj();
+    printRelief(wafobj, left, top, width, height, phi2, thet2, caption,
+                [&](float l, float t, float side) {
+                    wafobj.D2BeamPlot(target(), bx, by, fwscal, alp2, phi2, thet2, FlagTrue, l, t,
+                                      side, side, 1);
+                });
 }
 
 // ---- Contour ----------------------------------------------------------------------------------

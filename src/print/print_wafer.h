@@ -7,6 +7,7 @@
  */
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace quorvel {
@@ -117,6 +118,12 @@ private:
                          float tilt);
     void DrawIntervalRows(const wafer &wafobj, float x, float y);
     void DrawSigmaRows(float x, float y, float sigma, const wafer &wafobj);
+    /*! \brief The steps the relief and bar prints share: frame, the style box turned by
+     *         \a phi2 and tilted by \a thet2, the print square, device pixels; \a draw gets the
+     *         square's left, top and side (1/1440 inch). */
+    void printRelief(const wafer &wafobj, float left, float top, float width, float height,
+                     float phi2, float thet2, const std::string &caption,
+                     const std::function<void(float, float, float)> &draw);
     /*! \brief The rows of an information block below its frame titled \a title. */
     void DrawInfoRow(int row, const std::string &label, const std::string &value, float left,
                      float top);
