@@ -19,8 +19,9 @@ namespace {
 constexpr int ResolutionTypingLimit = 5;
 constexpr double PictureWidth = 735, PictureHeight = 555;
 
-/*! \brief A small histogram with its bars growing from the edge \a plotType names. */
-QPixmap orientationPicture(qint16 plotType, QSize size)
+} // namespace
+
+QPixmap histogramOrientationPicture(qint16 plotType, QSize size)
 {
     QPixmap picture(size);
     picture.fill(Qt::white);
@@ -56,8 +57,6 @@ QPixmap orientationPicture(qint16 plotType, QSize size)
     return picture;
 }
 
-} // namespace
-
 HistogrammProp::HistogrammProp(QWidget *parent)
     : QWidget(parent)
 {
@@ -90,7 +89,7 @@ HistogrammProp::HistogrammProp(QWidget *parent)
         placeTwips(*option, o.left, o.top, o.width, 285);
         auto *picture = new QLabel(frame);
         placeTwips(*picture, o.pictureLeft, o.pictureTop, PictureWidth, PictureHeight);
-        picture->setPixmap(orientationPicture(o.plotType, picture->size()));
+        picture->setPixmap(histogramOrientationPicture(o.plotType, picture->size()));
         m_optPlot.at(static_cast<std::size_t>(o.plotType - 1)) = option;
         connect(option, &QRadioButton::clicked, this,
                 [this, plotType = o.plotType] { choosePlotType(plotType); });

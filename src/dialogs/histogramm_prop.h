@@ -3,6 +3,7 @@
 #include "dialogs/property_page.h"
 
 #include <QList>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -15,6 +16,10 @@ namespace quorvel {
 
 class Histo;
 class PlotControl;
+
+/*! \brief A small picture of a histogram whose bars grow from the edge \a plotType names
+ *         (1 bottom, 2 top, 3 left, 4 right), \a size pixels large. */
+QPixmap histogramOrientationPicture(qint16 plotType, QSize size);
 
 /*!
  * \brief The "HistogrammProp" property page of Histo: the number of classes and the

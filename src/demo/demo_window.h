@@ -1,0 +1,87 @@
+#pragma once
+
+#include "demo/demo_services.h"
+#include "demo/demo_windows.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+
+namespace quorvel {
+class PlotControl;
+}
+
+namespace quorvel::demo {
+
+class frmPrint;
+class GeneralTab;
+class PlotSpecificPage;
+
+/*!
+ * \brief A demonstration window: one plot control with the sample data set, property tabs to
+ *        edit it ("General", "Plot specific", "Statistic") and method tabs to call it.
+ *
+ * The window uses nothing of its control but the public properties and methods, set and
+ * called by name where they belong to one control only. Opening it loads the sample data,
+ * fills the Statistic tab and plots. Map plots show the position and value under the mouse
+ * in a status bar.
+ */
+class DemoWindow : public QWidget {
+    Q_OBJECT
+public:
+    DemoWindow(const DemoWindowInfo &info, DemoServices services, frmPrint &printWindow,
+               QWidget *parent = nullptr);
+    ~DemoWindow() override;
+
+    const DemoWindowInfo &info() const { return m_info; }
+    /*! \brief The hosted control (ocx1). */
+    PlotControl &control() const { return *m_control; }
+    /*! \brief The host services the window and its control use. */
+    HostServices &host() const { return *m_services.host; }
+
+    /*! \brief Hands the editors' values to the control in their order and calls Plot (the
+     *         "ocx.Plot" button); an error the control raises is shown in a message box. */
+    void plotWithEditorValues();
+    /*! \brief Fills the Statistic tab from the control's statistics. */
+    void fillStatistics();
+
+signals:
+    /*! \brief The window became the active window. */
+    void activated(quorvel::demo::DemoWindow *window);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void buildFrame();
+    void buildPropertyTabs();
+    void buildMethodTabs();
+    QWidget *addStatisticTab();
+    void addStatusBar();
+    void loadSampleAndPlot();
+    void showPrintWindow();
+    QPushButton *addMethodButton(QWidget &page, const QString &caption, double left, double top,
+                                 double width, const std::function<void()> &action);
+    void runReported(const std::function<void()> &action);
+
+    const DemoWindowInfo &m_info;
+    DemoServices m_services;
+    frmPrint &m_printWindow;
+    // Widgets are owned through Qt's parent chain.
+    PlotControl *m_control = nullptr;
+    GeneralTab *m_general = nullptr;
+    PlotSpecificPage *m_plotSpecific = nullptr;
+    QTabWidget *m_propertyTabs = nullptr;
+    QTabWidget *m_methodTabs = nullptr;
+    QStatusBar *m_statusBar = nullptr;
+    std::array<QLabel *, 7> m_statistics{};
+};
+
+} // namespace quorvel::demo

@@ -1,0 +1,85 @@
+#include "demo/demo_windows.h"
+
+#include <algorithm>
+
+namespace quorvel::demo {
+
+const std::array<DemoWindowInfo, 9> &demoWindowInfos()
+{
+    static const std::array<DemoWindowInfo, 9> infos{{
+        {"form1D",
+         "Line Scan",
+         "LineScan",
+         {1680, 120, 7215, 5415},
+         {1560, 0, 7455, 5655},
+         false,
+         9555},
+        {"formHist",
+         "Histogram ",
+         "Histo",
+         {1680, 120, 7335, 5415},
+         {1545, 15, 7605, 5610},
+         false,
+         9585},
+        {"form2D",
+         "2D Colored Plot",
+         "Plot2D",
+         {1200, 120, 7695, 5500},
+         {1080, 0, 7935, 5655},
+         true,
+         9585},
+        {"form2DC",
+         "2D Contour Plot",
+         "Plot2DC",
+         {1320, 120, 7695, 5415},
+         {1185, 30, 7935, 5550},
+         false,
+         9585},
+        {"form3D",
+         "3D Colored Plot",
+         "Plot3D",
+         {1680, 120, 7335, 5480},
+         {1560, 30, 7605, 5610},
+         true,
+         9585},
+        {"form2DS",
+         "2D Sigma Range Plot",
+         "Plot2DS",
+         {1680, 120, 7335, 5460},
+         {1575, 60, 7575, 5550},
+         true,
+         9585},
+        {"form3Ds",
+         "3D Sigma Range Plot",
+         "Plot3DS",
+         {1680, 120, 7335, 5470},
+         {1530, 15, 7605, 5610},
+         true,
+         9585},
+        {"form2DV",
+         "2D Value Plot",
+         "Plot2DN",
+         {1680, 120, 7335, 5415},
+         {1560, 30, 7605, 5610},
+         true,
+         9585},
+        {"form3DB",
+         "3D Bar Plot",
+         "Plot3DB",
+         {1680, 120, 7455, 5500},
+         {1560, 30, 7605, 5610},
+         true,
+         9585},
+    }};
+    return infos;
+}
+
+const DemoWindowInfo *findDemoWindowInfo(const QString &name)
+{
+    const auto &infos = demoWindowInfos();
+    const auto it = std::find_if(infos.begin(), infos.end(),
+                                 [&](const DemoWindowInfo &info) { return name == info.name; });
+    return it == infos.end() ? nullptr : &*it;
+}
+
+} // namespace quorvel::demo

@@ -1,0 +1,70 @@
+#include "demo/general_tab.h"
+
+#include "controls/plot_control.h"
+#include "demo/color_box.h"
+#include "demo/numeric_box.h"
+#include "demo/tab_layout.h"
+#include "dialogs/input_checks.h"
+#include "model/numeric.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace quorvel::demo {
+
+namespace {
+
+constexpr std::uint8_t MenuColorIndex = 4; // the system color of menus
+
+} // namespace
+
+GeneralTab::GeneralTab(PlotControl &control, const DemoServices &services, bool histogramWording,
+                       QWidget *parent)
+    : QWidget(parent)
+{
+    const auto label = [&](const char *usual, const char *histogram, double top) {
+        addTabLabel(*this, QString::fromUtf8(histogramWording ? histogram : usual), 240, top + 30,
+                    1200, 255);
+    };
+
+    label("PlotCaption: ", "Plot-Caption: ", 720);
+    m_caption = new QLineEdit(QStringLiteral("Wafer"), this);
+    m_caption->setObjectName(QStringLiteral("txtplot"));
+    placeOnTab(*m_caption, 1440, 720, 3015, 285);
+
+    label("TestDiameter: ", "Testdiameter: ", 1320);
+    m_testDiameter = new NumericBox(BoxRule::testDiameter(), QStringLiteral("194"), this);
+    m_testDiameter->setObjectName(QStringLiteral("txttdiam"));
+    placeOnTab(*m_testDiameter, 1440, 1320, 495, 285);
+    addTabLabel(*this, QStringLiteral("mm"), 2000, 1350, 400, 255);
+
+    label("WaferStyle:", "Wafer Style:", 1680);
+    m_waferStyle = addPickList(*this, QStringLiteral("Combo1"),
+                               {QStringLiteral("Notch"), QStringLiteral("Flat")},
+                               QStringLiteral("Notch"), 1440, 1680);
+
+    label("HideLegend:", "HideLegend:", 2040);
+    m_hideLegend = addPickList(*this, QStringLiteral("Combo2"),
+                               {QStringLiteral("false"), QStringLiteral("true")},
+                               QStringLiteral("False"), 1440, 2040);
+    connect(m_hideLegend, &QComboBox::activated, &control,
+            [&control](int index) { control.setHideLegend(toFlag(index == 1)); });
+
+    label("Backcolor: ", "Backcolor: ", 2640);
+    m_backColor = new ColorBox(systemColor(MenuColorIndex), services.chooseColor, this);
+    m_backColor->setObjectName(QStringLiteral("Picture1"));
+    placeOnTab(*m_backColor, 1440, 2520, 375, 375);
+
+    addPlotNote(*this, 2640, 2400);
+}
+
+void GeneralTab::handOver(PlotControl &control) const
+{
+    control.setBackColor(m_backColor->color());
+    control.setPlotCaption(m_caption->text());
+    // The list position plus one: 1 notch, 2 flat, 0 while nothing is picked.
+    control.setWaferStyle(static_cast<qint16>(m_waferStyle->currentIndex() + 1));
+    control.setTestDiameter(textToInt16(m_testDiameter->text()));
+}
+
+} // namespace quorvel::demo

@@ -1,0 +1,160 @@
+#include "demo/plot_specific_page.h"
+
+#include "controls/plot_control.h"
+#include "demo/color_box.h"
+#include "demo/tab_layout.h"
+#include "model/numeric.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include <map>
+#include <string>
+
+namespace quorvel::demo {
+
+namespace {
+
+constexpr double RowHeight = 285.0;
+constexpr double BoxWidth = 555.0;
+
+} // namespace
+
+PlotSpecificPage::PlotSpecificPage(PlotControl &control, DemoServices services, QWidget *parent)
+    : QWidget(parent)
+    , m_control(control)
+    , m_services(std::move(services))
+{
+}
+
+PlotSpecificPage::~PlotSpecificPage() = default;
+
+void PlotSpecificPage::runReported(const std::function<void()> &action) const
+{
+    try {
+        action();
+    } catch (const QuorvelError &error) {
+        host().messageBox(window(), QString::fromStdString(error.what()), window()->windowTitle(),
+                          MessageIcon::Error);
+    }
+}
+
+void PlotSpecificPage::addNote(double left, double top)
+{
+    addPlotNote(*this, left, top);
+}
+
+void PlotSpecificPage::addCaption(const QString &text, double left, double top, double width)
+{
+    addTabLabel(*this, text, left, top + 30, width, RowHeight);
+}
+
+NumericBox *PlotSpecificPage::addNumber(const QString &name, const QString &label,
+                                        const BoxRule &rule, const QString &startText,
+                                        const QString &unit, double left, double top,
+                                        double boxLeft)
+{
+    addCaption(label, left, top, boxLeft - left);
+    auto *box = new NumericBox(rule, startText, this);
+    box->setObjectName(name);
+    placeOnTab(*box, boxLeft, top, BoxWidth, RowHeight);
+    if (unit == QStringLiteral("σ")) {
+        QLabel *sign = addTabLabel(*this, unit, boxLeft + BoxWidth + 45, top - 60, 300, 400);
+        setLabelFont(*sign, "MS Sans Serif", 12, true);
+    } else if (!unit.isEmpty()) {
+        addTabLabel(*this, unit, boxLeft + BoxWidth + 45, top + 30, 600, RowHeight);
+    }
+    return box;
+}
+
+QButtonGroup *PlotSpecificPage::addOptions(QWidget &parent, const QStringList &captions,
+                                           double left, double top, double width, double pitch)
+{
+    // Options straight on the page stand in tab coordinates, those in a frame in the frame's.
+    const double shift = &parent == this ? TabRowHeight : 0.0;
+    auto *group = new QButtonGroup(&parent);
+    for (int i = 0; i < captions.size(); ++i) {
+        auto *option = new QRadioButton(captions[i], &parent);
+        option->setObjectName(captions[i]);
+        placeTwips(*option, left, top - shift + i * pitch, width, 255);
+        group->addButton(option, i);
+    }
+    group->button(0)->setChecked(true);
+    return group;
+}
+
+QGroupBox *PlotSpecificPage::addFrame(const QString &caption, double left, double top, double width,
+                                      double height)
+{
+    auto *frame = new QGroupBox(caption, this);
+    placeOnTab(*frame, left, top, width, height);
+    return frame;
+}
+
+QComboBox *PlotSpecificPage::addShowSites(double left, double top)
+{
+    addCaption(QStringLiteral("ShowSites:"), left, top);
+    return addPickList(*this, QStringLiteral("Combo3"),
+                       {QStringLiteral("Hide"), QStringLiteral("Show")}, QStringLiteral("Hide"),
+                       left + 1200, top);
+}
+
+std::vector<ColorBox *> PlotSpecificPage::addColorBoxes(const std::vector<const char *> &properties,
+                                                        int first, double left, double top,
+                                                        double width, double height, double pitch,
+                                                        Qt::Orientation direction)
+{
+    std::vector<ColorBox *> boxes;
+    const double step = pitch;
+    for (std::size_t i = 0; i < properties.size(); ++i) {
+        const char *property = properties[i];
+        const Color start = m_control.property(property).value<quint32>();
+        auto *box = new ColorBox(start, m_services.chooseColor, this);
+        box->setObjectName(QStringLiteral("colpic(%1)").arg(first + static_cast<int>(i)));
+        box->setToolTip(QStringLiteral("Click to change the plot color"));
+        const double offset = step * static_cast<double>(i);
+        if (direction == Qt::Horizontal)
+            placeOnTab(*box, left + offset, top, width, height);
+        else
+            placeOnTab(*box, left, top + offset, width, height);
+        connect(box, &ColorBox::colorChosen, this, [this, property](Color color) {
+            runReported([&] { setControlProperty(m_control, property, color); });
+        });
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+void setControlProperty(PlotControl &control, const char *name, const QVariant &value)
+{
+    if (!control.setProperty(name, value))
+        throw InvalidArgumentError(std::string("the control has no property ") + name + " taking " +
+                                   value.toString().toStdString());
+}
+
+int pickedOption(const QButtonGroup &group)
+{
+    return group.checkedId();
+}
+
+std::unique_ptr<PlotSpecificPage> createPlotSpecificPage(const DemoWindowInfo &info,
+                                                         PlotControl &control,
+                                                         const DemoServices &services)
+{
+    using Factory = std::unique_ptr<PlotSpecificPage> (*)(PlotControl &, const DemoServices &);
+    static const std::map<std::string, Factory> factories{
+        {"form1D", createLineScanPage},   {"formHist", createHistogramPage},
+        {"form2D", createColoredMapPage}, {"form2DC", createContourPage},
+        {"form2DS", createSigmaMapPage},  {"form2DV", createValuePlotPage},
+        {"form3D", createReliefPage},     {"form3Ds", createSigmaReliefPage},
+        {"form3DB", createBarPlotPage},
+    };
+    const auto it = factories.find(info.name);
+    if (it == factories.end())
+        throw InvalidArgumentError(std::string("no demonstration window is named ") + info.name);
+    return it->second(control, services);
+}
+
+} // namespace quorvel::demo

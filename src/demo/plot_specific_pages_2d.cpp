@@ -1,0 +1,162 @@
+// The "Plot specific" pages of the 2D windows: colored map, contour, sigma map, value plot.
+
+#include "controls/plot_control.h"
+#include "demo/color_box.h"
+#include "demo/plot_specific_page.h"
+#include "model/numeric.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+
+namespace quorvel::demo {
+
+namespace {
+
+const std::vector<const char *> IntervalColors{
+    "IntervalColor0", "IntervalColor1", "IntervalColor2", "IntervalColor3", "IntervalColor4",
+    "IntervalColor5", "IntervalColor6", "IntervalColor7", "IntervalColor8", "IntervalColor9"};
+const std::vector<const char *> SigmaColors{"IntervalColor0", "IntervalColor1", "IntervalColor2"};
+const std::vector<const char *> CurveColors{"UpperCurveColor", "MeanCurveColor", "LowerCurveColor"};
+
+/*! \brief ShowSites as the controls take it: shown only when "Show" is picked. */
+Flag showSitesFlag(const QComboBox &list)
+{
+    return toFlag(list.currentIndex() == 1);
+}
+
+class ColoredMapPage : public PlotSpecificPage {
+public:
+    ColoredMapPage(PlotControl &control, const DemoServices &services)
+        : PlotSpecificPage(control, services, nullptr)
+    {
+        m_resolution = addNumber(QStringLiteral("tresx"), QStringLiteral("Resolution: "),
+                                 BoxRule::number(0, QStringLiteral("5"), 5), QStringLiteral("5"),
+                                 QStringLiteral("mm"), 240, 720, 1440);
+        m_showSites = addShowSites(240, 1200);
+        addCaption(QStringLiteral("Plot Colors:"), 240, 1740);
+        addColorBoxes(IntervalColors, 0, 240, 2010, 300, 300, 360, Qt::Horizontal);
+        addNote(2640, 2400);
+    }
+
+    void handOver(PlotControl &control) const override
+    {
+        setControlProperty(control, "Resolution", m_resolution->value());
+        setControlProperty(control, "ShowSites", showSitesFlag(*m_showSites));
+    }
+
+private:
+    NumericBox *m_resolution;
+    QComboBox *m_showSites;
+};
+
+class ContourPage : public PlotSpecificPage {
+public:
+    ContourPage(PlotControl &control, const DemoServices &services)
+        : PlotSpecificPage(control, services, nullptr)
+    {
+        m_interval = addNumber(QStringLiteral("tresx"), QStringLiteral("Interval: "),
+                               BoxRule::number(1, QStringLiteral("1"), 5), QStringLiteral("1"),
+                               QStringLiteral("%"), 240, 600, 1200);
+        addCaption(QStringLiteral("Resolution:"), 240, 1020);
+        m_resolution = addOptions(
+            *this, {QStringLiteral("Auto"), QStringLiteral("Low"), QStringLiteral("High")}, 240,
+            1320, 1080);
+        addCaption(QStringLiteral("MarkSites:"), 1140, 1020);
+        m_markSites = addOptions(
+            *this, {QStringLiteral("exact"), QStringLiteral("converted"), QStringLiteral("none")},
+            1380, 1320, 1200);
+        addCaption(QStringLiteral("PlotColored:"), 2430, 1020);
+        m_colored = addOptions(*this, {QStringLiteral("colored"), QStringLiteral("black/white")},
+                               2430, 1320, 1230);
+        addCaption(QStringLiteral("Plot Colors:"), 3660, 480, 900);
+        addColorBoxes(CurveColors, 30, 3720, 780, 700, 300, 360, Qt::Vertical);
+        addNote(2640, 2400);
+    }
+
+    void handOver(PlotControl &control) const override
+    {
+        setControlProperty(control, "Interval", m_interval->value());
+        setControlProperty(control, "PlotColored", toFlag(pickedOption(*m_colored) == 0));
+        const int mark = pickedOption(*m_markSites);
+        setControlProperty(control, "markSites", mark == 0 ? 1 : mark == 1 ? 2 : 3);
+        const int resolution = pickedOption(*m_resolution);
+        setControlProperty(control, "Resolution", resolution == 1 ? 0 : resolution == 0 ? 2 : 1);
+    }
+
+private:
+    NumericBox *m_interval;
+    QButtonGroup *m_resolution;
+    QButtonGroup *m_markSites;
+    QButtonGroup *m_colored;
+};
+
+class SigmaMapPage : public PlotSpecificPage {
+public:
+    SigmaMapPage(PlotControl &control, const DemoServices &services)
+        : PlotSpecificPage(control, services, nullptr)
+    {
+        m_resolution = addNumber(QStringLiteral("tresx"), QStringLiteral("Resolution: "),
+                                 BoxRule::number(0, QStringLiteral("5"), 5), QStringLiteral("5"),
+                                 QStringLiteral("mm"), 240, 720, 1440);
+        m_sigma = addNumber(QStringLiteral("SSigma"), QStringLiteral("SigmaRange: "),
+                            BoxRule::number(0.5, QStringLiteral("0.5"), 4), QStringLiteral("0.5"),
+                            QStringLiteral("σ"), 240, 1140, 1440);
+        m_showSites = addShowSites(240, 1560);
+        addCaption(QStringLiteral("Plot Colors:"), 3240, 600, 1200);
+        addColorBoxes(SigmaColors, 20, 3240, 900, 700, 300, 360, Qt::Vertical);
+        addNote(2640, 2400);
+    }
+
+    void handOver(PlotControl &control) const override
+    {
+        setControlProperty(control, "SigmaRange", m_sigma->value());
+        setControlProperty(control, "Resolution", m_resolution->value());
+        setControlProperty(control, "ShowSites", showSitesFlag(*m_showSites));
+    }
+
+private:
+    NumericBox *m_resolution;
+    NumericBox *m_sigma;
+    QComboBox *m_showSites;
+};
+
+class ValuePlotPage : public PlotSpecificPage {
+public:
+    ValuePlotPage(PlotControl &control, const DemoServices &services)
+        : PlotSpecificPage(control, services, nullptr)
+    {
+        addCaption(QStringLiteral("Plot Colors:"), 240, 720);
+        addColorBoxes(IntervalColors, 0, 240, 1020, 300, 300, 360, Qt::Horizontal);
+        addNote(2640, 2400);
+    }
+
+    void handOver(PlotControl & /*control*/) const override {}
+};
+
+} // namespace
+
+std::unique_ptr<PlotSpecificPage> createColoredMapPage(PlotControl &control,
+                                                       const DemoServices &services)
+{
+    return std::make_unique<ColoredMapPage>(control, services);
+}
+
+std::unique_ptr<PlotSpecificPage> createContourPage(PlotControl &control,
+                                                    const DemoServices &services)
+{
+    return std::make_unique<ContourPage>(control, services);
+}
+
+std::unique_ptr<PlotSpecificPage> createSigmaMapPage(PlotControl &control,
+                                                     const DemoServices &services)
+{
+    return std::make_unique<SigmaMapPage>(control, services);
+}
+
+std::unique_ptr<PlotSpecificPage> createValuePlotPage(PlotControl &control,
+                                                      const DemoServices &services)
+{
+    return std::make_unique<ValuePlotPage>(control, services);
+}
+
+} // namespace quorvel::demo

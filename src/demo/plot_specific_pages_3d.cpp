@@ -1,0 +1,208 @@
+// The "Plot specific" pages of the 3D windows: relief, sigma relief, bar plot.
+
+#include "controls/plot_control.h"
+#include "demo/color_box.h"
+#include "demo/plot_specific_page.h"
+#include "model/numeric.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+
+namespace quorvel::demo {
+
+namespace {
+
+const std::vector<const char *> IntervalColors{
+    "IntervalColor0", "IntervalColor1", "IntervalColor2", "IntervalColor3", "IntervalColor4",
+    "IntervalColor5", "IntervalColor6", "IntervalColor7", "IntervalColor8", "IntervalColor9"};
+const std::vector<const char *> SigmaColors{"IntervalColor0", "IntervalColor1", "IntervalColor2"};
+
+// Two columns of number rows: labels at the left edge, boxes further in.
+constexpr double LeftLabel = 120, LeftBox = 1200, RightLabel = 2190, RightBox = 3330;
+constexpr double Row0 = 600, RowPitch = 390;
+
+constexpr double row(int i)
+{
+    return Row0 + RowPitch * i;
+}
+
+/*! \brief The wafer rotation box: whole degrees, 360 and above start again at "0". */
+BoxRule waferRotationRule()
+{
+    return BoxRule::angle(QStringLiteral("40"), 359, QStringLiteral("0"));
+}
+
+/*! \brief The grid's rotation and inclination boxes: whole degrees up to 90. */
+BoxRule gridAngleRule(const QString &fallback)
+{
+    return BoxRule::angle(fallback, 90, QStringLiteral("90"));
+}
+
+BoxRule resolutionRule()
+{
+    return BoxRule::number(0, QStringLiteral("5"), 5);
+}
+
+/*! \brief The editors the relief pages share: resolutions, scale, and the three angles. */
+class ReliefEditors : public PlotSpecificPage {
+protected:
+    ReliefEditors(PlotControl &control, const DemoServices &services)
+        : PlotSpecificPage(control, services, nullptr)
+    {
+        m_xResolution =
+            addNumber(QStringLiteral("tresx"), QStringLiteral("XResolution: "), resolutionRule(),
+                      QStringLiteral("5"), QStringLiteral("mm"), LeftLabel, row(0), LeftBox);
+        m_yResolution =
+            addNumber(QStringLiteral("tresy"), QStringLiteral("YResolution: "), resolutionRule(),
+                      QStringLiteral("5"), QStringLiteral("mm"), LeftLabel, row(1), LeftBox);
+        m_scale = addNumber(QStringLiteral("tscale"), QStringLiteral("PlotScale: "),
+                            BoxRule::wholeNumber(QStringLiteral("40")), QStringLiteral("40"),
+                            QString(), LeftLabel, row(2), LeftBox);
+        m_waferRotation =
+            addNumber(QStringLiteral("tphi"), QStringLiteral("WaferRotation:"), waferRotationRule(),
+                      QStringLiteral("40"), QStringLiteral("°"), RightLabel, row(0), RightBox);
+        m_gridRotation = addNumber(QStringLiteral("talph"), QStringLiteral("GridRotation:"),
+                                   gridAngleRule(QStringLiteral("40")), QStringLiteral("40"),
+                                   QStringLiteral("°"), RightLabel, row(1), RightBox);
+        m_gridInclination = addNumber(QStringLiteral("tthet"), QStringLiteral("GridInclination:"),
+                                      gridAngleRule(QStringLiteral("35")), QStringLiteral("35"),
+                                      QStringLiteral("°"), RightLabel, row(2), RightBox);
+    }
+
+    /*! \brief The resolutions, the wafer rotation, the grid's inclination and rotation. */
+    void handOverGeometry(PlotControl &control) const
+    {
+        setControlProperty(control, "XResolution", m_xResolution->value());
+        setControlProperty(control, "YResolution", m_yResolution->value());
+        setControlProperty(control, "WaferRotation", toInt16(m_waferRotation->value()));
+        setControlProperty(control, "GridInclination", toInt16(m_gridInclination->value()));
+        setControlProperty(control, "GridRotation", toInt16(m_gridRotation->value()));
+    }
+
+    void handOverScale(PlotControl &control) const
+    {
+        setControlProperty(control, "PlotScale", toInt16(m_scale->value()));
+    }
+
+private:
+    NumericBox *m_xResolution;
+    NumericBox *m_yResolution;
+    NumericBox *m_scale;
+    NumericBox *m_waferRotation;
+    NumericBox *m_gridRotation;
+    NumericBox *m_gridInclination;
+};
+
+class ReliefPage : public ReliefEditors {
+public:
+    ReliefPage(PlotControl &control, const DemoServices &services)
+        : ReliefEditors(control, services)
+    {
+        QGroupBox *frame = addFrame(QStringLiteral("PlotType"), RightLabel, row(3) - 30, 2160, 960);
+        m_plotType = addOptions(*frame,
+                                {QStringLiteral("Polys + Edge"), QStringLiteral("Wireframe"),
+                                 QStringLiteral("Hidden Wireframe")},
+                                120, 240, 1920, 240);
+        addNote(LeftLabel, row(3));
+        addCaption(QStringLiteral("Plot Colors:"), LeftLabel, 2790, 960);
+        addColorBoxes(IntervalColors, 0, 1080, 2790, 225, 225, 240, Qt::Horizontal);
+    }
+
+    void handOver(PlotControl &control) const override
+    {
+        handOverGeometry(control);
+        setControlProperty(control, "PlotType", pickedOption(*m_plotType) + 1);
+        handOverScale(control);
+    }
+
+private:
+    QButtonGroup *m_plotType;
+};
+
+class SigmaReliefPage : public ReliefEditors {
+public:
+    SigmaReliefPage(PlotControl &control, const DemoServices &services)
+        : ReliefEditors(control, services)
+    {
+        m_sigma = addNumber(QStringLiteral("SSigma"), QStringLiteral("SigmaRange: "),
+                            BoxRule::number(0.5, QStringLiteral("0.5"), 4), QStringLiteral("0.5"),
+                            QStringLiteral("σ"), LeftLabel, row(3), LeftBox);
+        addCaption(QStringLiteral("Plot Colors:"), RightLabel, row(3), 1200);
+        addColorBoxes(SigmaColors, 20, RightBox, row(3), 700, 300, 360, Qt::Vertical);
+        addNote(LeftLabel, row(4) + 120);
+    }
+
+    void handOver(PlotControl &control) const override
+    {
+        setControlProperty(control, "SigmaRange", m_sigma->value());
+        handOverGeometry(control);
+        handOverScale(control);
+    }
+
+private:
+    NumericBox *m_sigma;
+};
+
+class BarPlotPage : public PlotSpecificPage {
+public:
+    BarPlotPage(PlotControl &control, const DemoServices &services)
+        : PlotSpecificPage(control, services, nullptr)
+    {
+        m_width =
+            addNumber(QStringLiteral("tresx"), QStringLiteral("Bar width: "), resolutionRule(),
+                      QStringLiteral("5"), QStringLiteral("mm"), LeftLabel, row(0), LeftBox);
+        m_depth =
+            addNumber(QStringLiteral("tresy"), QStringLiteral("Bar depth: "), resolutionRule(),
+                      QStringLiteral("5"), QStringLiteral("mm"), LeftLabel, row(1), LeftBox);
+        m_scale = addNumber(QStringLiteral("tscale"), QStringLiteral("Beam Scale: "),
+                            BoxRule::wholeNumber(QStringLiteral("40")), QStringLiteral("10"),
+                            QString(), LeftLabel, row(2), LeftBox);
+        m_waferRotation =
+            addNumber(QStringLiteral("tphi"), QStringLiteral("WaferRotation:"), waferRotationRule(),
+                      QStringLiteral("40"), QStringLiteral("°"), RightLabel, row(0), RightBox);
+        m_gridInclination = addNumber(QStringLiteral("tthet"), QStringLiteral("GridInclination:"),
+                                      gridAngleRule(QStringLiteral("35")), QStringLiteral("35"),
+                                      QStringLiteral("°"), RightLabel, row(1), RightBox);
+        addCaption(QStringLiteral("Plot Colors:"), LeftLabel, 2100, 960);
+        addColorBoxes(IntervalColors, 0, 1080, 2100, 225, 225, 240, Qt::Horizontal);
+        addNote(2640, 2400);
+    }
+
+    void handOver(PlotControl &control) const override
+    {
+        setControlProperty(control, "BeamWidth", m_width->value());
+        setControlProperty(control, "BeamHeight", m_depth->value());
+        setControlProperty(control, "WaferRotation", toInt16(m_waferRotation->value()));
+        setControlProperty(control, "GridInclination", toInt16(m_gridInclination->value()));
+        setControlProperty(control, "BeamScale", static_cast<float>(m_scale->value()));
+    }
+
+private:
+    NumericBox *m_width;
+    NumericBox *m_depth;
+    NumericBox *m_scale;
+    NumericBox *m_waferRotation;
+    NumericBox *m_gridInclination;
+};
+
+} // namespace
+
+std::unique_ptr<PlotSpecificPage> createReliefPage(PlotControl &control,
+                                                   const DemoServices &services)
+{
+    return std::make_unique<ReliefPage>(control, services);
+}
+
+std::unique_ptr<PlotSpecificPage> createSigmaReliefPage(PlotControl &control,
+                                                        const DemoServices &services)
+{
+    return std::make_unique<SigmaReliefPage>(control, services);
+}
+
+std::unique_ptr<PlotSpecificPage> createBarPlotPage(PlotControl &control,
+                                                    const DemoServices &services)
+{
+    return std::make_unique<BarPlotPage>(control, services);
+}
+
+} // namespace quorvel::demo

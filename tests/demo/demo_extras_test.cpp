@@ -1,0 +1,437 @@
+// The extras of the demonstration program: the pointer position over the maps, loading a data
+// file into a control and printing a control's plot.
+
+#include "controls/control_factory.h"
+#include "controls/map_plot_control.h"
+#include "controls/plot_control.h"
+#include "demo/data_file_loading.h"
+#include "demo/demo_window.h"
+#include "demo/frm_print.h"
+#include "demo/map_position.h"
+#include "demo/plot_printing.h"
+#include "draw/qt/picture_area.h"
+#include "model/number_format.h"
+#include "model/sample_data.h"
+#include "support/test_host.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace quorvel::demo {
+namespace {
+
+/*! \brief A map control in a shown window with the sample data plotted, its \a properties
+ *         set before the data are loaded. */
+struct PlottedMap {
+    explicit PlottedMap(const char *className,
+                        std::initializer_list<std::pair<const char *, QVariant>> properties = {})
+    {
+        control = createControl(QString::fromLatin1(className), &window);
+        control->setHostServices(host);
+        control->InitProperties(); // as newly placed by a host
+        for (const auto &[name, value] : properties)
+            control->setProperty(name, value);
+        control->setGeometry(0, 0, 640, 520);
+        window.resize(660, 540);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window)); // pointer moves need the window
+
+        control->SetWaferData(sample.x, sample.y, sample.z);
+        control->Plot();
+        QApplication::processEvents();
+    }
+
+    QWidget window;
+    std::shared_ptr<test::TestHost> host = std::make_shared<test::TestHost>();
+    SiteArrays sample = sampleWaferData();
+    std::unique_ptr<PlotControl> control;
+};
+
+/*! \brief Pixels of the horizontal stroke of the maps' site marks. */
+constexpr int SiteMarkLength = 6;
+
+/*! \brief The site marks the maps draw: the middles of the horizontal runs of exactly
+ *         \a length black pixels whose ends touch no other black pixel. */
+std::vector<QPoint> siteMarks(const QImage &image, int length)
+{
+    const auto black = [&](int x, int y) {
+        return image.rect().contains(x, y) && image.pixel(x, y) == qRgb(0, 0, 0);
+    };
+    const auto isolatedEnd = [&](int x, int y, int outward) {
+        return !black(x, y - 1) && !black(x, y + 1) && !black(x + outward, y - 1) &&
+               !black(x + outward, y + 1);
+    };
+    std::vector<QPoint> marks;
+    for (int y = 0; y < image.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x <= image.width(); ++x) {
+            if (black(x, y)) {
+                ++run;
+                continue;
+            }
+            const int start = x - run;
+            if (run == length && isolatedEnd(start, y, -1) && isolatedEnd(x - 1, y, 1))
+                marks.emplace_back(start + length / 2, y);
+            run = 0;
+        }
+    }
+    return marks;
+}
+
+/*! \brief The site of \a sample nearest to \a mm, and its distance. */
+std::pair<int, double> nearestSite(const SiteArrays &sample, QPointF mm)
+{
+    int best = 0;
+    double distance = INFINITY;
+    for (int k = sample.x.lowerBound(); k <= sample.x.upperBound(); ++k) {
+        const double d = std::hypot(mm.x() - sample.x[k], mm.y() - sample.y[k]);
+        if (d < distance) {
+            distance = d;
+            best = k;
+        }
+    }
+    return {best, distance};
+}
+
+struct MarkCase {
+    const char *className;
+    const char *markProperty; // shows the sites
+    int markValue;
+    float resolution;    // of the raster maps, 0 for the default
+    float waferDiameter; // mm
+    double diameter;     // mm across the picture, as the renderer fits the wafer into it
+};
+
+void PrintTo(const MarkCase &c, std::ostream *out)
+{
+    *out << c.className;
+}
+
+class MapPositionTest : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(MapPositionTest, PointerOnASiteMarkShowsThatSiteAndItsValue)
+{
+    const MarkCase &c = GetParam();
+    PlottedMap map(c.className, {{c.markProperty, c.markValue},
+                                 {"WaferDiameter", c.waferDiameter},
+                                 {"TestDiameter", 200.0f}});
+    if (c.resolution > 0) {
+        map.control->setProperty("Resolution", c.resolution);
+        map.control->Plot();
+    }
+    MapPositionTracker tracker(*map.control);
+    QSignalSpy texts(&tracker, &MapPositionTracker::positionChanged);
+    PictureArea &area = map.control->drawingArea();
+    ASSERT_TRUE(area.isVisible());
+    // One pixel in mm, from the disc the renderer fits into the picture.
+    const double pixelMm = c.diameter / (std::min(area.width(), area.height()) - 10);
+    const std::vector<QPoint> marks = siteMarks(area.Image(), SiteMarkLength);
+    ASSERT_GE(marks.size(), 100u);
+
+    const QRegularExpression format(
+        QStringLiteral("^x (-?\\d+\\.\\d) mm, y (-?\\d+\\.\\d) mm: (\\S+)$"));
+    const float range = map.control->range();
+    std::vector<bool> found(map.sample.x.size() + 1, false);
+    for (const QPoint &mark : marks) {
+        QTest::mouseMove(&area, mark);
+        const std::optional<QPointF> mm = tracker.position();
+        ASSERT_TRUE(mm.has_value()) << mark.x() << "," << mark.y();
+        const auto [site, distance] = nearestSite(map.sample, *mm);
+        EXPECT_LE(distance, pixelMm) << "mark at " << mark.x() << "," << mark.y();
+        found.at(static_cast<std::size_t>(site)) = true;
+
+        ASSERT_FALSE(texts.isEmpty());
+        const QString text = texts.last().at(0).toString();
+        const QRegularExpressionMatch match = format.match(text);
+        ASSERT_TRUE(match.hasMatch()) << text.toStdString();
+        EXPECT_NEAR(match.captured(1).toDouble(), map.sample.x[site], pixelMm + 0.05);
+        EXPECT_NEAR(match.captured(2).toDouble(), map.sample.y[site], pixelMm + 0.05);
+        // A pointer on a site shows about the site's own value.
+        EXPECT_NEAR(match.captured(3).toDouble(), map.sample.z[site], 0.02 * range)
+            << text.toStdString();
+        EXPECT_EQ(match.captured(3).toStdString(),
+                  FormatLbl(map.control->Interpolation(mm->x(), mm->y())));
+    }
+    EXPECT_GE(std::count(found.begin(), found.end(), true), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, MapPositionTest,
+                         // Resolution 7 lays a raster of 2 × 14 × 7 = 196 mm across the picture.
+                         ::testing::Values(MarkCase{"Plot2D", "ShowSites", -1, 0, 200, 200},
+                                           MarkCase{"Plot2DS", "ShowSites", -1, 7, 200, 196},
+                                           MarkCase{"Plot2DC", "markSites", 1, 0, 300, 300}),
+                         [](const auto &info) { return std::string(info.param.className); });
+
+TEST(MapPositionTracker, PointerOffTheWaferOrOffThePlotShowsNothing)
+{
+    PlottedMap map("Plot2DN");
+    MapPositionTracker tracker(*map.control);
+    QSignalSpy texts(&tracker, &MapPositionTracker::positionChanged);
+    PictureArea &area = map.control->drawingArea();
+    const QPoint centre(area.width() / 2, area.height() / 2);
+
+    QTest::mouseMove(&area, centre);
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_FALSE(texts.last().at(0).toString().isEmpty());
+    ASSERT_TRUE(tracker.position().has_value());
+    EXPECT_LE(std::hypot(tracker.position()->x(), tracker.position()->y()), 1.0);
+
+    QTest::mouseMove(&area, QPoint(2, 2)); // a corner of the picture, beyond the disc
+    EXPECT_EQ(texts.last().at(0).toString(), QString());
+    EXPECT_FALSE(tracker.position().has_value());
+
+    QTest::mouseMove(&area, centre);
+    QTest::mouseMove(&map.control->plotFrame(), QPoint(2, 2)); // the frame's border
+    EXPECT_EQ(texts.last().at(0).toString(), QString());
+
+    QTest::mouseMove(&area, centre);
+    QTest::mouseMove(&map.window, QPoint(655, 535)); // out of the control
+    EXPECT_EQ(texts.last().at(0).toString(), QString());
+
+    // Once cleared there is no plot to point at.
+    map.control->clear();
+    QTest::mouseMove(&area, centre);
+    EXPECT_FALSE(tracker.position().has_value());
+}
+
+TEST(MapPositionTracker, PointerOverTheCachedImageMapsThroughItsStretch)
+{
+    PlottedMap map("Plot2D", {{"ShowSites", -1}});
+    auto &control = static_cast<MapPlotControl &>(*map.control);
+    const QImage drawn = control.drawingArea().Image();
+    const std::vector<QPoint> marks = siteMarks(drawn, SiteMarkLength);
+    ASSERT_FALSE(marks.empty());
+    // A resize of a finished plot shows its cached image stretched over the new area.
+    control.resize(control.width() - 60, control.height() - 60);
+    QApplication::processEvents();
+    ASSERT_TRUE(control.isCachedImageShown());
+    MapPositionTracker tracker(control);
+
+    const QRect area = control.drawingArea().geometry();
+    const double sx = (area.width() - 2.0) / drawn.width();
+    const double sy = (area.height() - 2.0) / drawn.height();
+    const double pixelMm = 200.0 / (std::min(area.width(), area.height()) - 10);
+    for (const QPoint &mark : marks) {
+        const QPoint at(area.x() + 1 + static_cast<int>((mark.x() + 0.5) * sx),
+                        area.y() + 1 + static_cast<int>((mark.y() + 0.5) * sy));
+        QTest::mouseMove(&control.plotFrame(), at);
+        ASSERT_TRUE(tracker.position().has_value());
+        EXPECT_LE(nearestSite(map.sample, *tracker.position()).second, pixelMm);
+    }
+}
+
+TEST(MapPositionTracker, TracksTheFourMapsOnly)
+{
+    for (const QString &name : controlClassNames()) {
+        const bool map = name.compare("Plot2D", Qt::CaseInsensitive) == 0 ||
+                         name.compare("Plot2DS", Qt::CaseInsensitive) == 0 ||
+                         name.compare("Plot2DC", Qt::CaseInsensitive) == 0 ||
+                         name.compare("Plot2DN", Qt::CaseInsensitive) == 0;
+        EXPECT_EQ(MapPositionTracker::tracks(name), map) << name.toStdString();
+    }
+    auto relief = createControl(QStringLiteral("Plot3D"));
+    EXPECT_THROW(MapPositionTracker tracker(*relief), InvalidArgumentError);
+}
+
+// ---- Data files --------------------------------------------------------------------------
+
+/*! \brief A control holding the sample, and files to load into it in a temporary directory. */
+class DataFileTest : public ::testing::Test {
+protected:
+    DataFileTest()
+    {
+        control = createControl(QStringLiteral("Plot2D"));
+        control->setHostServices(host);
+        control->InitProperties();
+        const SiteArrays sample = sampleWaferData();
+        control->SetWaferData(sample.x, sample.y, sample.z);
+    }
+
+    QString write(const QString &name, const QByteArray &content) const
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return path;
+    }
+
+    /*! \brief A binary data file: the x block, the y block, the value block, each of 8-byte
+     *         little-endian numbers. */
+    static QByteArray binarySites(const std::vector<std::array<double, 3>> &sites)
+    {
+        QByteArray bytes;
+        for (std::size_t block = 0; block < 3; ++block)
+            for (const auto &site : sites) {
+                std::array<char, 8> number{};
+                const double v = site.at(block);
+                std::memcpy(number.data(), &v, sizeof v); // the test machine is little-endian
+                bytes.append(number.data(), number.size());
+            }
+        return bytes;
+    }
+
+    std::shared_ptr<test::TestHost> host = std::make_shared<test::TestHost>();
+    std::unique_ptr<PlotControl> control;
+    QTemporaryDir dir;
+};
+
+TEST_F(DataFileTest, ASiteTableOrABinaryFileIsLoadedAndPlotted)
+{
+    const std::vector<std::array<double, 3>> sites{
+        {0, 0, 10}, {20, 0, 11}, {0, 20, 12}, {-20, 0, 13}, {0, -20, 14}};
+    const struct {
+        DataFileRequest request;
+    } cases[] = {
+        {{write("sites.csv", "# five sites\nx;y;value\n0;0;10\n20;0;11\n0;20;12\n-20;0;13\n"
+                             "0;-20;14\n"),
+          DataFileKind::SiteTable, 0}},
+        {{write("sites.dat", binarySites(sites)), DataFileKind::Binary, 5}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.request.path.toStdString());
+        control->clear();
+        const DataFileOutcome outcome = loadDataFile(*control, c.request);
+        EXPECT_TRUE(outcome.loaded);
+        EXPECT_EQ(outcome.error, QString());
+        EXPECT_EQ(control->data().GetNop(), 5.0f);
+        EXPECT_EQ(control->Minimum(), 10.0f);
+        EXPECT_EQ(control->Maximum(), 14.0f);
+        EXPECT_TRUE(control->isPlotValid());
+    }
+}
+
+TEST_F(DataFileTest, AFileThatCannotBeLoadedIsReportedAndTheDataStay)
+{
+    const std::vector<std::array<double, 3>> sites{{0, 0, 1}, {10, 0, 2}, {0, 10, 3}};
+    const struct {
+        DataFileRequest request;
+        const char *says; // part of the error text
+    } cases[] = {
+        {{dir.filePath("missing.csv"), DataFileKind::SiteTable, 0}, "could not be read: "},
+        {{write("words.csv", "x,y,value\n1,2,3\n4,five,6\n"), DataFileKind::SiteTable, 0},
+         "is not a site table: "},
+        {{dir.filePath("missing.dat"), DataFileKind::Binary, 3}, "does not exist"},
+        {{dir.path(), DataFileKind::Binary, 3}, "is not a file"},
+        // Read as four sites, the blocks would be mixed up; as two, a block would be lost.
+        {{write("three.dat", binarySites(sites)), DataFileKind::Binary, 4},
+         "holds 72 bytes, but a data file of 4 sites holds 96"},
+        {{write("three.dat", binarySites(sites)), DataFileKind::Binary, 2},
+         "holds 72 bytes, but a data file of 2 sites holds 48"},
+        {{write("three.dat", binarySites(sites)), DataFileKind::Binary, 0}, "1 to 32767 sites"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.says);
+        const DataFileOutcome outcome = loadDataFile(*control, c.request);
+        EXPECT_FALSE(outcome.loaded);
+        EXPECT_TRUE(outcome.error.contains(QString::fromUtf8(c.says)))
+            << outcome.error.toStdString();
+        EXPECT_EQ(control->data().GetNop(), 121.0f) << "the sample stays";
+    }
+}
+
+TEST_F(DataFileTest, TheMenuItemFillsTheStatisticsOrReportsTheFailure)
+{
+    DemoServices services;
+    services.host = host;
+    services.chooseColor = [](const QColor &, QWidget *) { return std::nullopt; };
+    frmPrint printWindow;
+    DemoWindow window(*findDemoWindowInfo(QStringLiteral("form2D")), services, printWindow);
+    const QString table = write("sites.csv", "0,0,1\n10,0,2\n0,10,3\n-10,0,4\n0,-10,5.5\n");
+    const auto shows = [&window](const QString &text) {
+        const QList<QLabel *> labels = window.findChildren<QLabel *>();
+        return std::any_of(labels.begin(), labels.end(),
+                           [&](const QLabel *label) { return label->text() == text; });
+    };
+    ASSERT_FALSE(shows(QStringLiteral("5.5")));
+
+    openDataFile(window, [&](QWidget *) -> std::optional<DataFileRequest> {
+        return DataFileRequest{table, DataFileKind::SiteTable, 0};
+    });
+    EXPECT_TRUE(host->messages.empty());
+    EXPECT_EQ(window.control().Maximum(), 5.5f);
+    EXPECT_TRUE(shows(QStringLiteral("5.5"))) << "the Statistic tab shows the new maximum";
+
+    openDataFile(window, [&](QWidget *) -> std::optional<DataFileRequest> {
+        return DataFileRequest{dir.filePath("none.csv"), DataFileKind::SiteTable, 0};
+    });
+    ASSERT_EQ(host->messages.size(), 1u);
+    EXPECT_EQ(host->messages[0].title, QStringLiteral("Open data file"));
+    EXPECT_EQ(host->messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(window.control().Maximum(), 5.5f);
+
+    openDataFile(window, [](QWidget *) { return std::optional<DataFileRequest>(); }); // cancelled
+    EXPECT_EQ(host->messages.size(), 1u);
+}
+
+// ---- Printing ------------------------------------------------------------------------------
+
+/*! \brief The page count pdfinfo reads from \a path; -1 when it cannot read the file. */
+int pdfPages(const QString &path)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
+    if (!pdfinfo.waitForFinished() || pdfinfo.exitCode() != 0)
+        return -1;
+    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                   QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = pages.match(QString::fromUtf8(pdfinfo.readAll()));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+TEST(PlotPrinting, EveryControlPrintsOnePageAndGetsItsPrinterBack)
+{
+    const QTemporaryDir dir;
+    auto host = std::make_shared<test::TestHost>();
+    for (const QString &name : controlClassNames()) {
+        SCOPED_TRACE(name.toStdString());
+        auto control = createControl(name);
+        control->setHostServices(host);
+        control->InitProperties();
+        const SiteArrays sample = sampleWaferData();
+        control->SetWaferData(sample.x, sample.y, sample.z);
+        PictureArea lent;
+        control->setPrinterObj(&lent.surface());
+
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString path = dir.filePath(name + QStringLiteral(".pdf"));
+        printer.setOutputFileName(path);
+        EXPECT_EQ(printControlOn(*control, printer), std::nullopt);
+        EXPECT_EQ(control->PrinterObj(), &lent.surface());
+        EXPECT_GT(QFile(path).size(), 1000);
+        EXPECT_EQ(pdfPages(path), 1);
+    }
+}
+
+TEST(PlotPrinting, NothingToPrintIsReported)
+{
+    const QTemporaryDir dir;
+    auto control = createControl(QStringLiteral("Plot3D"));
+    control->setHostServices(std::make_shared<test::TestHost>());
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("empty.pdf")));
+    const std::optional<QString> failed = printControlOn(*control, printer);
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_TRUE(failed->startsWith(QStringLiteral("There is nothing to print")))
+        << failed->toStdString();
+    EXPECT_EQ(control->PrinterObj(), nullptr);
+}
+
+} // namespace
+} // namespace quorvel::demo
