@@ -26,47 +26,63 @@ constexpr double row(int i)
     return Row0 + RowPitch * i;
 }
 
-/*! \brief The wafer rotation box: whole degrees, 360 and above start again at "0". */
-BoxRule waferRotationRule()
-{
-    return BoxRule::angle(QStringLiteral("40"), 359, QStringLiteral("0"));
-}
-
-/*! \brief The grid's rotation and inclination boxes: whole degrees up to 90. */
-BoxRule gridAngleRule(const QString &fallback)
-{
-    return BoxRule::angle(fallback, 90, QStringLiteral("90"));
-}
-
-BoxRule resolutionRule()
-{
-    return BoxRule::number(0, QStringLiteral("5"), 5);
-}
-
-/*! \brief The editors the relief pages share: resolutions, scale, and the three angles. */
-class ReliefEditors : public PlotSpecificPage {
+/*! \brief The rows of number boxes the 3D pages share, in two columns. */
+class ViewPage : public PlotSpecificPage {
 protected:
-    ReliefEditors(PlotControl &control, const DemoServices &services)
+    ViewPage(PlotControl &control, const DemoServices &services)
         : PlotSpecificPage(control, services, nullptr)
     {
-        m_xResolution =
-            addNumber(QStringLiteral("tresx"), QStringLiteral("XResolution: "), resolutionRule(),
-                      QStringLiteral("5"), QStringLiteral("mm"), LeftLabel, row(0), LeftBox);
-        m_yResolution =
-            addNumber(QStringLiteral("tresy"), QStringLiteral("YResolution: "), resolutionRule(),
-                      QStringLiteral("5"), QStringLiteral("mm"), LeftLabel, row(1), LeftBox);
-        m_scale = addNumber(QStringLiteral("tscale"), QStringLiteral("PlotScale: "),
-                            BoxRule::wholeNumber(QStringLiteral("40")), QStringLiteral("40"),
-                            QString(), LeftLabel, row(2), LeftBox);
-        m_waferRotation =
-            addNumber(QStringLiteral("tphi"), QStringLiteral("WaferRotation:"), waferRotationRule(),
-                      QStringLiteral("40"), QStringLiteral("°"), RightLabel, row(0), RightBox);
-        m_gridRotation = addNumber(QStringLiteral("talph"), QStringLiteral("GridRotation:"),
-                                   gridAngleRule(QStringLiteral("40")), QStringLiteral("40"),
-                                   QStringLiteral("°"), RightLabel, row(1), RightBox);
-        m_gridInclination = addNumber(QStringLiteral("tthet"), QStringLiteral("GridInclination:"),
-                                      gridAngleRule(QStringLiteral("35")), QStringLiteral("35"),
-                                      QStringLiteral("°"), RightLabel, row(2), RightBox);
+    }
+
+    /*! \brief A length in mm in the left column (resolutions, bar sizes). */
+    NumericBox *addLength(const char *name, const char *label, int line)
+    {
+        return addNumber(QString::fromLatin1(name), QString::fromLatin1(label),
+                         BoxRule::number(0, QStringLiteral("5"), 5), QStringLiteral("5"),
+                         QStringLiteral("mm"), LeftLabel, row(line), LeftBox);
+    }
+
+    /*! \brief The height scale in the left column. */
+    NumericBox *addScale(const char *label, const char *start, int line)
+    {
+        return addNumber(QStringLiteral("tscale"), QString::fromLatin1(label),
+                         BoxRule::wholeNumber(QStringLiteral("40")), QString::fromLatin1(start),
+                         QString(), LeftLabel, row(line), LeftBox);
+    }
+
+    /*! \brief The wafer rotation in the right column: whole degrees, 360 and above start
+     *         again at "0". */
+    NumericBox *addWaferRotation(int line)
+    {
+        return addNumber(QStringLiteral("tphi"), QStringLiteral("WaferRotation:"),
+                         BoxRule::angle(QStringLiteral("40"), 359, QStringLiteral("0")),
+                         QStringLiteral("40"), QStringLiteral("°"), RightLabel, row(line),
+                         RightBox);
+    }
+
+    /*! \brief The grid's rotation or inclination in the right column: whole degrees up to
+     *         90. */
+    NumericBox *addGridAngle(const char *name, const char *label, const char *start, int line)
+    {
+        const QString startText = QString::fromLatin1(start);
+        return addNumber(QString::fromLatin1(name), QString::fromLatin1(label),
+                         BoxRule::angle(startText, 90, QStringLiteral("90")), startText,
+                         QStringLiteral("°"), RightLabel, row(line), RightBox);
+    }
+};
+
+/*! \brief The editors the relief pages share: resolutions, scale, and the three angles. */
+class ReliefEditors : public ViewPage {
+protected:
+    ReliefEditors(PlotControl &control, const DemoServices &services)
+        : ViewPage(control, services)
+    {
+        m_xResolution = addLength("tresx", "XResolution: ", 0);
+        m_yResolution = addLength("tresy", "YResolution: ", 1);
+        m_scale = addScale("PlotScale: ", "40", 2);
+        m_waferRotation = addWaferRotation(0);
+        m_gridRotation = addGridAngle("talph", "GridRotation:", "40", 1);
+        m_gridInclination = addGridAngle("tthet", "GridInclination:", "35", 2);
     }
 
     /*! \brief The resolutions, the wafer rotation, the grid's inclination and rotation. */
@@ -143,26 +159,16 @@ private:
     NumericBox *m_sigma;
 };
 
-class BarPlotPage : public PlotSpecificPage {
+class BarPlotPage : public ViewPage {
 public:
     BarPlotPage(PlotControl &control, const DemoServices &services)
-        : PlotSpecificPage(control, services, nullptr)
+        : ViewPage(control, services)
     {
-        m_width =
-            addNumber(QStringLiteral("tresx"), QStringLiteral("Bar width: "), resolutionRule(),
-                      QStringLiteral("5"), QStringLiteral("mm"), LeftLabel, row(0), LeftBox);
-        m_depth =
-            addNumber(QStringLiteral("tresy"), QStringLiteral("Bar depth: "), resolutionRule(),
-                      QStringLiteral("5"), QStringLiteral("mm"), LeftLabel, row(1), LeftBox);
-        m_scale = addNumber(QStringLiteral("tscale"), QStringLiteral("Beam Scale: "),
-                            BoxRule::wholeNumber(QStringLiteral("40")), QStringLiteral("10"),
-                            QString(), LeftLabel, row(2), LeftBox);
-        m_waferRotation =
-            addNumber(QStringLiteral("tphi"), QStringLiteral("WaferRotation:"), waferRotationRule(),
-                      QStringLiteral("40"), QStringLiteral("°"), RightLabel, row(0), RightBox);
-        m_gridInclination = addNumber(QStringLiteral("tthet"), QStringLiteral("GridInclination:"),
-                                      gridAngleRule(QStringLiteral("35")), QStringLiteral("35"),
-                                      QStringLiteral("°"), RightLabel, row(1), RightBox);
+        m_width = addLength("tresx", "Bar width: ", 0);
+        m_depth = addLength("tresy", "Bar depth: ", 1);
+        m_scale = addScale("Beam Scale: ", "10", 2);
+        m_waferRotation = addWaferRotation(0);
+        m_gridInclination = addGridAngle("tthet", "GridInclination:", "35", 1);
         addCaption(QStringLiteral("Plot Colors:"), LeftLabel, 2100, 960);
         addColorBoxes(IntervalColors, 0, 1080, 2100, 225, 225, 240, Qt::Horizontal);
         addNote(2640, 2400);
