@@ -316,8 +316,9 @@ void DemoWindow::addStatusBar()
 {
     m_statusBar = new QStatusBar(this);
     m_statusBar->setSizeGripEnabled(false);
-    auto *tracker = new MapPositionTracker(*m_control, this);
-    connect(tracker, &MapPositionTracker::positionChanged, m_statusBar,
+    // Owned without a Qt parent: it goes before the control, whose widgets it watches.
+    m_tracker = std::make_unique<MapPositionTracker>(*m_control);
+    connect(m_tracker.get(), &MapPositionTracker::positionChanged, m_statusBar,
             [this](const QString &text) {
                 if (text.isEmpty())
                     m_statusBar->clearMessage();

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -21,6 +22,7 @@ namespace quorvel::demo {
 
 class frmPrint;
 class GeneralTab;
+class MapPositionTracker;
 class PlotSpecificPage;
 
 /*!
@@ -82,6 +84,7 @@ private:
     QTabWidget *m_methodTabs = nullptr;
     QStatusBar *m_statusBar = nullptr;
     std::array<QLabel *, 7> m_statistics{};
+    std::unique_ptr<MapPositionTracker> m_tracker; // maps only
 };
 
 } // namespace quorvel::demo

@@ -85,14 +85,17 @@ void MapPositionTracker::watch(QWidget &widget)
 
 bool MapPositionTracker::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_control == nullptr)
+    // Only moves and leaving matter; other events also arrive while the control is being
+    // destroyed, when it must not be touched.
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::MouseMove && type != QEvent::Leave) || m_control == nullptr)
         return false;
     QWidget &frame = m_control->plotFrame();
-    if (event->type() == QEvent::MouseMove) {
+    if (type == QEvent::MouseMove) {
         const auto *widget = static_cast<QWidget *>(watched);
         const QPointF at = static_cast<QMouseEvent *>(event)->position();
         report(waferPositionAt(widget == &frame ? at : widget->mapTo(&frame, at)));
-    } else if (event->type() == QEvent::Leave && watched == &frame) {
+    } else if (watched == &frame) {
         report(std::nullopt);
     }
     return false;
