@@ -2,10 +2,10 @@
 
 #include "controls/control_factory.h"
 #include "controls/plot_control.h"
+#include "demo/control_page.h"
 #include "demo/frm_print.h"
 #include "demo/general_tab.h"
 #include "demo/map_position.h"
-#include "demo/plot_specific_page.h"
 #include "demo/tab_layout.h"
 #include "model/number_format.h"
 #include "model/numeric.h"
@@ -174,8 +174,8 @@ void DemoWindow::buildPropertyTabs()
     const bool histogram = QByteArray(m_info.name) == "formHist";
     m_general = new GeneralTab(*m_control, m_services, histogram);
     m_propertyTabs->addTab(m_general, QStringLiteral("General"));
-    std::unique_ptr<PlotSpecificPage> page = createPlotSpecificPage(m_info, *m_control, m_services);
-    m_plotSpecific = page.get();
+    std::unique_ptr<ControlPage> page = createControlPage(m_info, *m_control, m_services);
+    m_controlPage = page.get();
     m_propertyTabs->addTab(page.release(), QStringLiteral("Plot specific"));
     m_propertyTabs->addTab(addStatisticTab(), QStringLiteral("Statistic"));
     m_propertyTabs->setCurrentIndex(1);
@@ -340,7 +340,7 @@ void DemoWindow::plotWithEditorValues()
 {
     runReported([this] {
         m_general->handOver(*m_control);
-        m_plotSpecific->handOver(*m_control);
+        m_controlPage->handOver(*m_control);
         m_control->Plot();
     });
 }

@@ -23,7 +23,7 @@ namespace quorvel::demo {
 class frmPrint;
 class GeneralTab;
 class MapPositionTracker;
-class PlotSpecificPage;
+class ControlPage;
 
 /*!
  * \brief A demonstration window: one plot control with the sample data set, property tabs to
@@ -79,7 +79,7 @@ private:
     // Widgets are owned through Qt's parent chain.
     PlotControl *m_control = nullptr;
     GeneralTab *m_general = nullptr;
-    PlotSpecificPage *m_plotSpecific = nullptr;
+    ControlPage *m_controlPage = nullptr;
     QTabWidget *m_propertyTabs = nullptr;
     QTabWidget *m_methodTabs = nullptr;
     QStatusBar *m_statusBar = nullptr;

@@ -3,6 +3,7 @@
 #include "controls/plot_control.h"
 #include "controls/print_calls.h"
 #include "controls/twips.h"
+#include "demo/tab_layout.h"
 #include "draw/qt/painter_surface.h"
 #include "draw/qt/picture_area.h"
 #include "draw/qt/system_colors.h"
@@ -24,20 +25,10 @@ QString windowCaption()
     return QStringLiteral("Print - Methods");
 }
 
-QLabel *addText(QWidget &parent, const QString &text, double left, double top, double width,
-                double height)
-{
-    auto *label = new QLabel(text, &parent);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeTwips(*label, left, top, width, height);
-    return label;
-}
-
 QLabel *addHeading(QWidget &parent, const QString &text, double left, double top)
 {
-    QLabel *heading = addText(parent, text, left, top, 2460, 360);
-    heading->setFont(qtFont(SurfaceFont{"MS Sans Serif", 12, true, false}));
+    QLabel *heading = addWrappedLabel(parent, text, left, top, 2460, 360);
+    setLabelFont(*heading, "MS Sans Serif", 12, true);
     return heading;
 }
 
@@ -84,10 +75,11 @@ frmPrint::frmPrint(QWidget *parent)
 
     addHeading(*this, QStringLiteral("PrinterObj - Property"), 120, 5280)
         ->resize(twipsToPixels(4800, *this), twipsToPixels(360, *this));
-    addText(*this,
-            QStringLiteral("Sets a  object, to print the wafer plot to. A picturebox-object or "
-                           "the system printer object can be assgined."),
-            360, 5760, 6735, 615);
+    addWrappedLabel(
+        *this,
+        QStringLiteral("Sets a  object, to print the wafer plot to. A picturebox-object or "
+                       "the system printer object can be assgined."),
+        360, 5760, 6735, 615);
 
     setFixedSize(twipsToPixels(WindowWidth, *this), twipsToPixels(WindowHeight, *this));
 }
@@ -100,7 +92,7 @@ void frmPrint::addSection(QWidget &parent, int index, const QString &method, dou
                           const std::function<void(PlotControl &)> &print)
 {
     addHeading(parent, method, left, top);
-    addText(parent, text, textLeft, textTop, 3200, 480);
+    addWrappedLabel(parent, text, textLeft, textTop, 3200, 480);
     auto *button = new QPushButton(QStringLiteral("Print"), &parent);
     button->setObjectName(QStringLiteral("Command1(%1)").arg(index));
     placeTwips(*button, buttonLeft, buttonTop, 855, 375);

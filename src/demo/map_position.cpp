@@ -8,6 +8,7 @@
 #include "draw/qt/picture_area.h"
 #include "model/number_format.h"
 #include "model/numeric.h"
+#include "render2d/map_raster.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -19,23 +20,11 @@ namespace quorvel::demo {
 
 namespace {
 
-/*! \brief The renderer's raster as D2Plot lays it out: 4 .. 100 steps of \a resolution mm
- *         from the centre to the edge of the test disc; returns the span of the raster in mm. */
+/*! \brief The span in mm of the raster a map with \a resolution draws. */
 double rasterSpan(double testDiameter, double resolution)
 {
-    if (resolution == 0)
-        resolution = 5; // the control's default, set before every drawing
-    const double steps = testDiameter / 2.0 / resolution;
-    // A step count the renderer cannot take as a 16-bit number leaves it at 0.
-    double n = std::isfinite(steps) && std::fabs(steps) < 32767 ? roundHalfEven(steps) : 0;
-    if (n < 4) {
-        n = 4;
-        resolution = testDiameter / 8.0;
-    } else if (n > 100) {
-        n = 100;
-        resolution = testDiameter / 200.0;
-    }
-    return 2.0 * n * resolution;
+    // 0 is the control's default, which it sets to 5 before every drawing.
+    return fitMapRaster(testDiameter, resolution == 0 ? 5.0 : resolution).span();
 }
 
 /*! \brief A coordinate in mm with one decimal, without a sign on zero. */

@@ -31,15 +31,22 @@ inline void placeOnTab(QWidget &child, double left, double top, double width, do
     placeTwips(child, left, top - TabRowHeight, width, height);
 }
 
+/*! \brief A label on \a parent at (left, top), width × height; wraps its text. */
+inline QLabel *addWrappedLabel(QWidget &parent, const QString &text, double left, double top,
+                               double width, double height)
+{
+    auto *label = new QLabel(text, &parent);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeTwips(*label, left, top, width, height);
+    return label;
+}
+
 /*! \brief A label on \a page at (left, top) of the tab control; wraps its text. */
 inline QLabel *addTabLabel(QWidget &page, const QString &text, double left, double top,
                            double width, double height)
 {
-    auto *label = new QLabel(text, &page);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeOnTab(*label, left, top, width, height);
-    return label;
+    return addWrappedLabel(page, text, left, top - TabRowHeight, width, height);
 }
 
 /*! \brief \a label in the font \a name at \a size points. */

@@ -3,6 +3,7 @@
 #include "draw/plot_surface.h"
 #include "model/steps.h"
 #include "model/wafer.h"
+#include "render2d/map_raster.h"
 
 #include <algorithm>
 #include <array>
@@ -21,16 +22,6 @@ struct MapFrame {
     double markLong = 6, markShort = 2, markArm = 3; // the site mark sizes a, b, c
     double scale = 0;                                // S, pixels per mm
     double xc = 0, yc = 0;                           // the wafer centre
-};
-
-/*! \brief The raster over the test circle: 2n × 2n cells of res mm; node (i, j) lies at
- *         ((n - i)·res, (n - j)·res), so i runs from right to left and j from top to bottom. */
-struct Raster {
-    std::int32_t n = 0;
-    double res = 0;
-
-    double x(std::int32_t i) const { return (n - i) * res; }
-    double y(std::int32_t j) const { return (n - j) * res; }
 };
 
 /*! \brief After a failed step the target area is taken as on a 300-dot-per-inch printer
@@ -66,8 +57,9 @@ struct NormalScale {
  */
 class CellPainter {
 public:
-    CellPainter(const wafer &data, PlotSurface &plot, const MapFrame &frame, const Raster &raster,
-                NormalScale normalized, std::function<Color(double)> colorOf, Runner &step)
+    CellPainter(const wafer &data, PlotSurface &plot, const MapFrame &frame,
+                const MapRaster &raster, NormalScale normalized,
+                std::function<Color(double)> colorOf, Runner &step)
         : m_data(data)
         , m_plot(plot)
         , m_frame(frame)
@@ -151,7 +143,7 @@ private:
     const wafer &m_data;
     PlotSurface &m_plot;
     const MapFrame &m_frame;
-    const Raster &m_raster;
+    const MapRaster &m_raster;
     NormalScale m_normalized;
     std::function<Color(double)> m_colorOf;
     Runner &m_step;
@@ -182,7 +174,7 @@ void wafer::D2Plot(PlotSurface &Plot, double Resolution, std::int16_t PlotStyle,
                    std::int16_t ShowDispl)
 {
     MapFrame f;
-    Raster raster;
+    MapRaster raster;
     PlotRange range;
     float floorValue = 0.0f;
     Runner step(AreaFallback{f, left, top, width, height});
@@ -218,21 +210,9 @@ void wafer::D2Plot(PlotSurface &Plot, double Resolution, std::int16_t PlotStyle,
             f.markArm = toInt16(6.0 * Plot.PixelSizeX());
         }
     });
+    step([&] { raster = fitMapRaster(test_diam, Resolution); });
     step([&] {
-        raster.res = Resolution;
-        raster.n = toInt16(test_diam / 2.0 / raster.res);
-    });
-    step([&] {
-        if (raster.n < 4) {
-            raster.n = 4;
-            raster.res = test_diam / 8.0;
-        } else if (raster.n > 100) {
-            raster.n = 100;
-            raster.res = test_diam / 200.0;
-        }
-    });
-    step([&] {
-        const double span = 2.0 * raster.n * raster.res;
+        const double span = raster.span();
         f.scale = std::min(checkedDivide(f.width - 6.0, span), checkedDivide(f.height - 6.0, span));
     });
     step([&] {

@@ -31,16 +31,16 @@ class ColorBox;
  * Values stay in the editors until handOver(), except the colors (and the line scan's plot
  * type), which reach the control as soon as they are chosen.
  */
-class PlotSpecificPage : public QWidget {
+class ControlPage : public QWidget {
     Q_OBJECT
 public:
-    ~PlotSpecificPage() override;
+    ~ControlPage() override;
 
     /*! \brief Sets the control's own properties from the editors, in their hand-over order. */
     virtual void handOver(PlotControl &control) const = 0;
 
 protected:
-    PlotSpecificPage(PlotControl &control, DemoServices services, QWidget *parent);
+    ControlPage(PlotControl &control, DemoServices services, QWidget *parent);
 
     PlotControl &control() const { return m_control; }
     HostServices &host() const { return *m_services.host; }
@@ -85,19 +85,18 @@ void setControlProperty(PlotControl &control, const char *name, const QVariant &
 int pickedOption(const QButtonGroup &group);
 
 /*! \brief The "Plot specific" page of the window \a info, for its \a control. */
-std::unique_ptr<PlotSpecificPage> createPlotSpecificPage(const DemoWindowInfo &info,
-                                                         PlotControl &control,
-                                                         const DemoServices &services);
+std::unique_ptr<ControlPage> createControlPage(const DemoWindowInfo &info, PlotControl &control,
+                                               const DemoServices &services);
 
 // One page per window, each defined with its window's kin.
-std::unique_ptr<PlotSpecificPage> createLineScanPage(PlotControl &, const DemoServices &);
-std::unique_ptr<PlotSpecificPage> createHistogramPage(PlotControl &, const DemoServices &);
-std::unique_ptr<PlotSpecificPage> createColoredMapPage(PlotControl &, const DemoServices &);
-std::unique_ptr<PlotSpecificPage> createContourPage(PlotControl &, const DemoServices &);
-std::unique_ptr<PlotSpecificPage> createSigmaMapPage(PlotControl &, const DemoServices &);
-std::unique_ptr<PlotSpecificPage> createValuePlotPage(PlotControl &, const DemoServices &);
-std::unique_ptr<PlotSpecificPage> createReliefPage(PlotControl &, const DemoServices &);
-std::unique_ptr<PlotSpecificPage> createSigmaReliefPage(PlotControl &, const DemoServices &);
-std::unique_ptr<PlotSpecificPage> createBarPlotPage(PlotControl &, const DemoServices &);
+std::unique_ptr<ControlPage> createLineScanPage(PlotControl &, const DemoServices &);
+std::unique_ptr<ControlPage> createHistogramPage(PlotControl &, const DemoServices &);
+std::unique_ptr<ControlPage> createColoredMapPage(PlotControl &, const DemoServices &);
+std::unique_ptr<ControlPage> createContourPage(PlotControl &, const DemoServices &);
+std::unique_ptr<ControlPage> createSigmaMapPage(PlotControl &, const DemoServices &);
+std::unique_ptr<ControlPage> createValuePlotPage(PlotControl &, const DemoServices &);
+std::unique_ptr<ControlPage> createReliefPage(PlotControl &, const DemoServices &);
+std::unique_ptr<ControlPage> createSigmaReliefPage(PlotControl &, const DemoServices &);
+std::unique_ptr<ControlPage> createBarPlotPage(PlotControl &, const DemoServices &);
 
 } // namespace quorvel::demo

@@ -1,4 +1,4 @@
-#include "demo/plot_specific_page.h"
+#include "demo/control_page.h"
 
 #include "controls/plot_control.h"
 #include "demo/color_box.h"
@@ -22,16 +22,16 @@ constexpr double BoxWidth = 555.0;
 
 } // namespace
 
-PlotSpecificPage::PlotSpecificPage(PlotControl &control, DemoServices services, QWidget *parent)
+ControlPage::ControlPage(PlotControl &control, DemoServices services, QWidget *parent)
     : QWidget(parent)
     , m_control(control)
     , m_services(std::move(services))
 {
 }
 
-PlotSpecificPage::~PlotSpecificPage() = default;
+ControlPage::~ControlPage() = default;
 
-void PlotSpecificPage::runReported(const std::function<void()> &action) const
+void ControlPage::runReported(const std::function<void()> &action) const
 {
     try {
         action();
@@ -41,20 +41,19 @@ void PlotSpecificPage::runReported(const std::function<void()> &action) const
     }
 }
 
-void PlotSpecificPage::addNote(double left, double top)
+void ControlPage::addNote(double left, double top)
 {
     addPlotNote(*this, left, top);
 }
 
-void PlotSpecificPage::addCaption(const QString &text, double left, double top, double width)
+void ControlPage::addCaption(const QString &text, double left, double top, double width)
 {
     addTabLabel(*this, text, left, top + 30, width, RowHeight);
 }
 
-NumericBox *PlotSpecificPage::addNumber(const QString &name, const QString &label,
-                                        const BoxRule &rule, const QString &startText,
-                                        const QString &unit, double left, double top,
-                                        double boxLeft)
+NumericBox *ControlPage::addNumber(const QString &name, const QString &label, const BoxRule &rule,
+                                   const QString &startText, const QString &unit, double left,
+                                   double top, double boxLeft)
 {
     addCaption(label, left, top, boxLeft - left);
     auto *box = new NumericBox(rule, startText, this);
@@ -69,8 +68,8 @@ NumericBox *PlotSpecificPage::addNumber(const QString &name, const QString &labe
     return box;
 }
 
-QButtonGroup *PlotSpecificPage::addOptions(QWidget &parent, const QStringList &captions,
-                                           double left, double top, double width, double pitch)
+QButtonGroup *ControlPage::addOptions(QWidget &parent, const QStringList &captions, double left,
+                                      double top, double width, double pitch)
 {
     // Options straight on the page stand in tab coordinates, those in a frame in the frame's.
     const double shift = &parent == this ? TabRowHeight : 0.0;
@@ -85,15 +84,15 @@ QButtonGroup *PlotSpecificPage::addOptions(QWidget &parent, const QStringList &c
     return group;
 }
 
-QGroupBox *PlotSpecificPage::addFrame(const QString &caption, double left, double top, double width,
-                                      double height)
+QGroupBox *ControlPage::addFrame(const QString &caption, double left, double top, double width,
+                                 double height)
 {
     auto *frame = new QGroupBox(caption, this);
     placeOnTab(*frame, left, top, width, height);
     return frame;
 }
 
-QComboBox *PlotSpecificPage::addShowSites(double left, double top)
+QComboBox *ControlPage::addShowSites(double left, double top)
 {
     addCaption(QStringLiteral("ShowSites:"), left, top);
     return addPickList(*this, QStringLiteral("Combo3"),
@@ -101,10 +100,10 @@ QComboBox *PlotSpecificPage::addShowSites(double left, double top)
                        left + 1200, top);
 }
 
-std::vector<ColorBox *> PlotSpecificPage::addColorBoxes(const std::vector<const char *> &properties,
-                                                        int first, double left, double top,
-                                                        double width, double height, double pitch,
-                                                        Qt::Orientation direction)
+std::vector<ColorBox *> ControlPage::addColorBoxes(const std::vector<const char *> &properties,
+                                                   int first, double left, double top, double width,
+                                                   double height, double pitch,
+                                                   Qt::Orientation direction)
 {
     std::vector<ColorBox *> boxes;
     const double step = pitch;
@@ -139,11 +138,10 @@ int pickedOption(const QButtonGroup &group)
     return group.checkedId();
 }
 
-std::unique_ptr<PlotSpecificPage> createPlotSpecificPage(const DemoWindowInfo &info,
-                                                         PlotControl &control,
-                                                         const DemoServices &services)
+std::unique_ptr<ControlPage> createControlPage(const DemoWindowInfo &info, PlotControl &control,
+                                               const DemoServices &services)
 {
-    using Factory = std::unique_ptr<PlotSpecificPage> (*)(PlotControl &, const DemoServices &);
+    using Factory = std::unique_ptr<ControlPage> (*)(PlotControl &, const DemoServices &);
     static const std::map<std::string, Factory> factories{
         {"form1D", createLineScanPage},   {"formHist", createHistogramPage},
         {"form2D", createColoredMapPage}, {"form2DC", createContourPage},

@@ -2,7 +2,7 @@
 
 #include "controls/plot_control.h"
 #include "controls/twips.h"
-#include "demo/plot_specific_page.h"
+#include "demo/control_page.h"
 #include "demo/tab_layout.h"
 #include "dialogs/histogramm_prop.h"
 #include "dialogs/input_checks.h"
@@ -33,10 +33,10 @@ qint16 pointValue(const QLineEdit &box)
     return textToInt16(box.text());
 }
 
-class LineScanPage : public PlotSpecificPage {
+class LineScanPage : public ControlPage {
 public:
     LineScanPage(PlotControl &control, const DemoServices &services)
-        : PlotSpecificPage(control, services, nullptr)
+        : ControlPage(control, services, nullptr)
     {
         m_mode = addOptions(*this,
                             {QStringLiteral("Plot Type: Angle"), QStringLiteral("Plot Type: Line")},
@@ -83,7 +83,7 @@ protected:
                     checkPoint(point, static_cast<QLineEdit &>(*watched));
             }
         }
-        return PlotSpecificPage::eventFilter(watched, event);
+        return ControlPage::eventFilter(watched, event);
     }
 
 private:
@@ -152,10 +152,10 @@ private:
     bool m_refusing = false;
 };
 
-class HistogramPage : public PlotSpecificPage {
+class HistogramPage : public ControlPage {
 public:
     HistogramPage(PlotControl &control, const DemoServices &services)
-        : PlotSpecificPage(control, services, nullptr)
+        : ControlPage(control, services, nullptr)
     {
         m_ranges = addNumber(QStringLiteral("tresx"), QStringLiteral("Resolution: "),
                              BoxRule::number(0, QStringLiteral("5"), 5), QStringLiteral("10"),
@@ -192,14 +192,12 @@ private:
 
 } // namespace
 
-std::unique_ptr<PlotSpecificPage> createLineScanPage(PlotControl &control,
-                                                     const DemoServices &services)
+std::unique_ptr<ControlPage> createLineScanPage(PlotControl &control, const DemoServices &services)
 {
     return std::make_unique<LineScanPage>(control, services);
 }
 
-std::unique_ptr<PlotSpecificPage> createHistogramPage(PlotControl &control,
-                                                      const DemoServices &services)
+std::unique_ptr<ControlPage> createHistogramPage(PlotControl &control, const DemoServices &services)
 {
     return std::make_unique<HistogramPage>(control, services);
 }

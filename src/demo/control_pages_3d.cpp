@@ -2,7 +2,7 @@
 
 #include "controls/plot_control.h"
 #include "demo/color_box.h"
-#include "demo/plot_specific_page.h"
+#include "demo/control_page.h"
 #include "model/numeric.h"
 
 #include <QButtonGroup>
@@ -27,10 +27,10 @@ constexpr double row(int i)
 }
 
 /*! \brief The rows of number boxes the 3D pages share, in two columns. */
-class ViewPage : public PlotSpecificPage {
+class ViewPage : public ControlPage {
 protected:
     ViewPage(PlotControl &control, const DemoServices &services)
-        : PlotSpecificPage(control, services, nullptr)
+        : ControlPage(control, services, nullptr)
     {
     }
 
@@ -193,20 +193,18 @@ private:
 
 } // namespace
 
-std::unique_ptr<PlotSpecificPage> createReliefPage(PlotControl &control,
-                                                   const DemoServices &services)
+std::unique_ptr<ControlPage> createReliefPage(PlotControl &control, const DemoServices &services)
 {
     return std::make_unique<ReliefPage>(control, services);
 }
 
-std::unique_ptr<PlotSpecificPage> createSigmaReliefPage(PlotControl &control,
-                                                        const DemoServices &services)
+std::unique_ptr<ControlPage> createSigmaReliefPage(PlotControl &control,
+                                                   const DemoServices &services)
 {
     return std::make_unique<SigmaReliefPage>(control, services);
 }
 
-std::unique_ptr<PlotSpecificPage> createBarPlotPage(PlotControl &control,
-                                                    const DemoServices &services)
+std::unique_ptr<ControlPage> createBarPlotPage(PlotControl &control, const DemoServices &services)
 {
     return std::make_unique<BarPlotPage>(control, services);
 }

@@ -2,7 +2,7 @@
 
 #include "controls/plot_control.h"
 #include "demo/color_box.h"
-#include "demo/plot_specific_page.h"
+#include "demo/control_page.h"
 #include "model/numeric.h"
 
 #include <QButtonGroup>
@@ -18,30 +18,24 @@ const std::vector<const char *> IntervalColors{
 const std::vector<const char *> SigmaColors{"IntervalColor0", "IntervalColor1", "IntervalColor2"};
 const std::vector<const char *> CurveColors{"UpperCurveColor", "MeanCurveColor", "LowerCurveColor"};
 
-/*! \brief ShowSites as the controls take it: shown only when "Show" is picked. */
-Flag showSitesFlag(const QComboBox &list)
-{
-    return toFlag(list.currentIndex() == 1);
-}
-
-class ColoredMapPage : public PlotSpecificPage {
-public:
-    ColoredMapPage(PlotControl &control, const DemoServices &services)
-        : PlotSpecificPage(control, services, nullptr)
+/*! \brief The raster resolution and the site marks, which both colored maps have; the
+ *         "ShowSites:" list stands at \a showSitesTop. */
+class MapPage : public ControlPage {
+protected:
+    MapPage(PlotControl &control, const DemoServices &services, double showSitesTop)
+        : ControlPage(control, services, nullptr)
     {
         m_resolution = addNumber(QStringLiteral("tresx"), QStringLiteral("Resolution: "),
                                  BoxRule::number(0, QStringLiteral("5"), 5), QStringLiteral("5"),
                                  QStringLiteral("mm"), 240, 720, 1440);
-        m_showSites = addShowSites(240, 1200);
-        addCaption(QStringLiteral("Plot Colors:"), 240, 1740);
-        addColorBoxes(IntervalColors, 0, 240, 2010, 300, 300, 360, Qt::Horizontal);
-        addNote(2640, 2400);
+        m_showSites = addShowSites(240, showSitesTop);
     }
 
-    void handOver(PlotControl &control) const override
+    /*! \brief Resolution, then ShowSites (shown only when "Show" is picked). */
+    void handOverRaster(PlotControl &control) const
     {
         setControlProperty(control, "Resolution", m_resolution->value());
-        setControlProperty(control, "ShowSites", showSitesFlag(*m_showSites));
+        setControlProperty(control, "ShowSites", toFlag(m_showSites->currentIndex() == 1));
     }
 
 private:
@@ -49,10 +43,23 @@ private:
     QComboBox *m_showSites;
 };
 
-class ContourPage : public PlotSpecificPage {
+class ColoredMapPage : public MapPage {
+public:
+    ColoredMapPage(PlotControl &control, const DemoServices &services)
+        : MapPage(control, services, 1200)
+    {
+        addCaption(QStringLiteral("Plot Colors:"), 240, 1740);
+        addColorBoxes(IntervalColors, 0, 240, 2010, 300, 300, 360, Qt::Horizontal);
+        addNote(2640, 2400);
+    }
+
+    void handOver(PlotControl &control) const override { handOverRaster(control); }
+};
+
+class ContourPage : public ControlPage {
 public:
     ContourPage(PlotControl &control, const DemoServices &services)
-        : PlotSpecificPage(control, services, nullptr)
+        : ControlPage(control, services, nullptr)
     {
         m_interval = addNumber(QStringLiteral("tresx"), QStringLiteral("Interval: "),
                                BoxRule::number(1, QStringLiteral("1"), 5), QStringLiteral("1"),
@@ -90,18 +97,14 @@ private:
     QButtonGroup *m_colored;
 };
 
-class SigmaMapPage : public PlotSpecificPage {
+class SigmaMapPage : public MapPage {
 public:
     SigmaMapPage(PlotControl &control, const DemoServices &services)
-        : PlotSpecificPage(control, services, nullptr)
+        : MapPage(control, services, 1560)
     {
-        m_resolution = addNumber(QStringLiteral("tresx"), QStringLiteral("Resolution: "),
-                                 BoxRule::number(0, QStringLiteral("5"), 5), QStringLiteral("5"),
-                                 QStringLiteral("mm"), 240, 720, 1440);
         m_sigma = addNumber(QStringLiteral("SSigma"), QStringLiteral("SigmaRange: "),
                             BoxRule::number(0.5, QStringLiteral("0.5"), 4), QStringLiteral("0.5"),
                             QStringLiteral("σ"), 240, 1140, 1440);
-        m_showSites = addShowSites(240, 1560);
         addCaption(QStringLiteral("Plot Colors:"), 3240, 600, 1200);
         addColorBoxes(SigmaColors, 20, 3240, 900, 700, 300, 360, Qt::Vertical);
         addNote(2640, 2400);
@@ -110,20 +113,17 @@ public:
     void handOver(PlotControl &control) const override
     {
         setControlProperty(control, "SigmaRange", m_sigma->value());
-        setControlProperty(control, "Resolution", m_resolution->value());
-        setControlProperty(control, "ShowSites", showSitesFlag(*m_showSites));
+        handOverRaster(control);
     }
 
 private:
-    NumericBox *m_resolution;
     NumericBox *m_sigma;
-    QComboBox *m_showSites;
 };
 
-class ValuePlotPage : public PlotSpecificPage {
+class ValuePlotPage : public ControlPage {
 public:
     ValuePlotPage(PlotControl &control, const DemoServices &services)
-        : PlotSpecificPage(control, services, nullptr)
+        : ControlPage(control, services, nullptr)
     {
         addCaption(QStringLiteral("Plot Colors:"), 240, 720);
         addColorBoxes(IntervalColors, 0, 240, 1020, 300, 300, 360, Qt::Horizontal);
@@ -135,26 +135,23 @@ public:
 
 } // namespace
 
-std::unique_ptr<PlotSpecificPage> createColoredMapPage(PlotControl &control,
-                                                       const DemoServices &services)
+std::unique_ptr<ControlPage> createColoredMapPage(PlotControl &control,
+                                                  const DemoServices &services)
 {
     return std::make_unique<ColoredMapPage>(control, services);
 }
 
-std::unique_ptr<PlotSpecificPage> createContourPage(PlotControl &control,
-                                                    const DemoServices &services)
+std::unique_ptr<ControlPage> createContourPage(PlotControl &control, const DemoServices &services)
 {
     return std::make_unique<ContourPage>(control, services);
 }
 
-std::unique_ptr<PlotSpecificPage> createSigmaMapPage(PlotControl &control,
-                                                     const DemoServices &services)
+std::unique_ptr<ControlPage> createSigmaMapPage(PlotControl &control, const DemoServices &services)
 {
     return std::make_unique<SigmaMapPage>(control, services);
 }
 
-std::unique_ptr<PlotSpecificPage> createValuePlotPage(PlotControl &control,
-                                                      const DemoServices &services)
+std::unique_ptr<ControlPage> createValuePlotPage(PlotControl &control, const DemoServices &services)
 {
     return std::make_unique<ValuePlotPage>(control, services);
 }
