@@ -306,16 +306,14 @@ void Histo::applyBackColor(Color color)
 
 void Histo::runOptionsDialog()
 {
-    frmPlotHist dialog(host(), this);
-    dialog.SetValues(data(), m_resolution, BackColor());
-    host().showModal(dialog);
-    if (!dialog.Redraw())
-        return;
-    // Taken without change notices: the host stores them with its next save.
-    m_resolution = dialog.GetResolution();
-    if (dialog.GetBackColor() != BackColor())
-        applyBackColor(dialog.GetBackColor());
-    redrawPlot();
+    runOptions<frmPlotHist>(
+        [this](frmPlotHist &dialog) { dialog.SetValues(data(), m_resolution, BackColor()); },
+        [this](const frmPlotHist &dialog) {
+            // Taken without change notices: the host stores them with its next save.
+            m_resolution = dialog.GetResolution();
+            if (dialog.GetBackColor() != BackColor())
+                applyBackColor(dialog.GetBackColor());
+        });
 }
 
 // ---- Persistence --------------------------------------------------------------------------
@@ -341,12 +339,34 @@ std::vector<PersistedProperty> Histo::persistedOptions() const
 void Histo::initOptions()
 {
     setResolution(DefaultResolution);
+}
+
+void Histo::initOptionsAfterLegend()
+{
     setPlotType(vbbottom);
 }
 
-bool Histo::printableSize() const
+bool Histo::printableSize()
 {
-    return innerWidth() >= twips(optionsButton().width()) && innerHeight() >= 100;
+    const double buttonWidth = twips(optionsButton().width());
+    if (innerWidth() >= buttonWidth && innerHeight() >= 100)
+        return true;
+    setErrorString(tr("The control is %1 × %2 (1/1440 inch), smaller than the %3 × 100 it "
+                      "needs to print its plot.")
+                       .arg(qRound(innerWidth()))
+                       .arg(qRound(innerHeight()))
+                       .arg(qRound(buttonWidth)));
+    return false;
+}
+
+QSizeF Histo::designSize() const
+{
+    return {ControlWidth, ControlHeight};
+}
+
+QSizeF Histo::minimumLayoutSize() const
+{
+    return {MinimumSide, MinimumSide};
 }
 
 qint16 Histo::PrintPlot(float left, float top, float width, float height)

@@ -85,15 +85,19 @@ protected:
     std::vector<PersistedProperty> persistedOptions() const override;
     std::vector<PersistedProperty> persistedColors() const override;
     void initOptions() override;
+    void initOptionsAfterLegend() override;
+    void redrawPlot() override;
+    QSizeF designSize() const override;
+    QSizeF minimumLayoutSize() const override;
 
 private:
-    bool printableSize() const;
+    /*! \brief Whether the control is large enough to print; notes the reason when not. */
+    bool printableSize();
     float storedBeamColor() const;
     void setStoredBeamColor(float color);
     float storedGaussCurveColor() const;
     void setStoredGaussCurveColor(float color);
 
-    void redrawPlot();
     void placePlotArea();
     void placeFrameLines();
 

@@ -66,8 +66,8 @@ LineScan::~LineScan() = default;
 void LineScan::setAngle(qint16 degrees)
 {
     if (degrees < 0 || degrees > 360) {
-        host().messageBox(this, QStringLiteral("Angle value must be between 0 and 359"),
-                          QStringLiteral("Input Error"), MessageIcon::Error);
+        showMessage(QStringLiteral("Angle value must be between 0 and 359"),
+                    QStringLiteral("Input Error"), MessageIcon::Error);
         return;
     }
     writeAngle(degrees == 360 ? 0 : degrees);
@@ -225,27 +225,28 @@ std::vector<PlotControl::PersistedProperty> LineScan::persistedOptions() const
 
 void LineScan::runOptionsDialog()
 {
-    frmPlotOpt1D dialog(host(), this);
-    dialog.SetValues(data(), m_plotType, m_angle, m_rotationX, m_rotationY, m_startX, m_startY,
-                     m_endX, m_endY);
-    host().showModal(dialog);
-    if (!dialog.Redraw())
-        return;
-    qint16 degrees = 0;
-    float rotationX = 0, rotationY = 0, startX = 0, startY = 0, endX = 0, endY = 0;
-    m_plotType = dialog.GetResult(degrees, rotationX, rotationY, startX, startY, endX, endY);
-    showModeSymbol();
-    if (m_plotType == vbAngle) {
-        m_rotationX = rotationX;
-        m_rotationY = rotationY;
-        writeAngle(degrees);
-    } else {
-        m_startX = startX;
-        m_startY = startY;
-        m_endX = endX;
-        m_endY = endY;
-    }
-    redrawPlot();
+    runOptions<frmPlotOpt1D>(
+        [this](frmPlotOpt1D &dialog) {
+            dialog.SetValues(data(), m_plotType, m_angle, m_rotationX, m_rotationY, m_startX,
+                             m_startY, m_endX, m_endY);
+        },
+        [this](frmPlotOpt1D &dialog) {
+            qint16 degrees = 0;
+            float rotationX = 0, rotationY = 0, startX = 0, startY = 0, endX = 0, endY = 0;
+            m_plotType =
+                dialog.GetResult(degrees, rotationX, rotationY, startX, startY, endX, endY);
+            showModeSymbol();
+            if (m_plotType == vbAngle) {
+                m_rotationX = rotationX;
+                m_rotationY = rotationY;
+                writeAngle(degrees);
+            } else {
+                m_startX = startX;
+                m_startY = startY;
+                m_endX = endX;
+                m_endY = endY;
+            }
+        });
 }
 
 // ---- Drawing --------------------------------------------------------------------------------
@@ -344,12 +345,7 @@ void LineScan::angleTyped(const QString &text)
         m_angleValue->setText(QStringLiteral("0"));
         return;
     }
-    try {
-        applyAngleText(text);
-    } catch (const QuorvelError &error) {
-        host().messageBox(this, QString::fromStdString(error.what()), QStringLiteral("Line Scan"),
-                          MessageIcon::Error);
-    }
+    runReported([&] { applyAngleText(text); });
 }
 
 void LineScan::stepAngle(bool up)
@@ -364,13 +360,8 @@ void LineScan::stepAngle(bool up)
 void LineScan::showEvent(QShowEvent *event)
 {
     PlotControl::showEvent(event);
-    if (!isPlotRequested())
-        return;
-    try {
-        drawProfile();
-    } catch (const QuorvelError &) {
-        // Shown again on the next Plot, which reports the error.
-    }
+    if (isPlotRequested())
+        runReported([this] { drawProfile(); });
 }
 
 bool LineScan::eventFilter(QObject *watched, QEvent *event)

@@ -99,6 +99,9 @@ protected:
     std::vector<PersistedProperty> persistedColors() const override { return {}; }
     void initOptions() override;
     void showEvent(QShowEvent *event) override;
+    void redrawPlot() override;
+    QSizeF designSize() const override;
+    QSizeF minimumLayoutSize() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -122,7 +125,6 @@ private:
     void createChildren();
     Symbol createSymbol(const QString &caption, double left, double top, double width,
                         double height, double holderLeft, double symbolSide);
-    void redrawPlot();
     void drawGrid();
     void drawProfile();
     void showLabels();

@@ -147,6 +147,16 @@ void LineScan::applyBackColor(Color color)
     }
 }
 
+QSizeF LineScan::designSize() const
+{
+    return {ControlWidth, ControlHeight};
+}
+
+QSizeF LineScan::minimumLayoutSize() const
+{
+    return {MinimumWidth, isLegendShown() ? MinimumHeight : MinimumHeightWithoutLegend};
+}
+
 void LineScan::layoutControl()
 {
     // An error in a step leaves that step undone; the next step runs.

@@ -27,22 +27,82 @@ void MapPlotControl::showRequestedPlot()
         layoutControl();
 }
 
+/*!
+ * \brief Marks a draw routine under way while it lives. A redraw asked for once the drawing
+ *        has begun is made afterwards, from the event loop, unless a load, clear or new wafer
+ *        diameter withdrew it meanwhile.
+ */
+class MapPlotControl::DrawingUnderway {
+public:
+    explicit DrawingUnderway(MapPlotControl &control)
+        : m_control(&control)
+    {
+        control.m_drawing = true;
+        control.m_redrawAsked = false;
+    }
+
+    ~DrawingUnderway()
+    {
+        if (!m_control)
+            return;
+        MapPlotControl &control = *m_control;
+        control.m_drawing = false;
+        if (!std::exchange(control.m_redrawAsked, false))
+            return;
+        const quint64 resets = control.plotResets();
+        control.runLater([&control, resets] {
+            if (control.plotResets() == resets)
+                control.redrawPlot();
+        });
+    }
+
+    DrawingUnderway(const DrawingUnderway &) = delete;
+    DrawingUnderway &operator=(const DrawingUnderway &) = delete;
+
+private:
+    QPointer<MapPlotControl> m_control;
+};
+
 void MapPlotControl::redrawPlot()
 {
-    const HourglassPointer hourglass(*this);
-    PictureArea &plota = drawingArea();
-    if (data().GetNop() >= 1.0f) {
-        if (isCachedImageShown())
-            dropCachedImage();
-        host().processPendingEvents();
-        checkBeforeDrawing();
-        drawSymbol();
-        update();
-        drawPlot(plota.surface());
-        plota.surface().setForeColor(Black);
-        setPlotValid(true);
-        m_replot->setImage(plota.Image());
+    if (m_drawing) {
+        // Never a drawing inside the drawing under way: that one draws the state as it is
+        // once its checks are done; a later request is drawn after it.
+        m_redrawAsked = true;
+        m_redrawAskedAt = plotResets();
+        return;
     }
+    const QPointer<MapPlotControl> self(this);
+    const DrawingUnderway underway(*this);
+    const HourglassPointer hourglass(*this);
+    if (data().GetNop() < 1.0f)
+        return;
+    if (isCachedImageShown())
+        dropCachedImage();
+    const quint64 resets = plotResets();
+    if (!runPendingEvents())
+        return; // the control is gone
+    // A load, clear or new wafer diameter during the pass withdrew this drawing, unless a
+    // drawing was asked for again after it.
+    const bool withdrawn =
+        plotResets() != resets && !(m_redrawAsked && m_redrawAskedAt == plotResets());
+    if (withdrawn || data().GetNop() < 1.0f) {
+        m_redrawAsked = false;
+        return;
+    }
+    checkBeforeDrawing();
+    if (!self)
+        return;
+    m_redrawAsked = false; // what was asked for so far is drawn now
+    drawSymbol();
+    update();
+    PictureArea &plota = drawingArea();
+    drawPlot(plota.surface());
+    if (!self)
+        return;
+    plota.surface().setForeColor(Black);
+    setPlotValid(true);
+    m_replot->setImage(plota.Image());
 }
 
 void MapPlotControl::showLegendParts(bool shown)
@@ -92,9 +152,8 @@ void MapPlotControl::checkMapResolution(float &resolution)
     if (quarter >= resolution)
         return;
     resolution = quarter;
-    host().messageBox(this, resolutionMessage(resolution), resolutionMessageTitle(),
-                      MessageIcon::Error);
-    runOptionsDialog();
+    if (showMessage(resolutionMessage(resolution), resolutionMessageTitle(), MessageIcon::Error))
+        runOptionsDialog();
 }
 
 void MapPlotControl::showLegend()

@@ -58,8 +58,9 @@ protected:
     // ---- Services for the map controls -----------------------------------------------------
 
     /*! \brief The draw routine: hourglass, pending events, checks, symbol, renderer,
-     *         snapshot. */
-    void redrawPlot();
+     *         snapshot. Asked for again while it runs, it draws once more afterwards instead
+     *         of inside itself. */
+    void redrawPlot() override;
     /*!
      * \brief The resolution check of the maps: a resolution above a quarter of the test
      *        diameter becomes that quarter, the user is told so, and the options dialog opens
@@ -82,13 +83,20 @@ protected:
     void drawSymbol() override;
     void dropCachedImage() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    QSizeF designSize() const override;
+    QSizeF minimumLayoutSize() const override;
 
 private:
+    class DrawingUnderway;
+
     void createChildren();
     void fitLegendColumn();
     bool pressOnCachedImage(QEvent *event);
 
     LegendModel m_legend;
+    bool m_drawing = false;      // a draw routine is under way
+    bool m_redrawAsked = false;  // and was asked for again meanwhile ..
+    quint64 m_redrawAskedAt = 0; // .. at this count of plot resets
 
     // Child areas, owned by their Qt parents.
     StretchImage *m_replot = nullptr;

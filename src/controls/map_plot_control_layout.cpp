@@ -84,6 +84,18 @@ void MapPlotControl::applyBackColor(Color color)
     drawSymbol();
 }
 
+QSizeF MapPlotControl::designSize() const
+{
+    return {ControlWidth, ControlHeight};
+}
+
+QSizeF MapPlotControl::minimumLayoutSize() const
+{
+    if (isLegendShown())
+        return {MinimumWidth, MinimumHeight};
+    return {MinimumSide, MinimumSide};
+}
+
 void MapPlotControl::fitLegendColumn()
 {
     // The legend is as wide as its widest value label, and at least as designed.

@@ -60,16 +60,16 @@ void Plot2D::drawPlot(PlotSurface &plota)
 
 void Plot2D::runOptionsDialog()
 {
-    const Color back = drawingArea().surface().BackColor();
-    frmPlotOpt2d dialog(host(), this);
-    dialog.SetValues(data(), m_resolution, m_showSites, back);
-    host().showModal(dialog);
-    if (!dialog.Redraw())
-        return;
-    m_resolution = dialog.GetXRes();
-    m_showSites = dialog.GetMarkeSites();
-    applyDialogBackColor(dialog.GetBackColor());
-    redrawPlot();
+    runOptions<frmPlotOpt2d>(
+        [this](frmPlotOpt2d &dialog) {
+            const Color back = drawingArea().surface().BackColor();
+            dialog.SetValues(data(), m_resolution, m_showSites, back);
+        },
+        [this](frmPlotOpt2d &dialog) {
+            m_resolution = dialog.GetXRes();
+            m_showSites = dialog.GetMarkeSites();
+            applyDialogBackColor(dialog.GetBackColor());
+        });
 }
 
 std::vector<PersistedProperty> Plot2D::persistedOptions() const

@@ -154,18 +154,18 @@ void Plot2DC::applyBackColor(Color color)
 
 void Plot2DC::runOptionsDialog()
 {
-    const Color back = drawingArea().surface().BackColor();
-    frmPlotOpt2DC dialog(host(), this);
-    dialog.SetValues(data(), m_markSites, m_resolution, m_plotColored, m_interval, back);
-    host().showModal(dialog);
-    if (!dialog.Redraw())
-        return;
-    m_resolution = dialog.GetReso();
-    m_markSites = dialog.GetMarkeSites();
-    m_plotColored = dialog.GetShowColor();
-    m_interval = dialog.GetDist();
-    applyDialogBackColor(dialog.GetBackColor());
-    redrawPlot();
+    runOptions<frmPlotOpt2DC>(
+        [this](frmPlotOpt2DC &dialog) {
+            const Color back = drawingArea().surface().BackColor();
+            dialog.SetValues(data(), m_markSites, m_resolution, m_plotColored, m_interval, back);
+        },
+        [this](frmPlotOpt2DC &dialog) {
+            m_resolution = dialog.GetReso();
+            m_markSites = dialog.GetMarkeSites();
+            m_plotColored = dialog.GetShowColor();
+            m_interval = dialog.GetDist();
+            applyDialogBackColor(dialog.GetBackColor());
+        });
 }
 
 // ---- Persistence ----------------------------------------------------------------------------
@@ -223,8 +223,8 @@ qint16 Plot2DC::PrintPlot_THN(float left, float top, float width, float height)
 void Plot2DC::reportContour(ContourResult result)
 {
     if (result == ContourResult::DistanceTooSmall)
-        host().messageBox(this, QString::fromLatin1(contourDistanceMessage()),
-                          QString::fromLatin1(contourDistanceTitle()), MessageIcon::None);
+        showMessage(QString::fromLatin1(contourDistanceMessage()),
+                    QString::fromLatin1(contourDistanceTitle()), MessageIcon::None);
 }
 
 } // namespace quorvel

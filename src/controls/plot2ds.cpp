@@ -72,15 +72,15 @@ void Plot2DS::drawPlot(PlotSurface &plota)
 
 void Plot2DS::runOptionsDialog()
 {
-    const Color back = drawingArea().surface().BackColor();
-    frmPlotOpt2ds dialog(host(), this);
-    dialog.SetValues(data(), m_resolution, SigmaRange(), m_showSites, back);
-    host().showModal(dialog);
-    if (!dialog.Redraw())
-        return;
-    takeDialogOptions(dialog.GetXRes(), dialog.GetSigRange(), dialog.GetMarkeSites());
-    applyDialogBackColor(dialog.GetBackColor());
-    redrawPlot();
+    runOptions<frmPlotOpt2ds>(
+        [this](frmPlotOpt2ds &dialog) {
+            const Color back = drawingArea().surface().BackColor();
+            dialog.SetValues(data(), m_resolution, SigmaRange(), m_showSites, back);
+        },
+        [this](frmPlotOpt2ds &dialog) {
+            takeDialogOptions(dialog.GetXRes(), dialog.GetSigRange(), dialog.GetMarkeSites());
+            applyDialogBackColor(dialog.GetBackColor());
+        });
 }
 
 std::vector<PersistedProperty> Plot2DS::persistedOptions() const

@@ -32,6 +32,12 @@ Plot3D::Plot3D(QWidget *parent)
     setObjectName(QStringLiteral("Plot3D"));
 }
 
+void Plot3D::loadingData()
+{
+    // New data counts as a change of the relief grid, as a new resolution does.
+    mutableData().changeResx = FlagTrue;
+}
+
 void Plot3D::setXResolution(float resolution)
 {
     m_xResolution = limitedResolution(resolution, data().test_diam);
@@ -109,23 +115,23 @@ MapPlotControl::SymbolView Plot3D::symbolView() const
 
 void Plot3D::runOptionsDialog()
 {
-    const Color back = drawingArea().surface().BackColor();
-    frmPlotOpt3d dialog(host(), this);
-    dialog.SetValues(data(), m_xResolution, m_yResolution, m_gridRotation, m_waferRotation,
-                     m_gridInclination, m_plotScale, m_plotType, back);
-    host().showModal(dialog);
-    if (!dialog.Redraw())
-        return;
-    // The dialog's values are taken as they are, without the setters' checks or notices.
-    m_xResolution = dialog.GetResx();
-    m_yResolution = dialog.GetResy();
-    m_gridRotation = dialog.GetAlp();
-    m_waferRotation = dialog.GetPhi();
-    m_gridInclination = dialog.GetThet();
-    m_plotType = dialog.GetPlotType();
-    m_plotScale = dialog.GetPlotSccale();
-    applyDialogBackColor(dialog.GetBackColor());
-    redrawPlot();
+    runOptions<frmPlotOpt3d>(
+        [this](frmPlotOpt3d &dialog) {
+            const Color back = drawingArea().surface().BackColor();
+            dialog.SetValues(data(), m_xResolution, m_yResolution, m_gridRotation, m_waferRotation,
+                             m_gridInclination, m_plotScale, m_plotType, back);
+        },
+        [this](frmPlotOpt3d &dialog) {
+            // The dialog's values are taken as they are, without the setters' checks or notices.
+            m_xResolution = dialog.GetResx();
+            m_yResolution = dialog.GetResy();
+            m_gridRotation = dialog.GetAlp();
+            m_waferRotation = dialog.GetPhi();
+            m_gridInclination = dialog.GetThet();
+            m_plotType = dialog.GetPlotType();
+            m_plotScale = dialog.GetPlotSccale();
+            applyDialogBackColor(dialog.GetBackColor());
+        });
 }
 
 std::vector<PersistedProperty> Plot3D::persistedOptions() const

@@ -75,6 +75,7 @@ protected:
     void runOptionsDialog() override;
     std::vector<PersistedProperty> persistedOptions() const override;
     void initOptions() override;
+    void loadingData() override;
 
 private:
     float m_xResolution = 5.0f;

@@ -88,19 +88,19 @@ MapPlotControl::SymbolView Plot3DB::symbolView() const
 
 void Plot3DB::runOptionsDialog()
 {
-    frmPlotOpt3DB dialog(host(), this);
-    dialog.SetValues(data(), m_beamWidth, m_beamHeight, m_gridRotation, m_waferRotation,
-                     m_gridInclination, m_beamScale);
-    host().showModal(dialog);
-    if (!dialog.Redraw())
-        return;
-    m_beamWidth = dialog.GetResx();
-    m_beamHeight = dialog.GetResy();
-    m_gridRotation = dialog.GetAlp();
-    m_waferRotation = dialog.GetPhi();
-    m_gridInclination = dialog.GetThet();
-    m_beamScale = dialog.GetPlotSccale();
-    redrawPlot();
+    runOptions<frmPlotOpt3DB>(
+        [this](frmPlotOpt3DB &dialog) {
+            dialog.SetValues(data(), m_beamWidth, m_beamHeight, m_gridRotation, m_waferRotation,
+                             m_gridInclination, m_beamScale);
+        },
+        [this](frmPlotOpt3DB &dialog) {
+            m_beamWidth = dialog.GetResx();
+            m_beamHeight = dialog.GetResy();
+            m_gridRotation = dialog.GetAlp();
+            m_waferRotation = dialog.GetPhi();
+            m_gridInclination = dialog.GetThet();
+            m_beamScale = dialog.GetPlotSccale();
+        });
 }
 
 std::vector<PersistedProperty> Plot3DB::persistedOptions() const

@@ -94,22 +94,22 @@ MapPlotControl::SymbolView Plot3DS::symbolView() const
 
 void Plot3DS::runOptionsDialog()
 {
-    const Color back = drawingArea().surface().BackColor();
-    frmPlotOpt3ds dialog(host(), this);
-    dialog.SetValues(data(), m_xResolution, m_yResolution, SigmaRange(), m_gridRotation,
-                     m_waferRotation, m_gridInclination, m_plotScale, back);
-    host().showModal(dialog);
-    if (!dialog.Redraw())
-        return;
-    m_xResolution = dialog.GetResx();
-    m_yResolution = dialog.GetResy();
-    m_gridRotation = dialog.GetAlp();
-    m_waferRotation = dialog.GetPhi();
-    m_gridInclination = dialog.GetThet();
-    m_plotScale = dialog.GetPlotSccale();
-    takeSigmaRange(dialog.GetSigRange());
-    applyDialogBackColor(dialog.GetBackColor());
-    redrawPlot();
+    runOptions<frmPlotOpt3ds>(
+        [this](frmPlotOpt3ds &dialog) {
+            const Color back = drawingArea().surface().BackColor();
+            dialog.SetValues(data(), m_xResolution, m_yResolution, SigmaRange(), m_gridRotation,
+                             m_waferRotation, m_gridInclination, m_plotScale, back);
+        },
+        [this](frmPlotOpt3ds &dialog) {
+            m_xResolution = dialog.GetResx();
+            m_yResolution = dialog.GetResy();
+            m_gridRotation = dialog.GetAlp();
+            m_waferRotation = dialog.GetPhi();
+            m_gridInclination = dialog.GetThet();
+            m_plotScale = dialog.GetPlotSccale();
+            takeSigmaRange(dialog.GetSigRange());
+            applyDialogBackColor(dialog.GetBackColor());
+        });
 }
 
 std::vector<PersistedProperty> Plot3DS::persistedOptions() const

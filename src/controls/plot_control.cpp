@@ -1,6 +1,7 @@
 #include "controls/plot_control.h"
 
 #include "controls/caption_group_box.h"
+#include "controls/event_gate.h"
 #include "controls/twips.h"
 #include "draw/qt/picture_area.h"
 #include "draw/qt/system_colors.h"
@@ -49,6 +50,7 @@ qint16 shiftState(Qt::KeyboardModifiers modifiers)
 PlotControl::PlotControl(FrameTraits traits, QWidget *parent)
     : QWidget(parent)
     , m_traits(std::move(traits))
+    , m_gate(new EventGate(*this))
     , m_host(std::make_shared<QtHostServices>())
 {
     m_defaultPrinter = m_host->createDefaultPrinter();
@@ -75,15 +77,8 @@ void PlotControl::setFrameAreas(CaptionGroupBox &frame, PictureArea &drawingArea
     m_frplot = &frame;
     m_plota = &drawingArea;
     m_command1 = &optionsButton;
-    connect(m_command1, &QPushButton::clicked, this, [this] {
-        // Nothing may escape into the event loop: a failure is shown to the user.
-        try {
-            ShowPlotOption();
-        } catch (const QuorvelError &error) {
-            m_host->messageBox(this, QString::fromUtf8(error.what()), objectName(),
-                               MessageIcon::Error);
-        }
-    });
+    connect(m_command1, &QPushButton::clicked, this,
+            [this] { runReported([this] { ShowPlotOption(); }); });
     if (m_traits.drawingAreaMouse == DrawingAreaMouse::PassedOn)
         m_plota->setAttribute(Qt::WA_TransparentForMouseEvents);
     else
@@ -159,6 +154,7 @@ void PlotControl::setTestDiameter(float diameter)
 
 void PlotControl::setWaferDiameter(float diameter)
 {
+    ++m_plotResets;
     m_data.reset();
     clearDrawing();
     dropCachedImage();
@@ -176,8 +172,11 @@ void PlotControl::setHideLegend(qint16 hide)
     m_legendShown = !isSet(hide);
     showLegendParts(m_legendShown);
     update();
+    updateGeometry(); // the minimum size depends on the legend
+    const QPointer<PlotControl> self(this);
     layoutControl();
-    markChanged("HideLegend");
+    if (self)
+        markChanged("HideLegend");
 }
 
 QString PlotControl::PlotCaption() const
@@ -233,8 +232,11 @@ float PlotControl::HiLo() const
 
 qint16 PlotControl::Plot()
 {
-    if (m_data.GetNop() < 1.0f)
+    if (m_data.GetNop() < 1.0f) {
+        setErrorString(tr("There is nothing to plot: no data is loaded."));
         return 1;
+    }
+    setErrorString({});
     m_plotRequested = true;
     if (m_data.flat_ratio == 0.0f)
         setWaferStyle(Notch);
@@ -248,6 +250,7 @@ qint16 PlotControl::Plot()
 
 void PlotControl::clear()
 {
+    ++m_plotResets;
     clearDrawing();
     m_plotRequested = false;
     if (!m_traits.clearKeepsPlotValid)
@@ -272,15 +275,64 @@ void PlotControl::ShowPlotOption()
 // ---- Plot flow ------------------------------------------------------------------------------
 
 PlotControl::HourglassPointer::HourglassPointer(PlotControl &control)
-    : m_control(control)
+    : m_control(&control)
 {
-    m_control.m_host->setPointer(m_control, PointerHourglass, m_control.m_mouseIcon);
+    control.m_host->setPointer(control, PointerHourglass, control.m_mouseIcon);
 }
 
 PlotControl::HourglassPointer::~HourglassPointer()
 {
-    m_control.m_mousePointer = PointerDefault;
-    m_control.m_host->setPointer(m_control, PointerDefault, m_control.m_mouseIcon);
+    if (!m_control)
+        return;
+    m_control->m_mousePointer = PointerDefault;
+    m_control->m_host->setPointer(*m_control, PointerDefault, m_control->m_mouseIcon);
+}
+
+// ---- Living in the host's event loop --------------------------------------------------------
+
+bool PlotControl::mayRunEvents() const
+{
+    return m_gate->mayRunEvents();
+}
+
+bool PlotControl::runPendingEvents()
+{
+    if (!mayRunEvents())
+        return true; // skipped; the drawing goes on
+    const QPointer<PlotControl> self(this);
+    // A copy: the handlers that run may destroy the control and with it its reference.
+    const std::shared_ptr<HostServices> host = m_host;
+    const EventGate::Pass pass;
+    host->processPendingEvents();
+    return !self.isNull();
+}
+
+bool PlotControl::showMessage(const QString &text, const QString &title, MessageIcon icon)
+{
+    if (!mayRunEvents()) {
+        QMetaObject::invokeMethod(
+            this, [this, text, title, icon] { showMessage(text, title, icon); },
+            Qt::QueuedConnection);
+        return true;
+    }
+    const QPointer<PlotControl> self(this);
+    const std::shared_ptr<HostServices> host = m_host;
+    host->messageBox(this, text, title, icon);
+    return !self.isNull();
+}
+
+void PlotControl::reportError(const QString &message)
+{
+    if (!mayRunEvents()) {
+        // Not inside a delivery Qt is still making: the host's handlers may do anything.
+        QMetaObject::invokeMethod(
+            this, [this, message] { reportError(message); }, Qt::QueuedConnection);
+        return;
+    }
+    const QPointer<PlotControl> self(this);
+    emit errorOccurred(message);
+    if (self)
+        showMessage(message, objectName(), MessageIcon::Error);
 }
 
 void PlotControl::invalidatePlot()
@@ -313,10 +365,18 @@ void PlotControl::applyDialogBackColor(Color color)
 
 // ---- Events ---------------------------------------------------------------------------------
 
+bool PlotControl::event(QEvent *event)
+{
+    if (!EventGate::isGuardedDelivery(event->type()))
+        return QWidget::event(event);
+    const EventGate::ControlDelivery delivery(*m_gate);
+    return QWidget::event(event);
+}
+
 void PlotControl::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    layoutControl();
+    runReported([this] { layoutControl(); });
 }
 
 void PlotControl::focusInEvent(QFocusEvent *event)

@@ -6,6 +6,7 @@
 #include "model/wafer.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -22,6 +23,7 @@ class QPushButton;
 namespace quorvel {
 
 class CaptionGroupBox;
+class EventGate;
 class PictureArea;
 class PrintWafer;
 class PropertyBag;
@@ -80,6 +82,14 @@ struct PersistedProperty {
  *
  * Properties are Qt properties too, so that hosts can set them by name; every public setter
  * emits propertyChanged with the property's name.
+ *
+ * Errors: the methods a host calls raise the library's errors (QuorvelError) to it, and
+ * those that answer with a result code leave a readable reason in errorString(). Code that
+ * Qt runs (event handlers, the options button, calls the control queued to the event loop)
+ * never lets an error out: it shows it in the host's message box and emits errorOccurred.
+ * The host's events run only where that is safe (see EventGate): never while Qt delivers a
+ * show, resize, move, layout or paint to the control or an ancestor, never inside another
+ * pass of pending events, and a control deleted meanwhile is not touched again.
  */
 class PlotControl : public QWidget {
     Q_OBJECT
@@ -100,6 +110,7 @@ class PlotControl : public QWidget {
     Q_PROPERTY(float Minimum READ Minimum)
     Q_PROPERTY(float range READ range)
     Q_PROPERTY(float HiLo READ HiLo)
+    Q_PROPERTY(QString errorString READ errorString)
 
 public:
     ~PlotControl() override;
@@ -216,6 +227,22 @@ public:
     /*! \brief Writes every property to \a bag with its default. */
     void WriteProperties(PropertyBag &bag) const;
 
+    // ---- Errors ----------------------------------------------------------------------------
+
+    /*!
+     * \brief Why the last data, plot, plot-limit or print method that answers with a result
+     *        code failed: one English sentence, e.g. the site that does not fit the neighbour
+     *        index or the print minimum the control is below. Empty after a success.
+     */
+    QString errorString() const { return m_errorString; }
+
+    // ---- Layout ----------------------------------------------------------------------------
+
+    /*! \brief The control's design size. */
+    QSize sizeHint() const override;
+    /*! \brief The smallest size at which the control lays itself out and draws. */
+    QSize minimumSizeHint() const override;
+
     // ---- Host and state --------------------------------------------------------------------
 
     HostServices &host() const { return *m_host; }
@@ -251,6 +278,9 @@ signals:
     void MouseUp(qint16 Button, qint16 Shift, float x, float y);
     /*! \brief A public property was set. */
     void propertyChanged(const QString &name);
+    /*! \brief Code that Qt ran for the control (an event, the options button, a deferred
+     *         drawing) failed with \a message; the host's message box shows it too. */
+    void errorOccurred(const QString &message);
 
 protected:
     using FrameTraits = PlotFrameTraits;
@@ -279,6 +309,8 @@ protected:
     virtual void layoutControl() = 0;
     /*! \brief The last step of Plot, once the geometry is checked: draw or lay out. */
     virtual void showRequestedPlot() = 0;
+    /*! \brief The draw routine: draws the plot now (after the options dialog, for one). */
+    virtual void redrawPlot() = 0;
     /*! \brief Shows or hides what HideLegend hides. */
     virtual void showLegendParts(bool shown) = 0;
     /*! \brief Gives the control and its frames \a color (the drawing area keeps its own);
@@ -300,6 +332,13 @@ protected:
     virtual std::vector<PersistedProperty> persistedColors() const = 0;
     /*! \brief The option values of a newly placed control, set after the geometry. */
     virtual void initOptions() = 0;
+    /*! \brief The option values of a newly placed control set after the legend flag. */
+    virtual void initOptionsAfterLegend() {}
+    /*! \brief A load from arrays or a data file begins. */
+    virtual void loadingData() {}
+    /*! \brief The design size and the smallest size the control lays out, in 1/1440 inch. */
+    virtual QSizeF designSize() const = 0;
+    virtual QSizeF minimumLayoutSize() const = 0;
 
     // ---- Services for the controls ---------------------------------------------------------
 
@@ -318,6 +357,12 @@ protected:
     PrintResult printBlockWith(const std::function<void(PrintWafer &)> &print);
     /*! \brief Whether there are sites and a print target. */
     bool hasPrintData() const;
+    /*! \brief Why there is nothing to print: no sites or no print target. */
+    QString noPrintDataReason() const;
+    /*! \brief Why the control is too small to print its plot. */
+    QString tooSmallToPrintReason(double minimumWidth, double minimumHeight) const;
+    /*! \brief Runs \a print with a print object aimed at PrinterObj; clears errorString. */
+    void printOn(const std::function<void(PrintWafer &)> &print);
 
     /*! \brief The plot is stale: the next Plot or resize draws; repaints. */
     void invalidatePlot();
@@ -330,7 +375,7 @@ protected:
         markChanged(name);
     }
     /*! \brief Shows the hourglass pointer while it lives, then the default pointer, which
-     *         replaces any shape the host had set. */
+     *         replaces any shape the host had set (unless the control is gone by then). */
     class HourglassPointer {
     public:
         explicit HourglassPointer(PlotControl &control);
@@ -339,8 +384,83 @@ protected:
         HourglassPointer &operator=(const HourglassPointer &) = delete;
 
     private:
-        PlotControl &m_control;
+        QPointer<PlotControl> m_control;
     };
+
+    // ---- Living in the host's event loop ---------------------------------------------------
+
+    /*! \brief Whether the host's events may run now (see EventGate). */
+    bool mayRunEvents() const;
+    /*!
+     * \brief The draw routine's one pass of the host's pending events, skipped where it
+     *        cannot run safely. False when the control was destroyed meanwhile: the caller
+     *        then returns at once and touches nothing of it.
+     */
+    [[nodiscard]] bool runPendingEvents();
+    /*!
+     * \brief Shows a message in the host's message box, or from the event loop where no
+     *        modal window may open now. False when the control was destroyed while the box
+     *        was open.
+     */
+    bool showMessage(const QString &text, const QString &title, MessageIcon icon);
+    /*! \brief Reports an error of code Qt runs: errorOccurred and the host's message box. */
+    void reportError(const QString &message);
+    /*! \brief Runs \a work for Qt (an event, a slot, a queued call): the library's errors
+     *         are reported and go no further. */
+    template <typename Work> void runReported(Work &&work)
+    {
+        const QPointer<PlotControl> self(this);
+        QString message;
+        try {
+            std::forward<Work>(work)();
+            return;
+        } catch (const std::exception &error) {
+            message = QString::fromUtf8(error.what());
+        }
+        if (self)
+            reportError(message);
+    }
+    /*! \brief Runs \a work from the event loop, reported, unless the control is gone by
+     *         then. */
+    template <typename Work> void runLater(Work work)
+    {
+        QMetaObject::invokeMethod(
+            this, [this, work = std::move(work)]() mutable { runReported(work); },
+            Qt::QueuedConnection);
+    }
+    /*!
+     * \brief The options-dialog pattern: creates a \a Dialog (a child of the control),
+     *        lets \a fill hand it the current options and shows it modally; when the user
+     *        confirmed it, lets \a take copy its values and runs the draw routine.
+     *
+     * Where no modal window may open now, the dialog opens from the event loop instead; a
+     * control destroyed while its dialog runs is not touched again.
+     */
+    template <class Dialog, class Fill, class Take> void runOptions(Fill &&fill, Take &&take)
+    {
+        if (!mayRunEvents()) {
+            runLater([this] { ShowPlotOption(); });
+            return;
+        }
+        const QPointer<PlotControl> self(this);
+        const QPointer<Dialog> dialog = new Dialog(*m_host, this);
+        std::forward<Fill>(fill)(*dialog);
+        const std::shared_ptr<HostServices> host = m_host;
+        host->showModal(*dialog);
+        if (!self || !dialog)
+            return; // the control went, taking its dialog along
+        std::unique_ptr<Dialog> owned(dialog.data());
+        if (!owned->Redraw())
+            return;
+        std::forward<Take>(take)(*owned);
+        owned.reset(); // the dialog goes before the drawing
+        redrawPlot();
+    }
+    /*! \brief Counts the loads, clears and new wafer diameters: a drawing under way that sees
+     *         this change was withdrawn. */
+    quint64 plotResets() const { return m_plotResets; }
+    /*! \brief Notes the reason of a failed result code; empty for a success. */
+    void setErrorString(const QString &reason) { m_errorString = reason; }
 
     /*! \brief Sets the flag the draw routine sets once it has drawn. */
     void setPlotValid(bool valid) { m_plotValid = valid; }
@@ -356,6 +476,7 @@ protected:
      *         \a unitsPerPixel. */
     void raiseButtonEvent(const QMouseEvent &mouse, double unitsPerPixel);
 
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -368,6 +489,7 @@ private:
 
     FrameTraits m_traits;
     wafer m_data;
+    EventGate *m_gate; // a child of the control
     std::shared_ptr<HostServices> m_host;
     std::unique_ptr<PlotSurface> m_defaultPrinter;
     PlotSurface *m_printerObj = nullptr;
@@ -376,6 +498,8 @@ private:
     bool m_plotValid = false;
     bool m_legendShown = true;
     bool m_afterDoubleClick = false; // the release after a double click raises no Click
+    quint64 m_plotResets = 0;
+    QString m_errorString;
     quint32 m_backColor = systemColor(15);
     qint16 m_mousePointer = PointerDefault;
     QPixmap m_mouseIcon;

@@ -33,8 +33,30 @@ float singleOf(const QVariant &value, const char *name)
 
 } // namespace
 
+QString boundsText(const BoundedArray<float> &a)
+{
+    return a.isAllocated() ? QStringLiteral("%1 .. %2").arg(a.lowerBound()).arg(a.upperBound())
+                           : QStringLiteral("not allocated");
+}
+
+/*! \brief The reason of a load result that is not 0. */
+QString loadReason(std::int16_t result, const BoundedArray<float> &x, const BoundedArray<float> &y,
+                   const BoundedArray<float> &Z)
+{
+    const QString which =
+        result == LoadUpperBoundsDiffer ? PlotControl::tr("upper") : PlotControl::tr("lower");
+    return PlotControl::tr("The %1 bounds of the arrays differ (x %2, y %3, Z %4).")
+        .arg(which, boundsText(x), boundsText(y), boundsText(Z));
+}
+
+QString limitText(float value)
+{
+    return QString::number(double{value}, 'g', 7);
+}
+
 void PlotControl::afterLoad()
 {
+    ++m_plotResets;
     clearDrawing();
     dropCachedImage();
     m_plotRequested = false;
@@ -44,12 +66,16 @@ void PlotControl::afterLoad()
 qint16 PlotControl::SetWaferData(const BoundedArray<float> &x, const BoundedArray<float> &y,
                                  const BoundedArray<float> &Z)
 {
+    loadingData();
     std::int16_t result = LoadFailed;
     try {
         result = FillWaferData(toFlag(m_keepLimits), m_data, x, y, Z);
-    } catch (const QuorvelError &) {
+    } catch (const QuorvelError &error) {
+        setErrorString(
+            tr("The sites could not be loaded: %1.").arg(QString::fromUtf8(error.what())));
         return LoadFailed; // the drawing area keeps its last image
     }
+    setErrorString(result == LoadOk ? QString() : loadReason(result, x, y, Z));
     afterLoad();
     return result;
 }
@@ -61,8 +87,14 @@ qint16 PlotControl::SetWaferData_Variant(const QVariant &x, const QVariant &y, c
 
 qint16 PlotControl::SetDataFile(const QString &datafile, float nops)
 {
+    loadingData();
+    std::string reason;
     const std::int16_t result =
-        ReadWaferDataFile(toFlag(m_keepLimits), m_data, datafile.toStdString(), nops);
+        ReadWaferDataFile(toFlag(m_keepLimits), m_data, datafile.toStdString(), nops, &reason);
+    setErrorString(
+        result == LoadOk
+            ? QString()
+            : tr("The data file could not be loaded: %1.").arg(QString::fromStdString(reason)));
     afterLoad();
     return result;
 }
@@ -88,9 +120,16 @@ float PlotControl::GetWaferData(BoundedArray<float> &x, BoundedArray<float> &y,
 
 qint16 PlotControl::SetPlotLimit(float LPL, float UPL)
 {
-    if (m_traits.skipsUnchangedLimits && m_data.maximal == UPL && m_data.minimal == LPL)
+    if (m_traits.skipsUnchangedLimits && m_data.maximal == UPL && m_data.minimal == LPL) {
+        setErrorString(
+            tr("The plot limits are %1 .. %2 already.").arg(limitText(LPL), limitText(UPL)));
         return FlagFalse;
+    }
     const Flag result = ApplyPlotLimit(m_data, LPL, UPL);
+    setErrorString(isSet(result) ? QString()
+                                 : tr("The lower plot limit %1 is not below the upper plot "
+                                      "limit %2.")
+                                       .arg(limitText(LPL), limitText(UPL)));
     m_keepLimits = isSet(result);
     limitsChanged();
     if (m_plotRequested) {

@@ -3,6 +3,8 @@
 #include "controls/twips.h"
 #include "draw/qt/system_colors.h"
 
+#include <cmath>
+
 namespace quorvel {
 
 void setBackground(QWidget &widget, const QColor &color)
@@ -21,6 +23,22 @@ int PlotControl::pixels(double twips) const
 double PlotControl::twips(int pixels) const
 {
     return pixelsToTwips(pixels, *this);
+}
+
+QSize PlotControl::sizeHint() const
+{
+    const QSizeF size = designSize();
+    return {pixels(size.width()), pixels(size.height())};
+}
+
+QSize PlotControl::minimumSizeHint() const
+{
+    // Whole pixels covering the minimum, so that the inner size is never short of it.
+    const QSizeF size = minimumLayoutSize();
+    const auto covering = [this](double length) {
+        return toInt32(std::ceil(length * logicalDpiX() / 1440.0 - 1e-9));
+    };
+    return {covering(size.width()), covering(size.height())};
 }
 
 double PlotControl::innerWidth() const

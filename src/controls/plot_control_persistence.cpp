@@ -46,6 +46,7 @@ void PlotControl::InitProperties()
     setWaferStyle(Notch);
     initOptions();
     setHideLegend(FlagFalse);
+    initOptionsAfterLegend();
     if (m_traits.persistsCaption)
         setPlotCaption(m_traits.captionDefault);
 }

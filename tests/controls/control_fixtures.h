@@ -6,6 +6,7 @@
 
 #include <QPushButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace quorvel::test {
@@ -39,8 +40,12 @@ template <typename Control> struct ControlFixture {
     /*! \brief Presses the control's "Plot- Options" button. */
     void optionsButtonClick() { control->optionsButton().click(); }
 
-    /*! \brief How often the draw routine ran: it lets pending events through once per run. */
-    int draws() const { return host->eventPasses; }
+    /*! \brief How often the draw routine ran: it shows the hourglass once per run. */
+    int draws() const
+    {
+        return static_cast<int>(std::count(host->pointerShapes.begin(),
+                                           host->pointerShapes.end(), PointerHourglass));
+    }
 };
 
 } // namespace quorvel::test
