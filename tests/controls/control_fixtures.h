@@ -43,8 +43,8 @@ template <typename Control> struct ControlFixture {
     /*! \brief How often the draw routine ran: it shows the hourglass once per run. */
     int draws() const
     {
-        return static_cast<int>(std::count(host->pointerShapes.begin(),
-                                           host->pointerShapes.end(), PointerHourglass));
+        return static_cast<int>(
+            std::count(host->pointerShapes.begin(), host->pointerShapes.end(), PointerHourglass));
     }
 };
 
