@@ -46,7 +46,13 @@ bool EventGate::isGuardedDelivery(int type)
 
 bool EventGate::mayRunEvents() const
 {
-    return m_controlDeliveries == 0 && !m_ancestorBusy && passesRunning == 0;
+    if (m_controlDeliveries > 0 || m_ancestorBusy || passesRunning > 0)
+        return false;
+    // Qt marks a widget while it is painted; this is exact where the filter has to guess.
+    for (const QWidget *w = &m_control; w != nullptr; w = w->parentWidget())
+        if (w->testAttribute(Qt::WA_WState_InPaintEvent))
+            return false;
+    return true;
 }
 
 void EventGate::watchAncestors()
@@ -82,8 +88,9 @@ bool EventGate::eventFilter(QObject *watched, QEvent *event)
     // A new parent of the control or of any ancestor changes the chain to watch.
     if (event->type() == QEvent::ParentChange)
         watchAncestors();
-    else if (watched != &m_control && isGuardedDelivery(event->type()))
-        markAncestorBusy();
+    else if (watched != &m_control && isGuardedDelivery(event->type()) &&
+             event->type() != QEvent::Paint && event->type() != QEvent::UpdateRequest)
+        markAncestorBusy(); // paints are seen exactly by mayRunEvents
     return false;
 }
 

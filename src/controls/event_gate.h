@@ -17,14 +17,16 @@ namespace quorvel {
  * Running events from inside Qt's delivery of a show, hide, resize, move, layout, polish or
  * paint event is unsafe: handlers that run then can delete or rearrange the very widgets Qt
  * is still walking. The gate watches those deliveries to the control (through
- * ControlDelivery, which the control's event() holds) and to each of its ancestors (through
- * an event filter that follows reparenting), and it knows whether a pass of pending events
- * is already running on this thread, so that passes never nest.
+ * ControlDelivery, which the control's event() holds) and to each of its ancestors, and it
+ * knows whether a pass of pending events is already running on this thread, so that passes
+ * never nest.
  *
- * An event filter sees a delivery start but not its end. An ancestor therefore counts as busy
- * from the start of such a delivery until a call queued at that moment comes back from the
- * event loop, which can only happen once the delivery has returned. In between, the gate errs
- * on the side of "not now", which only ever skips a pass or postpones a window.
+ * Paints are read from the attribute Qt sets on a widget while painting it. The other
+ * deliveries to ancestors are seen by an event filter that follows reparenting; a filter sees
+ * a delivery start but not its end, so an ancestor counts as busy from that start until a
+ * call queued at that moment comes back from the event loop, which can only happen once the
+ * delivery has returned. In between, the gate errs on the side of "not now", which only ever
+ * skips a pass or postpones a window.
  */
 class EventGate : public QObject {
     Q_OBJECT

@@ -186,6 +186,7 @@ void LineScan::showModeSymbol()
     const bool angleMode = m_plotType == vbAngle;
     m_angleSymbol.frame->setVisible(isLegendShown() && angleMode);
     m_lineSymbol.frame->setVisible(isLegendShown() && !angleMode);
+    updateGeometry(); // the minimum width follows the symbol shown
 }
 
 void LineScan::drawSymbol()

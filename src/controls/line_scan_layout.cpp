@@ -27,6 +27,7 @@ constexpr double TopLabelCentre = 420; // the top value label's centre, at desig
 constexpr double MinimumWidth = 4000;
 constexpr double MinimumHeight = 2850, MinimumHeightWithoutLegend = 1770;
 constexpr double SymbolAreaHeight = 1400; // below the plot, for the symbol and the button
+constexpr double PlotaBelowFrame = 1025;  // the plot frame's height beyond the drawing area
 constexpr double CrossSide = 90;
 constexpr Color ProfileColor = 0x000080; // classic palette color 4
 constexpr std::int16_t ProfileSegments = 88;
@@ -154,7 +155,23 @@ QSizeF LineScan::designSize() const
 
 QSizeF LineScan::minimumLayoutSize() const
 {
-    return {MinimumWidth, isLegendShown() ? MinimumHeight : MinimumHeightWithoutLegend};
+    // The five value labels stand a quarter of the drawing area apart, so do the position
+    // labels below it: large enough that neither run into each other, with a pixel to spare
+    // for rounding their places. A position label holds two lines like "Y=-000.00".
+    const double labelHeight = twips(m_plus->sizeHint().height() + 1); // one line, same font
+    const double labelsApart = 4 * labelHeight + PlotaBelowFrame;
+    const double positionLabel =
+        twips(m_lblX[0]->fontMetrics().horizontalAdvance(QStringLiteral("Y=-000.00")) + 1);
+    const double valueLabelsRight = ValueLabelLeft + twips(m_lblY[4]->width());
+    const double positionsApart = valueLabelsRight + 250 + 6 * positionLabel;
+    const double width = std::max(MinimumWidth, positionsApart);
+    if (!isLegendShown())
+        return {width, std::max(MinimumHeightWithoutLegend, labelsApart)};
+    // The symbol frame stands at the centre less 1500, the button at the right edge: wide
+    // enough that the two stay apart.
+    const QWidget &frame = symbolFrame(m_plotType == vbAngle ? 0 : 1);
+    const double symbolApart = 2 * (twips(optionsButton().width()) + twips(frame.width()) - 1500);
+    return {std::max(width, symbolApart), std::max(MinimumHeight, labelsApart + SymbolAreaHeight)};
 }
 
 void LineScan::layoutControl()
@@ -174,13 +191,16 @@ void LineScan::layoutControl()
     });
     step([&] {
         QLabel &top = *m_lblY[4];
+        const int topWidthBefore = top.width();
         top.setText(QString::fromStdString(FormatLbl(data().maximal)));
         top.adjustSize();
+        if (top.width() != topWidthBefore)
+            updateGeometry(); // the minimum width follows the top label
         const double labelsRight = twips(top.x() + top.width());
         const double plotWidth = twips(plot.width());
         plota.setGeometry(pixels(labelsRight + 50), plota.y(),
                           pixels(plotWidth - (labelsRight + 250)),
-                          pixels(twips(plot.height()) - 1025));
+                          pixels(twips(plot.height()) - PlotaBelowFrame));
     });
     if (isLegendShown()) {
         step([&] {

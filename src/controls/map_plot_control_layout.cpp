@@ -91,9 +91,17 @@ QSizeF MapPlotControl::designSize() const
 
 QSizeF MapPlotControl::minimumLayoutSize() const
 {
-    if (isLegendShown())
-        return {MinimumWidth, MinimumHeight};
-    return {MinimumSide, MinimumSide};
+    if (!isLegendShown())
+        return {MinimumSide, MinimumSide};
+    // The legend column keeps its height: the control holds all of it (the button included)
+    // and, beside it, the smallest plot.
+    int columnBottom =
+        m_frame1->y() + std::max(m_frleg->geometry().bottom(), m_fnlabel->geometry().bottom());
+    if (optionsButton().isVisibleTo(m_frmove))
+        columnBottom = std::max(columnBottom, optionsButton().geometry().bottom());
+    const double columnHeight = twips(m_frmove->y() + columnBottom + 1);
+    return {std::max(MinimumWidth, twips(m_frmove->width()) + MinimumSide),
+            std::max(MinimumHeight, columnHeight)};
 }
 
 void MapPlotControl::fitLegendColumn()
@@ -102,12 +110,15 @@ void MapPlotControl::fitLegendColumn()
     const double legendWidth =
         std::max(DefaultLegendWidth, std::round(m_legende->widestLabelRight()));
     const double frameWidth = legendWidth + 240;
+    const int columnWidthBefore = m_frmove->width();
     m_legende->resize(pixels(legendWidth), m_legende->height());
     m_frleg->resize(pixels(frameWidth), m_frleg->height());
     m_frame1->resize(pixels(frameWidth + 210), m_frame1->height());
     m_frmove->resize(pixels(frameWidth + 210), m_frmove->height());
     optionsButton().resize(pixels(frameWidth), optionsButton().height());
     m_fnlabel->resize(pixels(frameWidth), m_fnlabel->height());
+    if (m_frmove->width() != columnWidthBefore)
+        updateGeometry(); // the minimum width follows the legend column
 }
 
 void MapPlotControl::layoutControl()

@@ -7,6 +7,8 @@ namespace quorvel::test {
 void TestHost::messageBox(QWidget *, const QString &text, const QString &title, MessageIcon icon)
 {
     messages.push_back({text, title, icon});
+    if (onMessage)
+        onMessage();
 }
 
 void TestHost::showModal(QDialog &dialog)

@@ -29,7 +29,12 @@ public:
     void messageBox(QWidget *owner, const QString &text, const QString &title,
                     MessageIcon icon) override;
     void showModal(QDialog &dialog) override;
-    void processPendingEvents() override { ++eventPasses; }
+    void processPendingEvents() override
+    {
+        ++eventPasses;
+        if (onPendingEvents)
+            onPendingEvents();
+    }
     void setPointer(QWidget &widget, std::int16_t shape, const QPixmap &icon) override;
     std::unique_ptr<PlotSurface> createDefaultPrinter() override;
     std::int32_t windowHandle(const QWidget &) override { return 0; }
@@ -39,6 +44,8 @@ public:
     QStringList dialogsShown; //!< class names, in order
     std::function<void(QDialog &)> onDialog;
     int eventPasses = 0;
+    std::function<void()> onPendingEvents;   //!< what a pass runs; nothing by default
+    std::function<void()> onMessage;         //!< runs while a message box is "open"
     std::vector<std::int16_t> pointerShapes; //!< every shape set, in order
     std::function<std::unique_ptr<PlotSurface>()> makePrinter;
 };
