@@ -126,16 +126,20 @@ qint16 PlotControl::SetPlotLimit(float LPL, float UPL)
         return FlagFalse;
     }
     const Flag result = ApplyPlotLimit(m_data, LPL, UPL);
-    setErrorString(isSet(result) ? QString()
-                                 : tr("The lower plot limit %1 is not below the upper plot "
-                                      "limit %2.")
-                                       .arg(limitText(LPL), limitText(UPL)));
     m_keepLimits = isSet(result);
     limitsChanged();
     if (m_plotRequested) {
         m_plotValid = false;
+        const QPointer<PlotControl> self(this);
         Plot();
+        if (!self)
+            return result;
     }
+    // After the redraw, which notes its own result.
+    setErrorString(isSet(result) ? QString()
+                                 : tr("The lower plot limit %1 is not below the upper plot "
+                                      "limit %2.")
+                                       .arg(limitText(LPL), limitText(UPL)));
     return result;
 }
 

@@ -29,20 +29,6 @@ QString quoted(const QString &path)
     return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
 }
 
-/*! \brief Why SetWaferData refused the sites, from its result. */
-QString refusal(qint16 result)
-{
-    switch (result) {
-    case 1:
-        return QStringLiteral("the x, y and value arrays end at different indexes");
-    case 2:
-        return QStringLiteral("the x, y and value arrays start at different indexes");
-    default:
-        return QStringLiteral("the control cannot take them (more than 32,767 sites, or sites "
-                              "it cannot index)");
-    }
-}
-
 /*! \brief Loads a site table: an error text, or nothing once the control holds the sites. */
 std::optional<QString> loadSiteTable(PlotControl &control, const QString &path)
 {
@@ -58,11 +44,11 @@ std::optional<QString> loadSiteTable(PlotControl &control, const QString &path)
     }
     const qint16 result = control.SetWaferData(sites.x, sites.y, sites.z);
     if (result != 0)
-        return QStringLiteral("The %1 sites of %2 were not loaded (SetWaferData returned %3): %4.")
+        return QStringLiteral("The %1 sites of %2 were not loaded (SetWaferData returned %3). %4")
             .arg(sites.x.size())
             .arg(quoted(path))
             .arg(result)
-            .arg(refusal(result));
+            .arg(control.errorString());
     return std::nullopt;
 }
 
@@ -89,11 +75,11 @@ std::optional<QString> loadBinaryFile(PlotControl &control, const QString &path,
             .arg(expected);
     const qint16 result = control.SetDataFile(path, static_cast<float>(siteCount));
     if (result != 0)
-        return QStringLiteral("The %1 sites of %2 were not loaded (SetDataFile returned %3): the "
-                              "file cannot be read, or the control cannot take its sites.")
+        return QStringLiteral("The %1 sites of %2 were not loaded (SetDataFile returned %3). %4")
             .arg(siteCount)
             .arg(quoted(path))
-            .arg(result);
+            .arg(result)
+            .arg(control.errorString());
     return std::nullopt;
 }
 

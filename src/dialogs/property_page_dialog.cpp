@@ -22,11 +22,13 @@
 #include "model/numeric.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace quorvel {
 
@@ -116,12 +118,19 @@ bool PropertyPageDialog::applyChanges()
         PropertyPage &page = *m_pages.at(i);
         if (!page.isChanged())
             continue;
+        std::optional<QString> failure;
         try {
             page.applyChanges();
-        } catch (const QuorvelError &error) {
+        } catch (const std::exception &error) { // OK and Apply run it: nothing may escape
+            failure = QString::fromUtf8(error.what());
+        }
+        if (failure) {
+            const QPointer<PropertyPageDialog> self(this);
+            emit errorOccurred(*failure);
+            if (!self)
+                return false;
             m_tabs->setCurrentWidget(m_pageWidgets.at(i));
-            m_host.messageBox(this, QString::fromStdString(error.what()), page.caption(),
-                              MessageIcon::Error);
+            m_host.messageBox(this, *failure, page.caption(), MessageIcon::Error);
             return false;
         }
         page.setChanged(false);

@@ -58,9 +58,9 @@ public:
     /*! \brief The controls given, without those deleted since. */
     QList<PlotControl *> controls() const;
 
-    /*! \brief Applies every changed page (applyChanges, then marks it unchanged). On a
-     *         QuorvelError the host shows its message, the page stays changed and is shown,
-     *         and false is returned. */
+    /*! \brief Applies every changed page (applyChanges, then marks it unchanged). On an
+     *         error the host shows its message, errorOccurred carries it, the page stays
+     *         changed and is shown, and false is returned. */
     bool applyChanges();
 
     /*! \brief OK: applies, and closes only when every page applied. */
@@ -71,6 +71,11 @@ public:
     QPushButton &cancelButton() const { return *m_cancel; }
     QPushButton &applyButton() const { return *m_apply; }
 
+signals:
+    /*! \brief A page failed to apply with \a message; the host's message box shows it too. */
+    void errorOccurred(const QString &message);
+
+public:
     /*!
      * \brief A dialog with the pages of \a control, handed the control: the control's own page
      *        (Plot2DProp, Plot2DSProp, Plot2DCProp, Plot3DProp, Plot3DSProp, PropertyPage1 of

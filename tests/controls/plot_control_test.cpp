@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QFocusEvent>
 #include <QPushButton>
 #include <QSettings>
@@ -192,6 +194,62 @@ TEST(PlotControlData, ResultCodesAndTheirEffects)
     EXPECT_EQ(f.control->data().GetNop(), 4.0f);
     EXPECT_THROW(f.control->Interpolation(QVariant("abc"), QVariant(0)), TypeMismatchError);
     EXPECT_FLOAT_EQ(f.control->Interpolation(QVariant(10), QVariant("0")), 10.0f);
+}
+
+TEST(PlotControlData, ResultCodesLeaveAReasonAndSuccessClearsIt)
+{
+    Fixture f;
+    const BoundedArray<float> x(1, {0, 10, 20}), y(1, {0, 0, 0});
+    // Ten sites make the control build its neighbour index; the eleventh lies far outside.
+    const BoundedArray<float> farX(1, {0, 10, 0, -10, 0, 20, 0, -20, 0, 30, 400});
+    const BoundedArray<float> farY(1, {0, 0, 10, 0, -10, 0, 20, 0, -20, 0, 0});
+    const struct {
+        const char *call;
+        std::function<int()> run;
+        int result;
+        const char *reason;
+    } cases[] = {
+        {"upper bounds",
+         [&] {
+             return f.control->SetWaferData(x, y, BoundedArray<float>(1, {1, 2}));
+         },
+         1, "The upper bounds of the arrays differ (x 1 .. 3, y 1 .. 3, Z 1 .. 2)."},
+        {"lower bounds",
+         [&] {
+             return f.control->SetWaferData(x, y, BoundedArray<float>(0, {1, 2, 3, 4}));
+         },
+         2, "The lower bounds of the arrays differ (x 1 .. 3, y 1 .. 3, Z 0 .. 3)."},
+        {"a site outside the index", [&] { return f.control->SetWaferData(farX, farY, farX); }, 4,
+         "The sites could not be loaded: subscript out of range: site 11 at (400, 0) mm lies "
+         "outside the neighbour index"},
+        {"a missing file",
+         [&] { return f.control->SetDataFile(QStringLiteral("/nonexistent/sites.dat"), 49); }, 4,
+         "The data file could not be loaded: cannot open the data file '/nonexistent/sites.dat'."},
+        {"no data to plot",
+         [&] {
+             f.control->setWaferDiameter(200); // empties the data set
+             return f.control->Plot();
+         },
+         1, "There is nothing to plot: no data is loaded."},
+        {"limits the wrong way round", [&] { return f.control->SetPlotLimit(90, 87); }, FlagFalse,
+         "The lower plot limit 90 is not below the upper plot limit 87."},
+        {"the same limits again",
+         [&] {
+             const SiteArrays s = sampleWaferData();
+             f.control->SetWaferData(s.x, s.y, s.z);
+             f.control->SetPlotLimit(87, 90);
+             return f.control->SetPlotLimit(87, 90);
+         },
+         FlagFalse, "The plot limits are 87 .. 90 already."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.call);
+        EXPECT_EQ(c.run(), c.result);
+        EXPECT_TRUE(f.control->errorString().startsWith(QString::fromUtf8(c.reason)))
+            << f.control->errorString().toStdString();
+    }
+    EXPECT_EQ(f.control->Plot(), 0);
+    EXPECT_EQ(f.control->errorString(), QString());
 }
 
 TEST(PlotControlData, GetWaferDataRefillsOnlyWithData)

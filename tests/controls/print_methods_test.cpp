@@ -83,22 +83,33 @@ TEST(PrintMethods, ResultCodesAndMinimumSizes)
         PlotControl &control = *p.control;
         control.setMinimumSize(0, 0);
         control.resize(control.pixels(c.minimumWidth + 200), control.pixels(c.minimumHeight + 200));
+        const auto saysWhy = [&control](const QString &reason) {
+            EXPECT_TRUE(control.errorString().contains(reason))
+                << control.errorString().toStdString();
+        };
         EXPECT_EQ(c.printPlot(control), 2.0) << "without data";
+        saysWhy("There is nothing to print: no data is loaded.");
         EXPECT_EQ(control.PrintWaferSize(0, 0), 1);
         EXPECT_EQ(control.PrintWaferStatistic(0, 0, "nm"), 1);
+        saysWhy("no data is loaded");
         EXPECT_TRUE(p.target.calls().empty());
 
         p.load();
         control.setPrinterObj(nullptr);
         EXPECT_EQ(c.printPlot(control), 2.0) << "without a print target";
+        saysWhy("no print target (PrinterObj) is set");
         control.setPrinterObj(&p.target);
 
         control.resize(control.pixels(c.minimumWidth - 100), control.pixels(c.minimumHeight + 200));
         EXPECT_EQ(c.printPlot(control), 1.0) << "too narrow";
+        saysWhy(QStringLiteral("smaller than the %1 × %2 it needs to print")
+                    .arg(c.minimumWidth)
+                    .arg(c.minimumHeight));
         EXPECT_TRUE(p.target.calls().empty());
 
         control.resize(control.pixels(c.minimumWidth + 200), control.pixels(c.minimumHeight + 200));
         EXPECT_EQ(c.printPlot(control), 0.0);
+        EXPECT_EQ(control.errorString(), QString());
         EXPECT_GT(p.target.count("Line") + p.target.count("Polygon"), 0u);
         p.target.clearCalls();
         EXPECT_EQ(control.PrintWaferStatistic(0, 0, "nm"), 0);
@@ -131,6 +142,8 @@ TEST(PrintMethods, HistogramChecksItsSizeBeforeItsData)
     auto &histo = static_cast<Histo &>(*p.control);
     histo.resize(histo.pixels(5000), histo.pixels(90));
     EXPECT_EQ(histo.PrintPlot(0, 0, 5000, 3000), 1); // inner height below 100, even without data
+    EXPECT_TRUE(histo.errorString().contains("× 100 it needs to print"))
+        << histo.errorString().toStdString();
     histo.resize(histo.pixels(5000), histo.pixels(3000));
     EXPECT_EQ(histo.PrintPlot(0, 0, 5000, 3000), 2);
     p.load();

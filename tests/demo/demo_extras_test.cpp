@@ -333,6 +333,12 @@ TEST_F(DataFileTest, AFileThatCannotBeLoadedIsReportedAndTheDataStay)
         {{write("three.dat", binarySites(sites)), DataFileKind::Binary, 2},
          "holds 72 bytes, but a data file of 2 sites holds 48"},
         {{write("three.dat", binarySites(sites)), DataFileKind::Binary, 0}, "1 to 32767 sites"},
+        // The control's own reason: the site that does not fit the neighbour index.
+        {{write("far.csv", "0,0,1\n10,0,2\n0,10,3\n-10,0,4\n0,-10,5\n20,0,6\n0,20,7\n"
+                           "-20,0,8\n0,-20,9\n30,0,10\n400,0,11\n"),
+          DataFileKind::SiteTable, 0},
+         "were not loaded (SetWaferData returned 4). The sites could not be loaded: subscript out "
+         "of range: site 11 at (400, 0) mm lies outside the neighbour index"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.says);

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include <array>
 #include <memory>
 #include <ostream>
@@ -145,7 +147,10 @@ TEST(PropertyPageDialog, APageThatFailsKeepsTheDialogOpenAndIsReported)
     t.second.failWith = "\"-\" is not a number";
     t.dialog.tabs().setCurrentIndex(0);
 
+    const QSignalSpy errors(&t.dialog, &PropertyPageDialog::errorOccurred);
     t.dialog.okButton().click();
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors.at(0).at(0).toString(), QStringLiteral("\"-\" is not a number"));
     ASSERT_EQ(t.host.messages.size(), 1u);
     EXPECT_EQ(t.host.messages[0].text, QStringLiteral("\"-\" is not a number"));
     EXPECT_EQ(t.host.messages[0].title, QStringLiteral("Second"));
