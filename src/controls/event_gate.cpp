@@ -74,13 +74,13 @@ void EventGate::markAncestorBusy()
         return;
     m_clearQueued = true;
     // Comes back from the event loop only after the delivery under way has returned.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_ancestorBusy = false;
-            m_clearQueued = false;
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, "clearAncestorBusy", Qt::QueuedConnection);
+}
+
+void EventGate::clearAncestorBusy()
+{
+    m_ancestorBusy = false;
+    m_clearQueued = false;
 }
 
 bool EventGate::eventFilter(QObject *watched, QEvent *event)

@@ -72,6 +72,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+private slots:
+    void clearAncestorBusy();
+
 private:
     void watchAncestors();
     void markAncestorBusy();

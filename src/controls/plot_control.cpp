@@ -310,9 +310,7 @@ bool PlotControl::runPendingEvents()
 bool PlotControl::showMessage(const QString &text, const QString &title, MessageIcon icon)
 {
     if (!mayRunEvents()) {
-        QMetaObject::invokeMethod(
-            this, [this, text, title, icon] { showMessage(text, title, icon); },
-            Qt::QueuedConnection);
+        runLater([this, text, title, icon] { showMessage(text, title, icon); });
         return true;
     }
     const QPointer<PlotControl> self(this);
@@ -321,12 +319,28 @@ bool PlotControl::showMessage(const QString &text, const QString &title, Message
     return !self.isNull();
 }
 
+void PlotControl::runLater(std::function<void()> work)
+{
+    m_postponed.push_back(std::move(work));
+    if (m_postponed.size() == 1)
+        QMetaObject::invokeMethod(this, "runPostponed", Qt::QueuedConnection);
+}
+
+void PlotControl::runPostponed()
+{
+    const QPointer<PlotControl> self(this);
+    for (std::function<void()> &work : std::exchange(m_postponed, {})) {
+        if (!self)
+            return;
+        runReported(work);
+    }
+}
+
 void PlotControl::reportError(const QString &message)
 {
     if (!mayRunEvents()) {
         // Not inside a delivery Qt is still making: the host's handlers may do anything.
-        QMetaObject::invokeMethod(
-            this, [this, message] { reportError(message); }, Qt::QueuedConnection);
+        runLater([this, message] { reportError(message); });
         return;
     }
     const QPointer<PlotControl> self(this);

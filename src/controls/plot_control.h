@@ -420,14 +420,9 @@ protected:
         if (self)
             reportError(message);
     }
-    /*! \brief Runs \a work from the event loop, reported, unless the control is gone by
-     *         then. */
-    template <typename Work> void runLater(Work work)
-    {
-        QMetaObject::invokeMethod(
-            this, [this, work = std::move(work)]() mutable { runReported(work); },
-            Qt::QueuedConnection);
-    }
+    /*! \brief Runs \a work from the event loop, reported, in the order postponed, unless
+     *         the control is gone by then. */
+    void runLater(std::function<void()> work);
     /*!
      * \brief The options-dialog pattern: creates a \a Dialog (a child of the control),
      *        lets \a fill hand it the current options and shows it modally; when the user
@@ -481,6 +476,9 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+private slots:
+    void runPostponed();
+
 private:
     void afterLoad();
     bool raiseMouseEvent(QWidget &area, QEvent *event);
@@ -499,6 +497,7 @@ private:
     bool m_legendShown = true;
     bool m_afterDoubleClick = false; // the release after a double click raises no Click
     quint64 m_plotResets = 0;
+    std::vector<std::function<void()>> m_postponed; // for runLater
     QString m_errorString;
     quint32 m_backColor = systemColor(15);
     qint16 m_mousePointer = PointerDefault;

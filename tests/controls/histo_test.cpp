@@ -210,6 +210,18 @@ TEST_F(HistoTest, BackColorLeavesTheDrawingAreaWhite)
     EXPECT_EQ(f.control->plotFrame().palette().window().color().rgb(), rgbOf(0x00FFFF));
 }
 
+TEST_F(HistoTest, NewControlSetsTheLegendBeforeTheOrientation)
+{
+    Histo control;
+    QSignalSpy changed(&control, &PlotControl::propertyChanged);
+    control.InitProperties();
+    QStringList names;
+    for (const QList<QVariant> &args : changed)
+        names << args.at(0).toString();
+    EXPECT_EQ(names, (QStringList{"TestDiameter", "WaferDiameter", "FlatNotch", "Resolution",
+                                  "HideLegend", "PlotType"}));
+}
+
 TEST_F(HistoTest, PropertiesPersistWithoutPrefix)
 {
     Fixture f(false);

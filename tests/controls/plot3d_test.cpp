@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,6 +72,20 @@ TEST(Plot3D, NewControlSetsItsPropertiesInOrder)
     EXPECT_EQ(names, (QStringList{"TestDiameter", "WaferDiameter", "WaferStyle", "XResolution",
                                   "YResolution", "GridRotation", "WaferRotation", "GridInclination",
                                   "PlotType", "PlotScale", "HideLegend", "PlotCaption"}));
+}
+
+TEST(Plot3D, EveryLoadMarksTheResolutionChanged)
+{
+    Fixture f(false);
+    const SiteArrays s = sampleWaferData();
+    for (const auto &load : std::initializer_list<std::function<void()>>{
+             [&] { f.control->SetWaferData(s.x, s.y, s.z); },
+             [&] { f.control->SetDataFile(QStringLiteral("/nonexistent/sites.dat"), 49); }}) {
+        // Nothing in the library clears the flag; the test does, to see the load set it.
+        const_cast<wafer &>(f.control->data()).changeResx = FlagFalse;
+        load();
+        EXPECT_EQ(f.control->data().changeResx, FlagTrue);
+    }
 }
 
 TEST(Plot3D, LegendOnlyForTheColoredRelief)
