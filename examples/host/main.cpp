@@ -37,9 +37,10 @@ QString loadSites(quorvel::PlotControl &control, const QString &path)
         const quorvel::SiteArrays sites = quorvel::readSiteCsvFile(path.toStdString());
         const qint16 result = control.SetWaferData(sites.x, sites.y, sites.z);
         if (result != 0)
-            return QStringLiteral("the control did not accept the sites of '%1' (result %2)")
+            return QStringLiteral("the control did not accept the sites of '%1' (result %2): %3")
                 .arg(path)
-                .arg(result);
+                .arg(result)
+                .arg(control.errorString());
     } catch (const quorvel::QuorvelError &e) {
         return QStringLiteral("cannot read '%1': %2").arg(path, QString::fromUtf8(e.what()));
     }
@@ -51,7 +52,7 @@ QString plot(quorvel::PlotControl &control)
 {
     try {
         if (control.Plot() != 0)
-            return QStringLiteral("there is nothing to plot");
+            return control.errorString();
     } catch (const quorvel::QuorvelError &e) {
         return QStringLiteral("the plot failed: %1").arg(QString::fromUtf8(e.what()));
     }
@@ -93,6 +94,12 @@ int main(int argc, char *argv[])
                              quorvel::controlClassNames().join(QStringLiteral(", "))),
                     interactive);
     control->InitProperties(); // a newly placed control: 200 mm wafer, 194 mm test area
+    // What the control runs for Qt (a resize that draws, its options button) reports its errors
+    // in a message box and through this signal.
+    QObject::connect(control.get(), &quorvel::PlotControl::errorOccurred,
+                     [](const QString &message) {
+                         std::fprintf(stderr, "quorvel-example-host: %s\n", qPrintable(message));
+                     });
     if (const QString error = loadSites(*control, path); !error.isEmpty())
         return fail(error, interactive);
 
