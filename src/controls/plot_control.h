@@ -85,8 +85,9 @@ struct PersistedProperty {
  *
  * Errors: the methods a host calls raise the library's errors (QuorvelError) to it, and
  * those that answer with a result code leave a readable reason in errorString(). Code that
- * Qt runs (event handlers, the options button, calls the control queued to the event loop)
- * never lets an error out: it shows it in the host's message box and emits errorOccurred.
+ * Qt runs (event handlers, the options button, work the control postponed to the event
+ * loop) never lets an error out: it shows it in the host's message box and emits
+ * errorOccurred.
  * The host's events run only where that is safe (see EventGate): never while Qt delivers a
  * show, resize, move, layout or paint to the control or an ancestor, never inside another
  * pass of pending events, and a control deleted meanwhile is not touched again.

@@ -159,8 +159,9 @@ TEST_P(Embedding, SurvivesShowResizeTimerAndClose)
     QCoreApplication::processEvents();
 
     EXPECT_TRUE(control->isPlotRequested());
-    if (className != "LineScan") // the line scan keeps no cached image to validate
+    if (className != "LineScan") { // the line scan keeps no cached image to validate
         EXPECT_TRUE(control->isPlotValid());
+    }
     EXPECT_EQ(errors.count(), 0);
     EXPECT_TRUE(host->messages.empty());
     window.close();
