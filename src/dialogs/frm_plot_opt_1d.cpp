@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -432,10 +433,14 @@ void frmPlotOpt1D::checkCoordinates(int point, QLineEdit &field)
 
 void frmPlotOpt1D::refuseCoordinate(QLineEdit &field, const QString &message)
 {
-    const QScopedValueRollback refusing(m_refusing, true);
+    const QPointer<frmPlotOpt1D> self(this);
+    m_refusing = true;
     field.setFocus(Qt::OtherFocusReason);
     m_host.messageBox(this, message, QStringLiteral("Input Error"), MessageIcon::None);
+    if (!self)
+        return; // closed with its window while the message was open
     field.setText(QStringLiteral("0"));
+    m_refusing = false;
 }
 
 } // namespace quorvel

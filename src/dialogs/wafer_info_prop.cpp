@@ -97,9 +97,13 @@ void WaferInfoProp::applyChanges()
     const float waferDiameter = textToSingle(m_waferDiameter->text());
     const float testDiameter = textToSingle(m_testDiameter->text());
     const bool fits = testDiameter <= waferDiameter;
-    if (!fits)
+    if (!fits) {
+        const QPointer<WaferInfoProp> self(this);
         m_host.messageBox(this, QStringLiteral("Wafer diamter can not be less than test diameter"),
                           QStringLiteral("Input Error"), MessageIcon::Error);
+        if (!self)
+            return; // closed with its window while the message was open
+    }
     const qint16 style = flatSelected() ? Flat : Notch;
     const qint16 hideLegend = toFlag(m_showLeg->isChecked());
     for (const QPointer<PlotControl> &control : std::as_const(m_controls)) {

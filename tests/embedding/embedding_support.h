@@ -5,8 +5,16 @@
 #include "support/test_host.h"
 
 #include <QCoreApplication>
+#include <QString>
 
 #include <memory>
+#include <ostream>
+
+/*! \brief Test parameters holding a QString print as its text. */
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << text.toStdString();
+}
 
 namespace quorvel::test {
 

@@ -54,6 +54,11 @@ const char *containerName(Container c)
     return "";
 }
 
+void PrintTo(Container c, std::ostream *os)
+{
+    *os << containerName(c);
+}
+
 // Puts the control into \a container in \a window the way an application does; the window's
 // widgets own it.
 PlotControl *place(Container container, QMainWindow &window, std::unique_ptr<PlotControl> owned)

@@ -13,7 +13,9 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
@@ -60,6 +62,11 @@ struct DeletionCase {
     std::function<void(HostedMap &)> entry; // what the host calls; the pass runs inside it
 };
 
+void PrintTo(const DeletionCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class ControlDeletedDuringThePass : public ::testing::TestWithParam<DeletionCase> {};
 
 // A handler that runs during the pass deletes the control, directly or with deleteLater (the
@@ -88,6 +95,17 @@ const DeletionCase deletionCases[] = {
     {"OptionsDialogDeleteLater", true,
      [](HostedMap &m) {
          m.host->onDialog = [](QDialog &dialog) { dialog.accept(); };
+         m.control->ShowPlotOption();
+     }},
+    {"OptionsDialogInputErrorDelete", false,
+     [](HostedMap &m) {
+         // The control goes, and its dialog with it, while the dialog's input error is shown.
+         m.host->onPendingEvents = {};
+         m.host->onMessage = [&m] { delete m.control; };
+         m.host->onDialog = [](QDialog &dialog) {
+             dialog.findChild<QLineEdit *>(QStringLiteral("tresx"))->setText(QStringLiteral("0"));
+             dialog.findChild<QPushButton *>(QStringLiteral("OK"))->click();
+         };
          m.control->ShowPlotOption();
      }},
     {"SetPlotLimitDelete", false,
@@ -179,6 +197,11 @@ struct ErrorCase {
     const char *name;
     std::function<void(PlotControl &)> cause; // runs the failing code from a Qt event
 };
+
+void PrintTo(const ErrorCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ErrorInCodeQtRuns : public ::testing::TestWithParam<ErrorCase> {};
 
