@@ -351,11 +351,7 @@ bool Histo::printableSize()
     const double buttonWidth = twips(optionsButton().width());
     if (innerWidth() >= buttonWidth && innerHeight() >= 100)
         return true;
-    setErrorString(tr("The control is %1 × %2 (1/1440 inch), smaller than the %3 × 100 it "
-                      "needs to print its plot.")
-                       .arg(qRound(innerWidth()))
-                       .arg(qRound(innerHeight()))
-                       .arg(qRound(buttonWidth)));
+    setErrorString(tooSmallToPrintReason(std::round(buttonWidth), 100));
     return false;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "controls/control_factory.h"
 #include "controls/plot_control.h"
 #include "model/sample_data.h"
 #include "support/test_host.h"
 
 #include <QCoreApplication>
 #include <QString>
+#include <QVBoxLayout>
 
 #include <memory>
 #include <ostream>
@@ -25,6 +27,21 @@ inline std::shared_ptr<TestHost> liveHost()
     auto host = std::make_shared<TestHost>();
     host->onPendingEvents = [] { QCoreApplication::processEvents(); };
     return host;
+}
+
+/*! \brief A newly placed control of class \a className with \a host, filling \a window
+ *         through a layout without margins; the window owns it. */
+inline PlotControl &addControl(QWidget &window, const QString &className,
+                               std::shared_ptr<TestHost> host)
+{
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    std::unique_ptr<PlotControl> owned = createControl(className);
+    PlotControl &control = *owned;
+    layout->addWidget(owned.release());
+    control.setHostServices(std::move(host));
+    control.InitProperties();
+    return control;
 }
 
 /*! \brief Loads the built-in sample into \a control. */

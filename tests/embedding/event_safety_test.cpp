@@ -212,12 +212,7 @@ TEST_P(ErrorInCodeQtRuns, ReachesTheSignalAndTheMessageBox)
     const ErrorCase &c = GetParam();
     const auto host = liveHost();
     QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    std::unique_ptr<PlotControl> owned = createControl(QString::fromLatin1(c.name));
-    PlotControl &control = *owned;
-    layout->addWidget(owned.release());
-    control.setHostServices(host);
-    control.InitProperties();
+    PlotControl &control = addControl(window, QString::fromLatin1(c.name), host);
     loadSample(control);
     window.resize(600, 450);
     window.show();

@@ -87,13 +87,7 @@ TEST_P(SizeHints, AtTheMinimumEveryPartFits)
 {
     for (const bool legendHidden : {false, true}) {
         QWidget window;
-        auto *layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        std::unique_ptr<PlotControl> owned = createControl(GetParam());
-        PlotControl &control = *owned;
-        layout->addWidget(owned.release());
-        control.setHostServices(std::make_shared<TestHost>());
-        control.InitProperties();
+        PlotControl &control = addControl(window, GetParam(), std::make_shared<TestHost>());
         control.setHideLegend(legendHidden ? FlagTrue : FlagFalse);
         loadSample(control);
         window.show();
@@ -115,12 +109,7 @@ TEST_P(SizeHints, AtTheMinimumEveryPartFits)
 TEST_P(SizeHints, ALayoutWithRoomGivesTheDesignSize)
 {
     QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    std::unique_ptr<PlotControl> owned = createControl(GetParam());
-    PlotControl &control = *owned;
-    layout->addWidget(owned.release());
-    control.InitProperties();
+    PlotControl &control = addControl(window, GetParam(), std::make_shared<TestHost>());
     window.resize(window.sizeHint()); // adjustSize() would keep it within a small screen
     window.show();
     QCoreApplication::processEvents();
