@@ -1,8 +1,9 @@
 #include "model/site_csv.h"
 
+#include "model/number_text.h"
+
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -24,18 +25,6 @@ std::string_view trimmed(std::string_view s)
         return {};
     const auto last = s.find_last_not_of(" \t\r\n");
     return s.substr(first, last - first + 1);
-}
-
-std::optional<double> parseNumber(std::string_view field)
-{
-    field = trimmed(field);
-    if (!field.empty() && field.front() == '+')
-        field.remove_prefix(1);
-    double value = 0.0;
-    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (field.empty() || ec != std::errc() || end != field.data() + field.size())
-        return std::nullopt;
-    return value;
 }
 
 std::vector<std::string_view> split(std::string_view line, char separator)
@@ -60,20 +49,12 @@ bool isHeader(std::string_view line)
     std::size_t start = 0;
     for (;;) {
         const auto at = line.find_first_of(separators, start);
-        if (parseNumber(line.substr(start, at - start)))
+        if (parseDecimal(line.substr(start, at - start)))
             return false;
         if (at == std::string_view::npos)
             return true;
         start = at + 1;
     }
-}
-
-std::string quoted(std::string_view text)
-{
-    std::string s(1, '\'');
-    s.append(text);
-    s += '\'';
-    return s;
 }
 
 [[noreturn]] void failAt(std::size_t lineNumber, const std::string &what)
@@ -112,12 +93,12 @@ SiteArrays readSiteCsv(std::istream &in)
                    "expected 3 fields (x, y, value), found " + std::to_string(fields.size()));
         double numbers[3];
         for (std::size_t f = 0; f < 3; ++f) {
-            const auto number = parseNumber(fields[f]);
+            const auto number = parseDecimal(fields[f]);
             if (!number)
-                failAt(lineNumber, quoted(trimmed(fields[f])) + " is not a number");
+                failAt(lineNumber, quotedText(trimmed(fields[f])) + " is not a number");
             if (!std::isfinite(*number) || std::fabs(*number) > std::numeric_limits<float>::max())
                 failAt(lineNumber,
-                       quoted(trimmed(fields[f])) + " is not a finite single-precision number");
+                       quotedText(trimmed(fields[f])) + " is not a finite single-precision number");
             numbers[f] = *number;
         }
         x.push_back(static_cast<float>(numbers[0]));
@@ -136,7 +117,7 @@ SiteArrays readSiteCsvFile(const std::string &path)
 {
     std::ifstream file(path);
     if (!file)
-        throw FileError("cannot open '" + path + "'");
+        throw FileError("cannot open " + quotedText(path));
     return readSiteCsv(file);
 }
 

@@ -47,7 +47,9 @@ TEST(SiteCsv, BadLinesAreReportedWithTheirNumber)
     } cases[] = {
         {"two fields", "x,y,z\n1,2,3\n\n4,5\n", "line 4: expected 3 fields"},
         {"word in a field", "1,2,3\n1,two,3\n", "line 2: 'two' is not a number"},
-        {"not finite", "1,2,nan\n", "line 1: 'nan' is not a finite"},
+        {"not a number by the grammar", "1,2,nan\n", "line 1: 'nan' is not a number"},
+        {"two signs", "1,+-1,3\n", "line 1: '+-1' is not a number"},
+        {"control characters shown as escapes", "1,2,\x01x\n", "line 1: '\\x01x' is not a number"},
         {"beyond single precision", "1,2,1e39\n", "line 1: '1e39' is not a finite"},
         {"no separator", "1 2 3\n", "line 1: expected x, y and value"},
         {"separator changes", "1;2;3\n1,2,3\n", "line 2: expected 3 fields"},
