@@ -1,5 +1,7 @@
 #include "cli/cli_host.h"
 
+#include "cli/command.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 
@@ -7,8 +9,14 @@ namespace quorvel::cli {
 
 void CliHost::messageBox(QWidget *, const QString &text, const QString &title, MessageIcon)
 {
-    m_err << "quorvel: " << title.trimmed() << ": " << text << "\n";
-    m_err.flush();
+    if (!m_message.isEmpty())
+        return;
+    // The tool reports on one line: the lines of a message box follow each other.
+    QString oneLine = text;
+    oneLine.replace(QLatin1String("\r\n"), QLatin1String(" "))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+    m_message =
+        title.trimmed().isEmpty() ? oneLine : title.trimmed() + QStringLiteral(": ") + oneLine;
 }
 
 void CliHost::showModal(QDialog &dialog)
@@ -19,6 +27,13 @@ void CliHost::showModal(QDialog &dialog)
 void CliHost::processPendingEvents()
 {
     QCoreApplication::processEvents();
+}
+
+void CliHost::raiseShownMessage()
+{
+    QCoreApplication::sendPostedEvents();
+    if (!m_message.isEmpty())
+        throw CliError(m_message);
 }
 
 } // namespace quorvel::cli

@@ -6,8 +6,12 @@
 #include "cli/report_command.h"
 #include "cli/stats_command.h"
 #include "controls/version.h"
+#include "model/number_text.h"
+#include "model/numeric.h"
 
 #include <cmath>
+#include <exception>
+#include <new>
 
 namespace quorvel::cli {
 
@@ -15,11 +19,22 @@ namespace {
 
 bool looksLikeNegativeNumber(const QString &arg)
 {
-    if (!arg.startsWith(QLatin1Char('-')) || arg.size() < 2)
-        return false;
-    bool ok = false;
-    arg.toDouble(&ok);
-    return ok;
+    return arg.startsWith(QLatin1Char('-')) && parseDecimal(arg.toStdString()).has_value();
+}
+
+// Writes one error line: any control character left in the message is shown as an escape,
+// so a message never spans lines.
+void printError(QTextStream &err, const QString &prefix, const QString &message)
+{
+    QString line;
+    for (const QChar c : message) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            line += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            line += c;
+    }
+    err << prefix << ": " << line << "\n";
+    err.flush();
 }
 
 /*
@@ -106,14 +121,17 @@ int runCommand(const Command &command, const QStringList &arguments, QTextStream
     QStringList args = arguments.mid(1);
     args = withNegativeNumbersProtected(args, command.valueOptions());
     args.prepend(QStringLiteral("quorvel %1").arg(command.name()));
+    const QString prefix = QStringLiteral("quorvel ") + command.name();
     if (!parser.parse(args)) {
-        err << "quorvel " << command.name() << ": " << parser.errorText() << "\n";
+        printError(err, prefix, parser.errorText());
         return ExitBadInput;
     }
     if (parser.isSet(help)) {
         out << commandHelp(command) << "\n" << DataSource::formatsHelp() << "\n";
         return ExitOk;
     }
+    // Every failure ends here as bad input with one line: the tool's own errors, the
+    // library's, and whatever else a command raises (memory exhausted included).
     try {
         QString result;
         QTextStream buffer(&result);
@@ -122,9 +140,15 @@ int runCommand(const Command &command, const QStringList &arguments, QTextStream
         out << result;
         return ExitOk;
     } catch (const CliError &e) {
-        err << "quorvel " << command.name() << ": " << QString::fromStdString(e.what()) << "\n";
-        return ExitBadInput;
+        printError(err, prefix, QString::fromStdString(e.what()));
+    } catch (const QuorvelError &e) {
+        printError(err, prefix, QString::fromStdString(e.what()));
+    } catch (const std::bad_alloc &) {
+        printError(err, prefix, QStringLiteral("not enough memory"));
+    } catch (const std::exception &e) {
+        printError(err, prefix, QStringLiteral("failed: %1").arg(QString::fromStdString(e.what())));
     }
+    return ExitBadInput;
 }
 
 } // namespace
@@ -139,7 +163,9 @@ std::vector<std::unique_ptr<Command>> allCommands()
     return commands;
 }
 
-int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err)
+namespace {
+
+int dispatch(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     const auto commands = allCommands();
     const QString first = arguments.value(1);
@@ -160,9 +186,25 @@ int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err)
         if (command->name() == first)
             return runCommand(*command, arguments.mid(1), out, err);
     }
-    err << "quorvel: '" << first << "' is not a command; use one of "
-        << commandNames(commands).join(", ") << " (quorvel --help lists them)\n";
+    printError(err, QStringLiteral("quorvel"),
+               QStringLiteral("%1 is not a command; use one of %2 (quorvel --help lists them)")
+                   .arg(quoted(first), commandNames(commands).join(", ")));
     return ExitBadInput;
+}
+
+} // namespace
+
+int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    const int status = dispatch(arguments, out, err);
+    // What the command printed must have arrived: a full disk or a closed pipe is a failure.
+    out.flush();
+    if (out.status() != QTextStream::Ok) {
+        printError(err, QStringLiteral("quorvel"),
+                   QStringLiteral("cannot write to standard output"));
+        return ExitBadInput;
+    }
+    return status;
 }
 
 QString numberText(double v)
@@ -172,11 +214,17 @@ QString numberText(double v)
 
 double parseNumber(const QString &text, const QString &what)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        throw CliError(QStringLiteral("%1 '%2' is not a number").arg(what, text));
-    return value;
+    const std::optional<double> value = parseDecimal(text.toStdString());
+    if (!value || !std::isfinite(*value))
+        throw CliError(QStringLiteral("%1 %2 is not a number").arg(what, quoted(text)));
+    return *value;
+}
+
+QString quoted(const QString &text)
+{
+    // Long enough for a file name with its folders, short enough for one line.
+    constexpr std::size_t longestEcho = 120;
+    return QString::fromStdString(quotedText(text.toStdString(), longestEcho));
 }
 
 } // namespace quorvel::cli

@@ -67,7 +67,11 @@ int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err);
 /*! \brief \a v as the tool prints numbers: nine significant digits. */
 QString numberText(double v);
 
-/*! \brief \a text as a number, or CliError naming \a what. */
+/*! \brief \a text as a number by the tool's one number grammar (an optional sign, digits, an
+ *         optional fraction and exponent), finite; CliError naming \a what otherwise. */
 double parseNumber(const QString &text, const QString &what);
+
+/*! \brief \a text in quotes for an error line: control characters escaped, a long text cut. */
+QString quoted(const QString &text);
 
 } // namespace quorvel::cli

@@ -3,6 +3,7 @@
 #include "cli/command.h"
 #include "controls/plot_control.h"
 #include "model/data_exchange.h"
+#include "model/number_text.h"
 #include "model/sample_data.h"
 #include "model/site_csv.h"
 
@@ -28,7 +29,7 @@ float optionalDiameter(const QCommandLineParser &parser, const QString &option, 
     if (!(value > 0.0 && value <= 1e6))
         throw CliError(QStringLiteral("--%1 must be a diameter in mm above 0 and at most 1e6, "
                                       "not %2")
-                           .arg(option, parser.value(option)));
+                           .arg(option, quoted(parser.value(option))));
     return static_cast<float>(value);
 }
 
@@ -36,9 +37,9 @@ void requireReadableFile(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        throw CliError(QStringLiteral("'%1' does not exist").arg(path));
+        throw CliError(QStringLiteral("%1 does not exist").arg(quoted(path)));
     if (!info.isFile() || !info.isReadable())
-        throw CliError(QStringLiteral("'%1' is not a readable file").arg(path));
+        throw CliError(QStringLiteral("%1 is not a readable file").arg(quoted(path)));
 }
 
 // Rejects what the data set would take but no plot can show: numbers that are not finite
@@ -105,16 +106,17 @@ DataSource DataSource::fromParser(const QCommandLineParser &parser, qsizetype da
                                       "data file"));
     source.m_data = positional.at(dataIndex);
     if (parser.isSet(sitesOption) && !source.isBinary())
-        throw CliError(QStringLiteral("--sites applies to binary data files only; '%1' gives "
+        throw CliError(QStringLiteral("--sites applies to binary data files only; %1 gives "
                                       "its own site count")
-                           .arg(source.m_data));
+                           .arg(quoted(source.m_data)));
     if (parser.isSet(sitesOption)) {
-        bool ok = false;
-        source.m_sites = parser.value(sitesOption).toInt(&ok);
-        if (!ok || source.m_sites < 1 || source.m_sites > wafer::MaxSites)
+        const std::optional<std::int64_t> sites =
+            parseWholeNumber(parser.value(sitesOption).toStdString());
+        if (!sites || *sites < 1 || *sites > wafer::MaxSites)
             throw CliError(QStringLiteral("--sites must be a whole number from 1 to 32767, not "
-                                          "'%1'")
-                               .arg(parser.value(sitesOption)));
+                                          "%1")
+                               .arg(quoted(parser.value(sitesOption))));
+        source.m_sites = static_cast<int>(*sites);
     }
     if (geometry) {
         source.m_waferDiameter = optionalDiameter(parser, waferDiameterOption, 200.0f);
@@ -145,7 +147,7 @@ wafer DataSource::load() const
             FillWaferData(FlagFalse, data, sites.x, sites.y, sites.z);
         }
     } catch (const QuorvelError &e) {
-        throw CliError(QStringLiteral("cannot load '%1': %2").arg(m_data, e.what()));
+        throw CliError(QStringLiteral("cannot load %1: %2").arg(quoted(m_data), e.what()));
     }
     return data;
 }
@@ -174,24 +176,24 @@ void DataSource::loadInto(PlotControl &control) const
         result = control.SetWaferData(sites.x, sites.y, sites.z);
     }
     if (result != LoadOk)
-        throw CliError(QStringLiteral("cannot load '%1' into the control (result %2)")
-                           .arg(m_data)
+        throw CliError(QStringLiteral("cannot load %1 into the control (result %2)")
+                           .arg(quoted(m_data))
                            .arg(result));
 }
 
 void DataSource::loadBinary(wafer &data) const
 {
     if (m_sites == 0)
-        throw CliError(QStringLiteral("'%1' is read as a binary data file, which needs --sites N "
+        throw CliError(QStringLiteral("%1 is read as a binary data file, which needs --sites N "
                                       "(a .csv file is read as CSV)")
-                           .arg(m_data));
+                           .arg(quoted(m_data)));
     requireReadableFile(m_data);
     const std::string path = m_data.toStdString();
     requireFiniteSingles(readDataFileBlocks(path, m_sites));
     std::string reason;
     if (ReadWaferDataFile(FlagFalse, data, path, static_cast<float>(m_sites), &reason) != LoadOk)
-        throw CliError(
-            QStringLiteral("cannot load '%1': %2").arg(m_data, QString::fromStdString(reason)));
+        throw CliError(QStringLiteral("cannot load %1: %2")
+                           .arg(quoted(m_data), QString::fromStdString(reason)));
 }
 
 } // namespace quorvel::cli

@@ -42,8 +42,8 @@ void InterpolateCommand::run(const QCommandLineParser &parser, QTextStream &out)
         const double y = parseNumber(coordinates[i + 1], QStringLiteral("Y"));
         if (std::fabs(x) > std::numeric_limits<float>::max() ||
             std::fabs(y) > std::numeric_limits<float>::max())
-            throw CliError(QStringLiteral("the point (%1, %2) does not fit single precision")
-                               .arg(coordinates[i], coordinates[i + 1]));
+            throw CliError(QStringLiteral("the point %1, %2 does not fit single precision")
+                               .arg(quoted(coordinates[i]), quoted(coordinates[i + 1])));
         points.emplace_back(static_cast<float>(x), static_cast<float>(y));
     }
 

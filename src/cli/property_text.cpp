@@ -2,6 +2,7 @@
 
 #include "cli/command.h"
 #include "controls/plot_control.h"
+#include "model/number_text.h"
 
 #include <QWidget>
 
@@ -19,13 +20,9 @@ std::optional<qlonglong> wholeNumber(const QString &text)
         return -1; // flags are -1 for true
     if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
         return 0;
-    bool ok = false;
-    const qlonglong value = t.toLongLong(&ok, 0);
-    if (ok)
-        return value;
-    const qulonglong unsignedValue = t.toULongLong(&ok, 0);
-    if (ok && unsignedValue <= static_cast<qulonglong>(std::numeric_limits<qlonglong>::max()))
-        return static_cast<qlonglong>(unsignedValue);
+    const std::optional<std::int64_t> value = parseWholeNumber(t.toStdString(), true);
+    if (value)
+        return static_cast<qlonglong>(*value);
     return std::nullopt;
 }
 
@@ -38,14 +35,18 @@ template <typename Int> std::optional<QVariant> integerValue(const QString &text
     return QVariant::fromValue(static_cast<Int>(*value));
 }
 
+std::optional<double> finiteNumber(const QString &text)
+{
+    const std::optional<double> value = parseDecimal(text.trimmed().toStdString());
+    return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
 std::optional<QVariant> singleValue(const QString &text)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value) ||
-        std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+    const std::optional<double> value = finiteNumber(text);
+    if (!value || std::fabs(*value) > static_cast<double>(std::numeric_limits<float>::max()))
         return std::nullopt;
-    return QVariant::fromValue(static_cast<float>(value));
+    return QVariant::fromValue(static_cast<float>(*value));
 }
 
 } // namespace
@@ -62,9 +63,8 @@ std::optional<QVariant> propertyValue(const QMetaProperty &property, const QStri
     case QMetaType::Float:
         return singleValue(text);
     case QMetaType::Double: {
-        bool ok = false;
-        const double value = text.trimmed().toDouble(&ok);
-        return ok && std::isfinite(value) ? std::optional<QVariant>(value) : std::nullopt;
+        const std::optional<double> value = finiteNumber(text);
+        return value ? std::optional<QVariant>(*value) : std::nullopt;
     }
     case QMetaType::Bool: {
         const auto value = wholeNumber(text);
@@ -94,23 +94,24 @@ void applySetting(PlotControl &control, const QString &assignment)
 {
     const qsizetype eq = assignment.indexOf(QLatin1Char('='));
     if (eq <= 0)
-        throw CliError(QStringLiteral("--set takes Name=Value, not '%1'").arg(assignment));
+        throw CliError(QStringLiteral("--set takes Name=Value, not %1").arg(quoted(assignment)));
     const QString name = assignment.left(eq).trimmed();
     const QString text = assignment.mid(eq + 1);
     const QStringList settable = writableProperties(control);
     if (!settable.contains(name))
-        throw CliError(QStringLiteral("'%1' is not a property of %2; use one of %3")
-                           .arg(name, control.objectName(), settable.join(QStringLiteral(", "))));
+        throw CliError(
+            QStringLiteral("%1 is not a property of %2; use one of %3")
+                .arg(quoted(name), control.objectName(), settable.join(QStringLiteral(", "))));
     const QMetaObject *meta = control.metaObject();
     const QMetaProperty property = meta->property(meta->indexOfProperty(name.toLatin1()));
     const std::optional<QVariant> value = propertyValue(property, text);
     if (!value)
-        throw CliError(QStringLiteral("%1 takes a %2, not '%3'")
-                           .arg(name, QString::fromLatin1(property.typeName()), text));
+        throw CliError(QStringLiteral("%1 takes a %2, not %3")
+                           .arg(name, QString::fromLatin1(property.typeName()), quoted(text)));
     try {
         property.write(&control, *value);
     } catch (const QuorvelError &e) {
-        throw CliError(QStringLiteral("%1=%2 was refused: %3").arg(name, text, e.what()));
+        throw CliError(QStringLiteral("%1=%2 was refused: %3").arg(name, quoted(text), e.what()));
     }
 }
 

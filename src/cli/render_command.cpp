@@ -3,14 +3,19 @@
 
 #include "cli/cli_host.h"
 #include "cli/data_source.h"
+#include "cli/output_file.h"
 #include "cli/property_text.h"
 #include "controls/control_factory.h"
 #include "controls/plot_control.h"
 #include "draw/qt/picture_area.h"
 
 #include <QImage>
-#include <QMetaProperty>
+#include <QImageWriter>
 #include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+#include <optional>
 
 namespace quorvel::cli {
 
@@ -22,16 +27,20 @@ const QString setOption = QStringLiteral("set");
 const QString limitsOption = QStringLiteral("limits");
 const QString areaOption = QStringLiteral("area");
 
+// The largest picture side: a PNG of 16384 × 16384 pixels already takes 1 GiB of memory.
+constexpr int LargestSide = 16384;
+
 QSize parseSize(const QString &text)
 {
     static const QRegularExpression pattern(QStringLiteral("^(\\d{1,5})[xX](\\d{1,5})$"));
     const QRegularExpressionMatch m = pattern.match(text.trimmed());
     const int w = m.hasMatch() ? m.captured(1).toInt() : 0;
     const int h = m.hasMatch() ? m.captured(2).toInt() : 0;
-    if (w < 1 || h < 1 || w > 10000 || h > 10000)
-        throw CliError(QStringLiteral("--size must be WIDTHxHEIGHT in pixels, each 1 to 10000, "
-                                      "not '%1'")
-                           .arg(text));
+    if (w < 1 || h < 1 || w > LargestSide || h > LargestSide)
+        throw CliError(QStringLiteral("--size must be WIDTHxHEIGHT in pixels, each 1 to %1, "
+                                      "not %2")
+                           .arg(LargestSide)
+                           .arg(quoted(text)));
     return {w, h};
 }
 
@@ -39,14 +48,28 @@ void applyLimits(PlotControl &control, const QString &text)
 {
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != 2)
-        throw CliError(QStringLiteral("--limits takes LO,HI, not '%1'").arg(text));
+        throw CliError(QStringLiteral("--limits takes LO,HI, not %1").arg(quoted(text)));
     const double lo = parseNumber(parts[0], QStringLiteral("the lower limit"));
     const double hi = parseNumber(parts[1], QStringLiteral("the upper limit"));
     if (!(lo < hi))
         throw CliError(QStringLiteral("--limits: the lower limit %1 must lie below the upper "
                                       "limit %2")
-                           .arg(parts[0], parts[1]));
+                           .arg(quoted(parts[0]), quoted(parts[1])));
+    if (std::fabs(lo) > std::numeric_limits<float>::max() ||
+        std::fabs(hi) > std::numeric_limits<float>::max())
+        throw CliError(
+            QStringLiteral("--limits: %1 does not fit single precision").arg(quoted(text)));
     control.SetPlotLimit(toSingle(lo), toSingle(hi));
+}
+
+/*! \brief The control's picture as a PNG: the whole control or only its drawing area. */
+void writePng(PlotControl &control, bool plotOnly, QIODevice &device)
+{
+    QImageWriter writer(&device, "png");
+    const bool written = plotOnly ? writer.write(control.drawingArea().Image())
+                                  : writer.write(control.grab().toImage());
+    if (!written)
+        throw CliError(QStringLiteral("cannot encode the picture: %1").arg(writer.errorString()));
 }
 
 } // namespace
@@ -111,41 +134,50 @@ void RenderCommand::run(const QCommandLineParser &parser, QTextStream &) const
     const QString area =
         parser.isSet(areaOption) ? parser.value(areaOption) : QStringLiteral("control");
     if (area != QLatin1String("control") && area != QLatin1String("plot"))
-        throw CliError(QStringLiteral("--area is 'control' or 'plot', not '%1'").arg(area));
+        throw CliError(QStringLiteral("--area is 'control' or 'plot', not %1").arg(quoted(area)));
+    const std::optional<QSize> size = parser.isSet(sizeOption)
+                                          ? std::optional(parseSize(parser.value(sizeOption)))
+                                          : std::nullopt;
 
     std::unique_ptr<PlotControl> control = createControl(positional.first());
     if (!control)
-        throw CliError(QStringLiteral("'%1' is not a control; use one of %2")
-                           .arg(positional.first(), controlClassNames().join(", ")));
-    QTextStream err(stderr);
-    control->setHostServices(std::make_shared<CliHost>(err));
-    control->InitProperties();
-    if (parser.isSet(sizeOption))
-        control->resize(parseSize(parser.value(sizeOption)));
-    for (const QString &assignment : parser.values(setOption))
-        applySetting(*control, assignment);
-
+        throw CliError(QStringLiteral("%1 is not a control; use one of %2")
+                           .arg(quoted(positional.first()), controlClassNames().join(", ")));
     const DataSource data = DataSource::fromParser(parser, 1, false);
+    OutputFile file(output);
+
+    const auto host = std::make_shared<CliHost>();
+    control->setHostServices(host);
+    control->InitProperties();
+    if (size)
+        control->resize(*size);
+    for (const QString &assignment : parser.values(setOption)) {
+        applySetting(*control, assignment);
+        host->raiseShownMessage();
+    }
     data.loadInto(*control);
     if (parser.isSet(limitsOption))
         applyLimits(*control, parser.value(limitsOption));
+    host->raiseShownMessage();
     qint16 result = 0;
     try {
         result = control->Plot();
     } catch (const QuorvelError &e) {
-        throw CliError(QStringLiteral("the plot failed: %1").arg(e.what()));
+        throw CliError(QStringLiteral("the plot failed: %1").arg(QString::fromUtf8(e.what())));
     }
+    host->raiseShownMessage();
     if (result != 0)
         throw CliError(QStringLiteral("Plot returned %1").arg(result));
 
     if (isVectorFile(output)) {
-        writePrintedPlot(*control, output, control->size());
-        return;
+        writePrintedPlot(*control, file.device(),
+                         output.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive),
+                         control->size());
+        host->raiseShownMessage();
+    } else {
+        writePng(*control, area == QLatin1String("plot"), file.device());
     }
-    const QImage picture =
-        area == QLatin1String("plot") ? control->drawingArea().Image() : control->grab().toImage();
-    if (!picture.save(output, "PNG"))
-        throw CliError(QStringLiteral("cannot write '%1'").arg(output));
+    file.commit();
 }
 
 } // namespace quorvel::cli

@@ -2,13 +2,13 @@
 
 #include "cli/cli_host.h"
 #include "cli/data_source.h"
+#include "cli/output_file.h"
 #include "cli/property_text.h"
 #include "controls/control_factory.h"
 #include "controls/plot_control.h"
 #include "controls/print_calls.h"
 #include "draw/qt/painter_surface.h"
 
-#include <QFile>
 #include <QPageSize>
 #include <QPdfWriter>
 
@@ -32,7 +32,8 @@ constexpr float BlockPitch = 3065; // a block is 2775 wide
 
 /*! \brief The controls of the report, created and set up in page order. */
 std::vector<std::unique_ptr<PlotControl>> reportControls(const QCommandLineParser &parser,
-                                                         const DataSource &data, QTextStream &err)
+                                                         const DataSource &data,
+                                                         const std::shared_ptr<CliHost> &host)
 {
     QStringList types = parser.values(typeOption);
     if (types.isEmpty())
@@ -41,9 +42,9 @@ std::vector<std::unique_ptr<PlotControl>> reportControls(const QCommandLineParse
     for (const QString &type : types) {
         std::unique_ptr<PlotControl> control = createControl(type);
         if (!control)
-            throw CliError(QStringLiteral("'%1' is not a control; use one of %2")
-                               .arg(type, controlClassNames().join(QStringLiteral(", "))));
-        control->setHostServices(std::make_shared<CliHost>(err));
+            throw CliError(QStringLiteral("%1 is not a control; use one of %2")
+                               .arg(quoted(type), controlClassNames().join(QStringLiteral(", "))));
+        control->setHostServices(host);
         control->InitProperties();
         controls.push_back(std::move(control));
     }
@@ -54,15 +55,18 @@ std::vector<std::unique_ptr<PlotControl>> reportControls(const QCommandLineParse
         for (const auto &control : controls) {
             if (writableProperties(*control).contains(name)) {
                 applySetting(*control, assignment);
+                host->raiseShownMessage();
                 applied = true;
             }
         }
         if (!applied)
-            throw CliError(QStringLiteral("no control of the report has a property '%1'")
-                               .arg(name.isEmpty() ? assignment : name));
+            throw CliError(QStringLiteral("no control of the report has a property %1")
+                               .arg(quoted(name.isEmpty() ? assignment : name)));
     }
-    for (const auto &control : controls)
+    for (const auto &control : controls) {
         data.loadInto(*control);
+        host->raiseShownMessage();
+    }
     return controls;
 }
 
@@ -130,11 +134,12 @@ void ReportCommand::run(const QCommandLineParser &parser, QTextStream &) const
     if (parser.positionalArguments().size() > 1)
         throw CliError(QStringLiteral("report takes DATA only, not %1 arguments")
                            .arg(parser.positionalArguments().size()));
-    QTextStream err(stderr);
     const DataSource data = DataSource::fromParser(parser, 0, false);
-    const auto controls = reportControls(parser, data, err);
+    OutputFile file(output);
+    const auto host = std::make_shared<CliHost>();
+    const auto controls = reportControls(parser, data, host);
 
-    QPdfWriter pdf(output);
+    QPdfWriter pdf(&file.device());
     pdf.setResolution(1200);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -152,10 +157,10 @@ void ReportCommand::run(const QCommandLineParser &parser, QTextStream &) const
                                .arg(control.objectName(), QString::fromUtf8(error.what())));
         }
         control.setPrinterObj(nullptr);
+        host->raiseShownMessage();
     }
     surface.EndDoc();
-    if (!QFile::exists(output) || QFile(output).size() == 0)
-        throw CliError(QStringLiteral("cannot write '%1'").arg(output));
+    file.commit();
 }
 
 } // namespace quorvel::cli

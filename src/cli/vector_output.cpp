@@ -6,12 +6,12 @@
 #include "draw/qt/painter_surface.h"
 #include "model/numeric.h"
 
-#include <QFile>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
-#include <memory>
+#include <algorithm>
+#include <cmath>
 
 namespace quorvel::cli {
 
@@ -21,15 +21,31 @@ constexpr double ScreenDpi = 96;
 constexpr double TwipsPerPixel = 1440 / ScreenDpi;
 constexpr int PdfDpi = 1200;
 constexpr float Margin = 60; // around the printed frame, 1/1440 inch
+// The largest page side printed at its own size, in 1/1440 inch: print coordinates are 16-bit
+// numbers, and the controls add their frame and labels around the rectangle they are given.
+constexpr double LargestPrintedSide = 30000;
+
+/*! \brief How many times smaller than \a size the plot is printed, so that its coordinates
+ *         fit. */
+int magnificationFor(QSize size)
+{
+    const double side = std::max(size.width(), size.height()) * TwipsPerPixel;
+    return toInt32(std::ceil(side / LargestPrintedSide));
+}
 
 /*! \brief Prints the plot onto \a surface, filling \a size pixels. */
-void printPlot(PlotControl &control, PlotSurface &surface, QSize size)
+void printPlot(PlotControl &control, PainterSurface &surface, QSize size)
 {
+    const int magnification = magnificationFor(size);
+    surface.setMagnification(magnification);
     PlotSurface *previous = control.PrinterObj();
     control.setPrinterObj(&surface);
-    const float width = static_cast<float>(size.width() * TwipsPerPixel) - 2 * Margin;
+    const auto side = [&](int pixels) {
+        return static_cast<float>(pixels * TwipsPerPixel / magnification);
+    };
+    const float width = side(size.width()) - 2 * Margin;
     // The frame's title takes a text height above the rectangle.
-    const float height = static_cast<float>(size.height() * TwipsPerPixel) - 2 * Margin - 240;
+    const float height = side(size.height()) - 2 * Margin - 240;
     std::optional<double> result;
     try {
         result = callPrintPlot(control, "PrintPlot", Margin, Margin, width, height);
@@ -56,29 +72,28 @@ bool isVectorFile(const QString &file)
            file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
 }
 
-void writePrintedPlot(PlotControl &control, const QString &file, QSize size)
+void writePrintedPlot(PlotControl &control, QIODevice &device, bool svg, QSize size)
 {
-    if (file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-        QPdfWriter pdf(file);
+    if (!svg) {
+        QPdfWriter pdf(&device);
         pdf.setResolution(PdfDpi);
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setPageSize(
             QPageSize(QSizeF(size.width() * 72.0 / ScreenDpi, size.height() * 72.0 / ScreenDpi),
                       QPageSize::Point, QString(), QPageSize::ExactMatch));
+        pdf.setTitle(control.PlotCaption());
         PainterSurface surface(&pdf, SurfaceKind::Other);
         printPlot(control, surface, size);
-    } else {
-        QSvgGenerator svg;
-        svg.setFileName(file);
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setResolution(static_cast<int>(ScreenDpi));
-        svg.setTitle(control.PlotCaption());
-        PainterSurface surface(&svg, SurfaceKind::Other);
-        printPlot(control, surface, size);
+        return;
     }
-    if (!QFile::exists(file) || QFile(file).size() == 0)
-        throw CliError(QStringLiteral("cannot write '%1'").arg(file));
+    QSvgGenerator generator;
+    generator.setOutputDevice(&device);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setResolution(static_cast<int>(ScreenDpi));
+    generator.setTitle(control.PlotCaption());
+    PainterSurface surface(&generator, SurfaceKind::Other);
+    printPlot(control, surface, size);
 }
 
 } // namespace quorvel::cli

@@ -3,6 +3,8 @@
 #include <QSize>
 #include <QString>
 
+class QIODevice;
+
 namespace quorvel {
 class PlotControl;
 }
@@ -14,10 +16,10 @@ bool isVectorFile(const QString &file);
 
 /*!
  * \brief Writes what \a control's PrintPlot prints (frame, caption, plot, wafer style box) as
- *        vector graphics into the PDF page or SVG picture \a file of \a size pixels at 96 dots
- *        per inch. Raises CliError when the control cannot print or the file cannot be
- *        written.
+ *        vector graphics onto \a device: a PDF page, or with \a svg an SVG picture, of \a size
+ *        pixels at 96 dots per inch. A page too large for print coordinates is printed
+ *        smaller and enlarged to fill it. Raises CliError when the control cannot print.
  */
-void writePrintedPlot(PlotControl &control, const QString &file, QSize size);
+void writePrintedPlot(PlotControl &control, QIODevice &device, bool svg, QSize size);
 
 } // namespace quorvel::cli

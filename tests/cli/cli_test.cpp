@@ -2,6 +2,8 @@
 // standard output, standard error and exit status. Expected statistics and interpolated values
 // come from a straightforward double-precision computation in this file, not from the library.
 
+#include "tool_run.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -31,53 +33,6 @@ static void PrintTo(const QString &s, std::ostream *os)
 }
 
 namespace {
-
-// ---- Running the tool -----------------------------------------------------------------------
-
-struct ToolRun {
-    int exitCode = -1; // -1 when the tool did not exit normally (crash, sanitizer abort)
-    QString out;
-    QString err;
-};
-
-std::ostream &operator<<(std::ostream &os, const ToolRun &r)
-{
-    return os << "exit " << r.exitCode << "\nstdout:\n"
-              << r.out.toStdString() << "stderr:\n"
-              << r.err.toStdString();
-}
-
-ToolRun runTool(const QStringList &args)
-{
-    QProcess process;
-    process.setProgram(QStringLiteral(QUORVEL_CLI_PATH));
-    process.setArguments(args);
-    process.start();
-    ToolRun run;
-    if (!process.waitForFinished(-1)) {
-        run.err = process.errorString();
-        return run;
-    }
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    if (process.exitStatus() == QProcess::NormalExit)
-        run.exitCode = process.exitCode();
-    return run;
-}
-
-// Bad input: status 2, nothing on standard output, one message line on standard error.
-void expectBadInput(const ToolRun &run, const QString &expectedWords)
-{
-    EXPECT_EQ(run.exitCode, 2) << run;
-    EXPECT_TRUE(run.out.isEmpty()) << run;
-    EXPECT_TRUE(run.err.startsWith(QLatin1String("quorvel"))) << run;
-    EXPECT_TRUE(run.err.endsWith(QLatin1Char('\n')) && run.err.count(QLatin1Char('\n')) == 1)
-        << "expected exactly one line on stderr\n"
-        << run;
-    EXPECT_TRUE(run.err.contains(expectedWords, Qt::CaseInsensitive))
-        << "stderr lacks '" << expectedWords.toStdString() << "'\n"
-        << run;
-}
 
 // ---- Data sets and their files --------------------------------------------------------------
 
@@ -608,8 +563,8 @@ TEST(CliBadInput, ExitTwoWithOneMessageAndNoOutput)
         {"word in csv", {"interpolate", "@word.csv", "0", "0"}, "line 2: 'abc' is not a number"},
         {"four csv fields", {"stats", "@four_fields.csv"}, "line 2"},
         {"no separator", {"stats", "@spaces.csv"}, "line 1"},
-        {"csv nan", {"stats", "@nan.csv"}, "line 2: 'nan' is not a finite"},
-        {"csv inf", {"stats", "@inf.csv"}, "line 3: '-inf' is not a finite"},
+        {"csv nan", {"stats", "@nan.csv"}, "line 2: 'nan' is not a number"},
+        {"csv inf", {"stats", "@inf.csv"}, "line 3: '-inf' is not a number"},
         {"csv beyond single", {"stats", "@beyond_single.csv"}, "line 2: '1e39' is not a finite"},
         {"csv header only", {"stats", "@header_only.csv"}, "no sites"},
         {"empty csv", {"stats", "@empty.csv"}, "no sites"},

@@ -1,6 +1,8 @@
 // quorvel render to PDF and SVG, and quorvel report: real documents, checked as files and as
 // the pages a viewer shows.
 
+#include "tool_run.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -8,24 +10,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <utility>
+
 namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    QString err;
-};
-
-ToolRun tool(const QStringList &args)
-{
-    QProcess process;
-    process.start(QStringLiteral(QUORVEL_CLI_PATH), args);
-    ToolRun run;
-    if (!process.waitForFinished(-1))
-        return run;
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return run;
-}
 
 QByteArray contents(const QString &file)
 {
@@ -47,13 +34,14 @@ int pdfPages(const QString &file)
     return -1;
 }
 
-/*! \brief Page \a page of \a pdf rendered at 50 dots per inch. */
-QImage pdfPage(const QString &pdf, int page, const QString &dir)
+/*! \brief Page \a page of \a pdf rendered at \a dpi dots per inch. */
+QImage pdfPage(const QString &pdf, int page, const QString &dir, int dpi = 50)
 {
     const QString prefix = dir + QStringLiteral("/page");
     QProcess ppm;
-    ppm.start(QStringLiteral("pdftoppm"), {"-png", "-r", "50", "-f", QString::number(page), "-l",
-                                           QString::number(page), "-singlefile", pdf, prefix});
+    ppm.start(QStringLiteral("pdftoppm"),
+              {"-png", "-r", QString::number(dpi), "-f", QString::number(page), "-l",
+               QString::number(page), "-singlefile", pdf, prefix});
     if (!ppm.waitForFinished(-1) || ppm.exitCode() != 0)
         return {};
     return QImage(prefix + QStringLiteral(".png"));
@@ -77,7 +65,7 @@ TEST(CliPrintOutput, RenderWritesVectorPdfAndSvg)
         const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(type));
         const QString svg = dir.filePath(QStringLiteral("%1.svg").arg(type));
         for (const QString &file : {pdf, svg}) {
-            const ToolRun run = tool({"render", type, "sample", "-o", file});
+            const ToolRun run = runTool({"render", type, "sample", "-o", file});
             ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         }
         const QByteArray pdfBytes = contents(pdf);
@@ -93,12 +81,44 @@ TEST(CliPrintOutput, RenderWritesVectorPdfAndSvg)
     }
 }
 
+// Pages larger than print coordinates can address: the plot is printed on a page half the
+// size and enlarged, so the large page shows the same picture as the small one.
+TEST(CliPrintOutput, LargePagesShowTheSmallerPageEnlarged)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char *type : {"Plot2DC", "LineScan"}) {
+        SCOPED_TRACE(type);
+        const QString large = dir.filePath("large.pdf");
+        const QString small = dir.filePath("small.pdf");
+        const QString svg = dir.filePath("large.svg");
+        for (const auto &[file, size] :
+             {std::pair{large, "3000x2400"}, std::pair{small, "1500x1200"},
+              std::pair{svg, "4000x4000"}}) {
+            const ToolRun run = runTool({"render", type, "sample", "--size", size, "-o", file});
+            ASSERT_EQ(run.exitCode, 0) << run;
+        }
+        EXPECT_TRUE(contents(svg).contains(R"(viewBox="0 0 4000 4000")"));
+        const QImage largePage = pdfPage(large, 1, dir.path(), 25);
+        const QImage smallPage = pdfPage(small, 1, dir.path(), 50);
+        // Both about 781 × 625 pixels; the renderer may round the two page sizes apart.
+        const QSize common = largePage.size().boundedTo(smallPage.size());
+        ASSERT_GT(common.width(), 770);
+        int differing = 0;
+        for (int y = 0; y < common.height(); ++y)
+            for (int x = 0; x < common.width(); ++x)
+                differing += largePage.pixel(x, y) != smallPage.pixel(x, y) ? 1 : 0;
+        EXPECT_GT(nonWhitePixels(largePage), 2000);
+        EXPECT_LT(differing, common.width() * common.height() / 100);
+    }
+}
+
 TEST(CliPrintOutput, ReportHasOnePagePerType)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString all = dir.filePath("all.pdf");
-    ToolRun run = tool({"report", "sample", "-o", all, "--unit", "nm"});
+    ToolRun run = runTool({"report", "sample", "-o", all, "--unit", "nm"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(pdfPages(all), 9);
     for (int page : {1, 9}) {
@@ -109,8 +129,8 @@ TEST(CliPrintOutput, ReportHasOnePagePerType)
     }
 
     const QString two = dir.filePath("two.pdf");
-    run = tool({"report", "sample", "-o", two, "--type", "Histo", "--type", "plot2dn", "--set",
-                "Resolution=20"});
+    run = runTool({"report", "sample", "-o", two, "--type", "Histo", "--type", "plot2dn", "--set",
+                   "Resolution=20"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(pdfPages(two), 2);
 
@@ -124,7 +144,7 @@ TEST(CliPrintOutput, ReportHasOnePagePerType)
     };
     for (const auto &c : bad) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
-        run = tool(c.args);
+        run = runTool(c.args);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.words))) << run.err.toStdString();
     }

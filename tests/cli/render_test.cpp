@@ -1,30 +1,17 @@
 // quorvel render, run as a user runs it: the real executable writing real pictures.
 
+#include "tool_run.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
 
-struct RenderRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-RenderRun render(const QStringList &args)
+ToolRun render(const QStringList &args)
 {
-    QProcess process;
-    process.start(QStringLiteral(QUORVEL_CLI_PATH), QStringList{"render"} + args);
-    RenderRun run;
-    if (!process.waitForFinished(-1))
-        return run;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return run;
+    return runTool(QStringList{"render"} + args);
 }
 
 TEST(CliRender, ControlsPlotTheSampleToPictures)
@@ -53,7 +40,7 @@ TEST(CliRender, ControlsPlotTheSampleToPictures)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
         const QString file = dir.filePath(QStringLiteral("plot%1.png").arg(n++));
-        const RenderRun run = render(c.args + QStringList{"-o", file});
+        const ToolRun run = render(c.args + QStringList{"-o", file});
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
         const QImage picture(file);
@@ -68,7 +55,7 @@ TEST(CliRender, PlotAreaAloneShowsTheMapWithTheChosenColors)
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath("map.png");
     // The highest interval in yellow: the sample's peak sits at the centre.
-    const RenderRun run =
+    const ToolRun run =
         render({"Plot2D", "sample", "--area", "plot", "--set", "IntervalColor0=0x00FFFF", "--set",
                 "IntervalColor1=0x00FFFF", "-o", file});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -76,18 +63,6 @@ TEST(CliRender, PlotAreaAloneShowsTheMapWithTheChosenColors)
     ASSERT_FALSE(map.isNull());
     EXPECT_EQ(map.pixel(map.width() / 2 + 3, map.height() / 2 + 3), qRgb(255, 255, 0));
     EXPECT_EQ(map.pixel(1, 1), qRgb(255, 255, 255));
-}
-
-TEST(CliRender, MessagesGoToStandardErrorAndTheDrawingGoesOn)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString file = dir.filePath("coarse.png");
-    const RenderRun run = render(
-        {"Plot2D", "sample", "--set", "Resolution=10", "--set", "TestDiameter=30", "-o", file});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(run.err.contains("Maximal possible resolution is 7.5 mm")) << run.err.toStdString();
-    EXPECT_FALSE(QImage(file).isNull());
 }
 
 TEST(CliRender, BadInputIsRefusedWithOneMessage)
@@ -116,7 +91,7 @@ TEST(CliRender, BadInputIsRefusedWithOneMessage)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
-        const RenderRun run = render(c.args);
+        const ToolRun run = render(c.args);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();

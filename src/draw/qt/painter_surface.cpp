@@ -304,12 +304,12 @@ float PainterSurface::PixelSizeY() const
 
 double PainterSurface::deviceWidth() const
 {
-    return m_device ? std::max(0, m_device->width()) : 0;
+    return m_device ? std::max(0, m_device->width()) / m_magnification : 0;
 }
 
 double PainterSurface::deviceHeight() const
 {
-    return m_device ? std::max(0, m_device->height()) : 0;
+    return m_device ? std::max(0, m_device->height()) / m_magnification : 0;
 }
 
 QPainter *PainterSurface::activePainter()
@@ -325,6 +325,8 @@ QPainter *PainterSurface::activePainter()
         return nullptr;
     }
     m_painter.setRenderHint(QPainter::Antialiasing, false);
+    if (m_magnification > 1)
+        m_painter.scale(m_magnification, m_magnification);
     return &m_painter;
 }
 

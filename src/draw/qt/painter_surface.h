@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
@@ -77,6 +78,16 @@ public:
     void setBackgroundPicture(const QImage &picture);
     void clearBackgroundPicture();
 
+    /*!
+     * \brief Draws everything \a factor times larger (at least 1): the surface offers a device
+     *        \a factor times smaller in each direction at the same resolution and the painter
+     *        scales the drawing up. A page larger than print coordinates can address is
+     *        printed this way as the same picture on a smaller page, enlarged. Takes effect
+     *        from the next painter begun (after flush() or EndDoc()).
+     */
+    void setMagnification(int factor) { m_magnification = std::max(1, factor); }
+    int magnification() const { return m_magnification; }
+
     /*! \brief The palette system colors are resolved in. */
     const QPalette &palette() const { return m_palette; }
     void setPalette(const QPalette &palette) { m_palette = palette; }
@@ -140,6 +151,7 @@ private:
     SurfaceKind m_kind = SurfaceKind::Other;
     QPainter m_painter;
     bool m_beginFailed = false;
+    int m_magnification = 1;
     QImage m_backgroundPicture;
     QPalette m_palette;
     QPolygon m_polygon; // reused by every polygon to spare an allocation each
