@@ -82,8 +82,8 @@ RenderCommand::RenderCommand()
                   "and saves the whole control or only its drawing area as a PNG picture;\n"
                   "OUT.pdf and OUT.svg hold what the control prints (frame, caption, plot,\n"
                   "wafer style box) as vector graphics, the size of the control.\n"
-                  "A message the control would show goes to standard error; its options\n"
-                  "dialog is not shown.")
+                  "A message the control shows ends the run as a failure (exit status 2);\n"
+                  "its options dialog is not shown. The file is written only when complete.")
                   .arg(controlClassNames().join(QStringLiteral(", "))))
 {
 }
