@@ -1,5 +1,6 @@
 #include "model/data_exchange.h"
 
+#include "model/number_text.h"
 #include "model/wafer.h"
 
 #include <algorithm>
@@ -70,16 +71,16 @@ DataFileBlocks readDataFileBlocks(const std::string &path, std::int32_t n)
         throw InvalidArgumentError("a data file cannot hold " + std::to_string(n) + " sites");
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
-        throw FileError("cannot read the data file '" + path + "': it is a directory");
+        throw FileError("cannot read the data file " + quotedText(path) + ": it is a directory");
     std::ifstream file(path, std::ios::binary); // closed on every path by its destructor
     if (!file)
-        throw FileError("cannot open the data file '" + path + "'");
+        throw FileError("cannot open the data file " + quotedText(path));
 
     const std::size_t count = static_cast<std::size_t>(n);
     std::vector<unsigned char> bytes(24 * count, 0); // what the file lacks stays 0
     file.read(reinterpret_cast<char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (file.bad())
-        throw FileError("cannot read the data file '" + path + "'");
+        throw FileError("cannot read the data file " + quotedText(path));
     // A number the file holds only in part reads as 0, like the numbers it lacks entirely.
     const auto whole = static_cast<std::size_t>(file.gcount()) / 8 * 8;
     std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(whole), bytes.end(), 0);
