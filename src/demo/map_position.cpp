@@ -20,11 +20,12 @@ namespace quorvel::demo {
 
 namespace {
 
-/*! \brief The span in mm of the raster a map with \a resolution draws. */
-double rasterSpan(double testDiameter, double resolution)
+/*! \brief The span in mm of the raster a map with \a resolution draws over \a pixels device
+ *         pixels. */
+double rasterSpan(double testDiameter, double resolution, double pixels)
 {
     // 0 is the control's default, which it sets to 5 before every drawing.
-    return fitMapRaster(testDiameter, resolution == 0 ? 5.0 : resolution).span();
+    return fitVisibleMapRaster(testDiameter, resolution == 0 ? 5.0 : resolution, pixels).span();
 }
 
 /*! \brief A coordinate in mm with one decimal, without a sign on zero. */
@@ -142,12 +143,13 @@ MapPositionTracker::Placement MapPositionTracker::placementFor(QSizeF picture) c
         placement.centre = QPointF(roundHalfEven(w / 2.0), roundHalfEven(h / 2.0));
         return placement;
     }
+    // The maps keep 3 pixels free on each side.
+    const double pixels = std::min(w, h) - 6.0;
     double span = testDiameter; // the value plot fits the test disc
     if (const auto *plot = qobject_cast<const Plot2D *>(m_map))
-        span = rasterSpan(testDiameter, plot->Resolution());
+        span = rasterSpan(testDiameter, plot->Resolution(), pixels);
     else if (const auto *sigma = qobject_cast<const Plot2DS *>(m_map))
-        span = rasterSpan(testDiameter, sigma->Resolution());
-    // The maps keep 3 pixels free on each side.
+        span = rasterSpan(testDiameter, sigma->Resolution(), pixels);
     placement.scale = std::min((w - 6.0) / span, (h - 6.0) / span);
     placement.centre = QPointF(w / 2.0, h / 2.0);
     return placement;

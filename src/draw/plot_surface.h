@@ -93,6 +93,11 @@ public:
     virtual float PixelSizeX() const = 0;
     virtual float PixelSizeY() const = 0;
 
+    /*! \brief How many device pixels a length of \a length in the current unit covers, across
+     *         and down: what a renderer can show in it. */
+    double devicePixelsX(double length) const { return length / unitX(); }
+    double devicePixelsY(double length) const { return length / unitY(); }
+
     virtual SurfaceKind kind() const = 0;
     bool isPrinter() const { return kind() == SurfaceKind::Printer; }
     bool isPictureArea() const { return kind() == SurfaceKind::PictureArea; }

@@ -222,8 +222,9 @@ public:
                             float top, float width, float height, std::int16_t ShowDispl);
 
     /*! \brief The conversion grid of \a reso for the loaded data, with the interpolated
-     *         value at every point, kept within the range of the site values. */
-    ConversionGrid BuildConversionGrid(std::int16_t reso) const;
+     *         value at every point, kept within the range of the site values; at most
+     *         \a mostRings rings (at least one), as a drawing too small for more asks. */
+    ConversionGrid BuildConversionGrid(std::int16_t reso, std::int32_t mostRings = 10) const;
 
     /*!
      * \brief Draws the data set as a relief: a grid over the wafer turned by \a alp2 degrees,

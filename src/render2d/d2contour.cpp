@@ -1,12 +1,14 @@
 #include "render2d/contour.h"
 
 #include "draw/plot_surface.h"
+#include "draw/visible_grid.h"
 #include "model/wafer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 
 namespace quorvel {
 
@@ -42,6 +44,30 @@ std::int32_t ringCount(std::int16_t reso, float sites)
             return r;
     }
     return MaxRings;
+}
+
+/*!
+ * \brief The line distance traced for the distance \a d: \a d itself while the levels between
+ *        \a low and \a high are no more than the device pixels across the disc of \a radius
+ *        surface units, otherwise the multiple of \a d that brings them down to that.
+ *
+ * Denser lines merge on the device; every k-th of them (up to the rounding of their sums)
+ * shows the same picture for a fraction of the work.
+ */
+float visibleDistance(const PlotSurface &plot, std::int16_t radius, float d, float low, float high)
+{
+    const double levels = (double{high} - low) / d;
+    const double pixels = plot.devicePixelsX(2.0 * radius);
+    const std::int32_t merged = cellsPerVisibleCell(pixels / levels);
+    return merged == 1 ? d : toSingle(double{d} * merged);
+}
+
+/*! \brief The most rings a conversion grid over a test circle of \a radiusPixels device
+ *         pixels shows: its outer ring of 8 points per ring keeps them a device pixel apart. */
+std::int32_t visibleRings(double radiusPixels)
+{
+    const double eighthTurn = std::numbers::pi / 4.0;
+    return std::max(visibleCells(eighthTurn * radiusPixels), std::int32_t{1});
 }
 
 /*! \brief Where the grid lands on the surface: the centre (xm, ym) and s units per mm. */
@@ -121,10 +147,10 @@ double levelLimit(float first, float bound, float d)
 
 } // namespace
 
-ConversionGrid wafer::BuildConversionGrid(std::int16_t reso) const
+ConversionGrid wafer::BuildConversionGrid(std::int16_t reso, std::int32_t mostRings) const
 {
     ConversionGrid grid;
-    const std::int32_t r = ringCount(reso, Nop);
+    const std::int32_t r = std::max(std::min(ringCount(reso, Nop), mostRings), std::int32_t{1});
     grid.rings = r;
     const std::size_t side = 2 * static_cast<std::size_t>(r) + 1;
     const std::size_t points = side * side;
@@ -208,7 +234,10 @@ ContourResult wafer::D2Contour(PlotSurface &Plot, std::int16_t Radius, float dis
         at.ym = toInt16(hb / 2.0);
     }
 
-    const ConversionGrid grid = BuildConversionGrid(reso);
+    // The grid is no finer than the test circle's device pixels.
+    const double testRadius = at.s * test_diam / 2.0;
+    const ConversionGrid grid =
+        BuildConversionGrid(reso, visibleRings(Plot.devicePixelsX(testRadius)));
 
     Plot.setFillColor(White);
     Plot.setDrawStyle(DrawSolid);
@@ -247,6 +276,7 @@ ContourResult wafer::D2Contour(PlotSurface &Plot, std::int16_t Radius, float dis
         d = std::fabs(mini) * p;
     if (range / 10000.0f > d)
         return ContourResult::DistanceTooSmall;
+    d = visibleDistance(Plot, Radius, d, mini, maximal);
 
     if (colored == ColorPlot)
         Plot.setForeColor(colorFromSingle(ColS2));

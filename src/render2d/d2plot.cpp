@@ -210,7 +210,11 @@ void wafer::D2Plot(PlotSurface &Plot, double Resolution, std::int16_t PlotStyle,
             f.markArm = toInt16(6.0 * Plot.PixelSizeX());
         }
     });
-    step([&] { raster = fitMapRaster(test_diam, Resolution); });
+    step([&] {
+        // The raster spans the smaller side of the area less the margins.
+        const double pixels = std::min(f.width, f.height) - 6.0;
+        raster = fitVisibleMapRaster(test_diam, Resolution, pixels);
+    });
     step([&] {
         const double span = raster.span();
         f.scale = std::min(checkedDivide(f.width - 6.0, span), checkedDivide(f.height - 6.0, span));

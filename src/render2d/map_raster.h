@@ -1,7 +1,9 @@
 #pragma once
 
+#include "draw/visible_grid.h"
 #include "model/numeric.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace quorvel {
@@ -19,6 +21,10 @@ struct MapRaster {
     double span() const { return 2.0 * n * res; }
 };
 
+/*! \brief The fewest and the most cells of a map raster from the centre to the edge. */
+inline constexpr std::int32_t MapRasterFewest = 4;
+inline constexpr std::int32_t MapRasterMost = 100;
+
 /*!
  * \brief The raster for cells of \a resolution mm over a test circle of \a testDiameter mm:
  *        4 to 100 cells from the centre to the edge; outside that the cells are resized to
@@ -34,14 +40,34 @@ inline MapRaster fitMapRaster(double testDiameter, double resolution)
     } catch (const OverflowError &) {
         raster.n = 0;
     }
-    if (raster.n < 4) {
-        raster.n = 4;
+    if (raster.n < MapRasterFewest) {
+        raster.n = MapRasterFewest;
         raster.res = testDiameter / 8.0;
-    } else if (raster.n > 100) {
-        raster.n = 100;
+    } else if (raster.n > MapRasterMost) {
+        raster.n = MapRasterMost;
         raster.res = testDiameter / 200.0;
     }
     return raster;
+}
+
+/*!
+ * \brief The raster a map spanning \a pixels device pixels draws for \a resolution: the one
+ *        of fitMapRaster(), unless its cells would be smaller than a device pixel.
+ *
+ * A finer resolution, also one so fine that its cell count overflows, is coarsened first to
+ * the finest raster whose cells cover a device pixel each (a raster of 2n cells spans the
+ * map's pixels exactly), so that no node is interpolated that the map cannot show. The
+ * coarsest raster stays the bound below. Resolutions that are not positive numbers are left
+ * to fitMapRaster().
+ */
+inline MapRaster fitVisibleMapRaster(double testDiameter, double resolution, double pixels)
+{
+    const std::int32_t shown = std::clamp(visibleCells(pixels) / 2, MapRasterFewest, MapRasterMost);
+    // The cells from the centre to the edge the resolution asks for, before any bound.
+    const double wanted = roundHalfEven(testDiameter / 2.0 / resolution);
+    if (resolution > 0.0 && wanted > shown)
+        resolution = testDiameter / (2.0 * shown);
+    return fitMapRaster(testDiameter, resolution);
 }
 
 } // namespace quorvel

@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -84,6 +86,35 @@ struct Point {
     double x = 0, y = 0;
 };
 
+/*! \brief The eight corners of a bar in whole device pixels, as its faces are handed over. */
+using DeviceCorners = std::array<DevicePoint, 8>;
+
+struct DeviceCornersHash {
+    std::size_t operator()(const DeviceCorners &corners) const noexcept
+    {
+        std::uint64_t h = 0;
+        for (const DevicePoint &p : corners) {
+            h = h * 1000003u + static_cast<std::uint32_t>(p.x);
+            h = h * 1000003u + static_cast<std::uint32_t>(p.y);
+        }
+        return static_cast<std::size_t>(h ^ (h >> 32));
+    }
+};
+
+/*! \brief \a corners in whole device pixels, rounded as the faces are; nothing when one of
+ *         them does not fit. */
+std::optional<DeviceCorners> deviceCorners(const std::array<Point, 8> &corners)
+{
+    DeviceCorners pixels;
+    try {
+        for (std::size_t c = 0; c < corners.size(); ++c)
+            pixels[c] = {toInt32(corners[c].x), toInt32(corners[c].y)};
+    } catch (const OverflowError &) {
+        return std::nullopt;
+    }
+    return pixels;
+}
+
 /*! \brief A face of a bar: four of its corners, base corners 0 .. 3 (P1 .. P4) and top
  *         corners 4 .. 7 (T1 .. T4). */
 using Face = std::array<std::size_t, 4>;
@@ -159,7 +190,10 @@ public:
 
     void paint(const std::vector<SiteRow> &rows)
     {
+        const std::vector<bool> covered = coveredBars(rows);
         for (auto k = rows.size(); k-- > 0;) {
+            if (covered[k])
+                continue;
             paintBar(rows[k]);
             if (m_s.refreshEachBar)
                 m_plot.Refresh(); // the plot builds up bar by bar
@@ -167,7 +201,9 @@ public:
     }
 
 private:
-    void paintBar(const SiteRow &site)
+    /*! \brief The corners of the bar of \a site on the surface, base P1 .. P4 then top
+     *         T1 .. T4. */
+    std::array<Point, 8> cornersOf(const SiteRow &site) const
     {
         const View &v = m_s.view;
         const Footprint &f = m_s.foot;
@@ -183,7 +219,33 @@ private:
         }};
         for (std::size_t c = 0; c < 4; ++c)
             corners[c + 4] = {corners[c].x, corners[c].y - h};
+        return corners;
+    }
 
+    /*!
+     * \brief Marks the bars that a nearer bar paints over pixel for pixel: the same corners in
+     *        whole device pixels give the same faces, drawn later with the same pen.
+     *
+     * Bars closer together than a device pixel, as wide footprints shrink the wafer to a few
+     * pixels, then cost one bar each instead of every hidden one. A bar whose corners do not
+     * convert is never marked; its faces fail as they always do.
+     */
+    std::vector<bool> coveredBars(const std::vector<SiteRow> &rows) const
+    {
+        std::vector<bool> covered(rows.size(), false);
+        std::unordered_set<DeviceCorners, DeviceCornersHash> nearer;
+        nearer.reserve(rows.size());
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const std::optional<DeviceCorners> corners = deviceCorners(cornersOf(rows[k]));
+            if (corners)
+                covered[k] = !nearer.insert(*corners).second;
+        }
+        return covered;
+    }
+
+    void paintBar(const SiteRow &site)
+    {
+        const std::array<Point, 8> corners = cornersOf(site);
         const int band = intervalIndex(site.value, m_s.bandTop, m_s.bandWidth);
         const Color color = m_s.colors[static_cast<std::size_t>(band - 1)];
         for (const Face &face : m_s.faces)

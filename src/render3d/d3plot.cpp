@@ -2,9 +2,11 @@
 #include "draw/grid_walk.h"
 #include "draw/plot_surface.h"
 #include "draw/target_area.h"
+#include "draw/visible_grid.h"
 #include "model/steps.h"
 #include "model/wafer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -62,17 +64,42 @@ struct Grid {
     double v(std::int32_t j) const { return (ny - j) * double{resy}; }
 };
 
+/*! \brief The fewest nodes on each side of the centre, and the most a 16-bit count holds. */
+constexpr std::int32_t FewestNodes = 6;
+constexpr std::int32_t MostNodes = 32767;
+
 /*! \brief Nodes on each side of the centre for spacing \a res: round(diameter / 2 / res + 2),
  *         at least 6 (the spacing then an eighth of the diameter). */
 void fitAxis(Runner &step, float testDiameter, std::int32_t &n, float &res)
 {
     step([&] { n = toInt16(checkedDivide(testDiameter / 2.0, res) + 2.0); });
     step([&] {
-        if (n < 6) {
-            n = 6;
+        if (n < FewestNodes) {
+            n = FewestNodes;
             res = testDiameter / 8.0f;
         }
     });
+}
+
+/*! \brief One axis of a grid as fitAxis lays it out for a positive spacing, the node count as
+ *         a real without the 16-bit limit. */
+struct AxisLayout {
+    double n = 0;
+    float res = 0;
+};
+
+AxisLayout axisLayout(float testDiameter, float res)
+{
+    const double n = roundHalfEven(testDiameter / 2.0 / res + 2.0);
+    if (n < FewestNodes)
+        return {FewestNodes, testDiameter / 8.0f};
+    return {n, res};
+}
+
+/*! \brief The spacing for which fitAxis lays out \a n nodes on each side of the centre. */
+float spacingForNodes(float testDiameter, std::int32_t n)
+{
+    return toSingle(testDiameter / (2.0 * (n - 2)));
 }
 
 /*! \brief The view: the grid turned by alpha, the wafer by phi (delta = phi - alpha relative
@@ -83,8 +110,10 @@ struct View {
     double cosT = 0, sinT = 1;
 };
 
-/*! \brief Pixels per mm that fit the turned grid and the tallest value into \a area. */
-double fitScale(const Area &area, const Grid &g, const View &v, float fwscal)
+/*! \brief Pixels per mm that fit the turned grid \a g (a Grid, or a grid whose node counts
+ *         are reals) and the tallest value into \a area. */
+template <typename AnyGrid>
+double fitScale(const Area &area, const AnyGrid &g, const View &v, float fwscal)
 {
     const double across = std::abs(g.resx * v.cosA) * g.nx + std::abs(g.resy * v.sinA) * g.ny;
     const double sw = checkedDivide((area.width - 6.0) / 2.0, across);
@@ -93,6 +122,55 @@ double fitScale(const Area &area, const Grid &g, const View &v, float fwscal)
     const double deep = std::abs(g.resx * v.sinA) * g.nx + std::abs(g.resy * v.cosA) * g.ny;
     const double sh = checkedDivide(area.height - 6.0, 2.0 * v.sinT * deep + fwscal * v.cosT);
     return sw < sh ? sw : sh;
+}
+
+/*! \brief A grid laid out from two spacings, its node counts as reals. */
+struct GridLayout {
+    double nx = 0, ny = 0;
+    float resx = 0, resy = 0;
+};
+
+/*!
+ * \brief Coarsens the spacings \a resx and \a resy so that no cell of the relief is smaller
+ *        than a device pixel, before anything of the grid is computed.
+ *
+ * A cell is measured along its shorter side in the plane of the grid, at the scale the
+ * drawing fits the grid into \a area with. When the wanted grid has smaller cells, both
+ * spacings are raised to at least the spacing of the grid with the most nodes whose cells
+ * still cover a device pixel (the fewest nodes when none does); a spacing already coarser
+ * keeps its value. Spacings that are not positive numbers are left to fitAxis.
+ */
+void boundToDevicePixels(const Area &area, const View &view, float fwscal, float testDiameter,
+                         float &resx, float &resy)
+{
+    if (!(resx > 0.0f && resy > 0.0f))
+        return;
+    const auto cellPixels = [&](float wantedX, float wantedY) {
+        const AxisLayout x = axisLayout(testDiameter, wantedX);
+        const AxisLayout y = axisLayout(testDiameter, wantedY);
+        try {
+            const double scale = fitScale(area, GridLayout{x.n, y.n, x.res, y.res}, view, fwscal);
+            return std::min(x.res, y.res) * scale;
+        } catch (const QuorvelError &) {
+            return 0.0; // a grid the area cannot hold shows nothing
+        }
+    };
+    if (showsCell(cellPixels(resx, resy)))
+        return;
+    const auto shows = [&](std::int32_t n) {
+        const float spacing = spacingForNodes(testDiameter, n);
+        return showsCell(cellPixels(std::max(resx, spacing), std::max(resy, spacing)));
+    };
+    // The most nodes that still show, by bisection: fewer nodes make larger cells.
+    std::int32_t shown = FewestNodes;
+    std::int32_t tooMany = MostNodes + 1;
+    while (tooMany - shown > 1) {
+        const std::int32_t middle = shown + (tooMany - shown) / 2;
+        (shows(middle) ? shown : tooMany) = middle;
+    }
+    const float spacing = spacingForNodes(testDiameter, shown);
+    resx = std::max(resx, spacing);
+    resy = std::max(resy, spacing);
 }
 
 /*! \brief Values as heights in pixels: 0 at the floor, zs at the data maximum. */
@@ -296,6 +374,7 @@ void wafer::D3Plot(PlotSurface &Plot, float resx, float resy, float fwscal, floa
     });
     r.grid.resx = resx;
     r.grid.resy = resy;
+    boundToDevicePixels(area, r.view, fwscal, test_diam, r.grid.resx, r.grid.resy);
     fitAxis(step, test_diam, r.grid.nx, r.grid.resx);
     fitAxis(step, test_diam, r.grid.ny, r.grid.resy);
     step([&] { r.projection.scale = fitScale(area, r.grid, r.view, fwscal); });
