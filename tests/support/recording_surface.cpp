@@ -4,6 +4,21 @@
 
 namespace quorvel::test {
 
+bool sameCall(const RecordedCall &a, const RecordedCall &b)
+{
+    return a.op == b.op && a.args == b.args && a.color == b.color && a.points == b.points &&
+           a.text == b.text && a.state == b.state;
+}
+
+std::optional<std::size_t> firstDifference(const std::vector<RecordedCall> &a,
+                                           const std::vector<RecordedCall> &b)
+{
+    const auto [inA, inB] = std::mismatch(a.begin(), a.end(), b.begin(), b.end(), sameCall);
+    if (inA == a.end() && inB == b.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(inA - a.begin());
+}
+
 RecordingSurface::RecordingSurface(double width, double height, SurfaceKind kind, float pixelSize)
     : m_width(width)
     , m_height(height)

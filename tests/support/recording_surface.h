@@ -2,6 +2,8 @@
 
 #include "draw/plot_surface.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,14 @@ struct RecordedCall {
     std::string text;                //!< PrintText
     SurfaceState state;              //!< the state in force during the call
 };
+
+/*! \brief True when \a a and \a b are the same call with the same arguments and state. */
+bool sameCall(const RecordedCall &a, const RecordedCall &b);
+
+/*! \brief The index of the first call in which two recordings differ (the end of the shorter
+ *         one when it is the start of the longer), or nothing for the same drawing. */
+std::optional<std::size_t> firstDifference(const std::vector<RecordedCall> &a,
+                                           const std::vector<RecordedCall> &b);
 
 /*!
  * \brief A surface that draws nothing and records every call with its arguments and the state
