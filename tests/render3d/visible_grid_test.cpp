@@ -156,19 +156,19 @@ TEST(VisibleGrid3D, SpacingsWithCellsOfAtLeastAPixelKeepTheirGrid)
         const char *name;
         int width;
         float res;
-        std::size_t cells;
+        std::size_t across; // cells along each axis: 2n
     } cases[] = {
-        {"5 mm on 48 px: 21 nodes, one pixel each cell", 48, 5.0f, 42 * 42},
-        {"5 mm on 47 px: 41 pixels hold 20 nodes", 47, 5.0f, 40 * 40},
-        {"1 mm on 406 px: 99 nodes of two pixels", 406, 1.0f, 198 * 198},
-        {"0.5 mm on 207 px: 100 nodes", 207, 0.5f, 200 * 200},
+        {"5 mm on 48 px: 21 nodes, one pixel each cell", 48, 5.0f, 42},
+        {"5 mm on 47 px: 41 pixels hold 20 nodes", 47, 5.0f, 40},
+        {"1 mm on 406 px: 99 nodes of two pixels", 406, 1.0f, 198},
+        {"0.5 mm on 207 px: 100 nodes", 207, 0.5f, 200},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         Relief r;
         r.width = c.width;
         r.height = 1000;
-        EXPECT_EQ(polygonCount(r.recorded(c.res, c.res)), c.cells);
+        EXPECT_EQ(polygonCount(r.recorded(c.res, c.res)), c.across * c.across);
     }
 }
 
@@ -195,10 +195,12 @@ TEST(VisibleGrid3D, ABarANearerBarCoversPixelForPixelIsNotDrawn)
     // Twelve sites at distinct depths; the copies of four of them stand exactly where they
     // do, so they are drawn once: the same calls and the same picture as without the copies.
     std::vector<Site> sites;
+    sites.reserve(12);
     for (int k = 0; k < 12; ++k)
         sites.push_back({static_cast<float>(7 * (k % 5) - 14), static_cast<float>(9 * k - 50),
                          static_cast<float>(10 + k)});
     std::vector<Site> withCopies = sites;
+    withCopies.reserve(sites.size() + 4);
     for (const int k : {0, 3, 4, 11})
         withCopies.push_back(sites[static_cast<std::size_t>(k)]);
     wafer single = makeWafer();
