@@ -7,8 +7,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -89,17 +89,48 @@ struct Point {
 /*! \brief The eight corners of a bar in whole device pixels, as its faces are handed over. */
 using DeviceCorners = std::array<DevicePoint, 8>;
 
-struct DeviceCornersHash {
-    std::size_t operator()(const DeviceCorners &corners) const noexcept
-    {
-        std::uint64_t h = 0;
-        for (const DevicePoint &p : corners) {
-            h = h * 1000003u + static_cast<std::uint32_t>(p.x);
-            h = h * 1000003u + static_cast<std::uint32_t>(p.y);
-        }
-        return static_cast<std::size_t>(h ^ (h >> 32));
+/*! \brief A hash of \a corners for the table of bars drawn. */
+std::size_t hashOf(const DeviceCorners &corners)
+{
+    std::uint64_t h = 0;
+    for (const DevicePoint &p : corners) {
+        h = h * 1000003u + static_cast<std::uint32_t>(p.x);
+        h = h * 1000003u + static_cast<std::uint32_t>(p.y);
     }
-};
+    return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+/*!
+ * \brief Marks the bars that a nearer bar (one sorted before) paints over pixel for pixel: the
+ *        same corners in whole device pixels give the same faces, drawn later with the same
+ *        pen and a solid fill.
+ *
+ * Bars closer together than a device pixel, as wide footprints shrink the wafer to a few
+ * pixels, then cost one bar each instead of every hidden one. A bar whose corners do not all
+ * convert is never marked.
+ */
+std::vector<bool> coveredBars(const std::vector<std::optional<DeviceCorners>> &corners)
+{
+    std::vector<bool> covered(corners.size(), false);
+    // Open addressing over the bars drawn, at most half full.
+    std::size_t capacity = 16;
+    while (capacity < 2 * corners.size())
+        capacity *= 2;
+    constexpr std::size_t Empty = std::numeric_limits<std::size_t>::max();
+    std::vector<std::size_t> table(capacity, Empty);
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+        if (!corners[k])
+            continue;
+        std::size_t slot = hashOf(*corners[k]) & (capacity - 1);
+        while (table[slot] != Empty && *corners[table[slot]] != *corners[k])
+            slot = (slot + 1) & (capacity - 1);
+        if (table[slot] == Empty)
+            table[slot] = k;
+        else
+            covered[k] = true;
+    }
+    return covered;
+}
 
 /*! \brief \a corners in whole device pixels, rounded as the faces are; nothing when one of
  *         them does not fit. */
@@ -190,11 +221,15 @@ public:
 
     void paint(const std::vector<SiteRow> &rows)
     {
-        const std::vector<bool> covered = coveredBars(rows);
+        std::vector<std::optional<DeviceCorners>> corners;
+        corners.reserve(rows.size());
+        for (const SiteRow &site : rows)
+            corners.push_back(deviceCorners(cornersOf(site)));
+        const std::vector<bool> covered = coveredBars(corners);
         for (auto k = rows.size(); k-- > 0;) {
             if (covered[k])
                 continue;
-            paintBar(rows[k]);
+            paintBar(rows[k], corners[k]);
             if (m_s.refreshEachBar)
                 m_plot.Refresh(); // the plot builds up bar by bar
         }
@@ -222,41 +257,32 @@ private:
         return corners;
     }
 
-    /*!
-     * \brief Marks the bars that a nearer bar paints over pixel for pixel: the same corners in
-     *        whole device pixels give the same faces, drawn later with the same pen.
-     *
-     * Bars closer together than a device pixel, as wide footprints shrink the wafer to a few
-     * pixels, then cost one bar each instead of every hidden one. A bar whose corners do not
-     * convert is never marked; its faces fail as they always do.
-     */
-    std::vector<bool> coveredBars(const std::vector<SiteRow> &rows) const
+    void paintBar(const SiteRow &site, const std::optional<DeviceCorners> &pixels)
     {
-        std::vector<bool> covered(rows.size(), false);
-        std::unordered_set<DeviceCorners, DeviceCornersHash> nearer;
-        nearer.reserve(rows.size());
-        for (std::size_t k = 0; k < rows.size(); ++k) {
-            const std::optional<DeviceCorners> corners = deviceCorners(cornersOf(rows[k]));
-            if (corners)
-                covered[k] = !nearer.insert(*corners).second;
-        }
-        return covered;
-    }
-
-    void paintBar(const SiteRow &site)
-    {
-        const std::array<Point, 8> corners = cornersOf(site);
         const int band = intervalIndex(site.value, m_s.bandTop, m_s.bandWidth);
         const Color color = m_s.colors[static_cast<std::size_t>(band - 1)];
-        for (const Face &face : m_s.faces)
-            m_step([&] { paintFace(corners, face, color); });
+        if (pixels) {
+            for (const Face &face : m_s.faces)
+                m_step([&] { paintFace(*pixels, face, color); });
+            return;
+        }
+        // A corner beyond 32 bits fails the faces that use it, one by one.
+        const std::array<Point, 8> corners = cornersOf(site);
+        for (const Face &face : m_s.faces) {
+            m_step([&] {
+                DeviceCorners converted{};
+                for (const std::size_t c : face)
+                    converted[c] = {toInt32(corners[c].x), toInt32(corners[c].y)};
+                paintFace(converted, face, color);
+            });
+        }
     }
 
-    void paintFace(const std::array<Point, 8> &corners, const Face &face, Color color)
+    void paintFace(const DeviceCorners &pixels, const Face &face, Color color)
     {
         std::array<DevicePoint, 4> points;
         for (std::size_t k = 0; k < 4; ++k)
-            points[k] = {toInt32(corners[face[k]].x), toInt32(corners[face[k]].y)};
+            points[k] = pixels[face[k]];
         m_plot.setFillColor(color);
         m_plot.setFillStyle(FillSolid);
         m_plot.Polygon(points);
