@@ -56,10 +56,16 @@ std::int32_t ringCount(std::int16_t reso, float sites)
  */
 float visibleDistance(const PlotSurface &plot, std::int16_t radius, float d, float low, float high)
 {
-    const double levels = (double{high} - low) / d;
+    const double span = double{high} - low;
+    const double levels = span / d;
     const double pixels = plot.devicePixelsX(2.0 * radius);
     const std::int32_t merged = cellsPerVisibleCell(pixels / levels);
-    return merged == 1 ? d : toSingle(double{d} * merged);
+    if (merged == 1)
+        return d;
+    // A distance beyond the span draws the mean and at most a level on either side.
+    const double distance =
+        std::fmin(std::fabs(double{d}) * merged, std::fmax(std::fabs(span), std::fabs(double{d})));
+    return toSingle(std::copysign(distance, double{d}));
 }
 
 /*! \brief The most rings a conversion grid over a test circle of \a radiusPixels device

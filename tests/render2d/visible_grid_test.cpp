@@ -218,6 +218,23 @@ TEST(VisibleGrid2D, ContourLevelsAreNoMoreThanTheDiscsDevicePixels)
     }
 }
 
+TEST(VisibleGrid2D, ADiscWithoutPixelsDrawsTheMeanAloneEvenUnderHugePlotLimits)
+{
+    // No pixel shows a second level. Under an upper plot limit near the largest single the
+    // line distance is 1 % of that range, and merging its levels must stay within single
+    // precision.
+    for (const float upper : {0.0f, 3e38f}) {
+        SCOPED_TRACE(upper);
+        wafer w = sampleWafer();
+        if (upper > 0)
+            w.setMaximalMinial(upper, 0.0f);
+        RecordingSurface surface(20, 20, SurfaceKind::PictureArea);
+        ASSERT_EQ(w.D2Contour(surface, 0, 1.0f, None, HighQuality, ColorPlot, 0, 0, 0, 0, 0),
+                  ContourResult::Drawn);
+        EXPECT_EQ(levelCount(surface), 1u);
+    }
+}
+
 TEST(VisibleGrid2D, ConversionPointsOfATinyDiscStayAPixelApart)
 {
     // The outer ring of r rings holds 8r points on a circle of the test radius (0.97 of the
