@@ -19,7 +19,10 @@ namespace {
 
 constexpr double ScreenDpi = 96;
 constexpr double TwipsPerPixel = 1440 / ScreenDpi;
-constexpr int PdfDpi = 1200;
+// The PDF is laid out in the pixels the picture was asked for, as the SVG is: a grid the
+// renderers draw is then as fine as on the screen, not as fine as 1200 dots per inch, which
+// would multiply the work and the file by hundreds for no visible gain.
+constexpr int PdfDpi = static_cast<int>(ScreenDpi);
 constexpr float Margin = 60; // around the printed frame, 1/1440 inch
 // The largest page side printed at its own size, in 1/1440 inch: print coordinates are 16-bit
 // numbers, and the controls add their frame and labels around the rectangle they are given.

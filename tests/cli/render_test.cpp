@@ -26,6 +26,9 @@ TEST(CliRender, ControlsPlotTheSampleToPictures)
         {{"plot2ds", "sample", "--set", "SigmaRange=1"}, {499, 386}},
         {{"Plot2D", "sample", "--size", "700x450", "--set", "ShowSites=true"}, {700, 450}},
         {{"Plot3D", "sample"}, {499, 386}},
+        // Finer than a pixel: drawn at one cell per pixel, in the time that takes.
+        {{"Plot3D", "sample", "--set", "XResolution=0.01", "--set", "YResolution=0.01"},
+         {499, 386}},
         {{"Plot3DS", "sample", "--set", "GridInclination=90"}, {499, 386}},
         {{"Plot3DB", "sample", "--set", "BeamScale=4", "--set", "GridRotation=-30"}, {499, 386}},
         {{"LineScan", "sample", "--set", "angle=45"}, {503, 408}},
