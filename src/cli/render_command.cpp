@@ -149,7 +149,10 @@ void RenderCommand::run(const QCommandLineParser &parser, QTextStream &) const
     const auto host = std::make_shared<CliHost>();
     control->setHostServices(host);
     control->InitProperties();
-    if (size)
+    // A vector page is printed at its size whatever the control's; the control keeps its
+    // design size then, so that a large page does not also build a large on-screen picture.
+    const bool vector = isVectorFile(output);
+    if (size && !vector)
         control->resize(*size);
     for (const QString &assignment : parser.values(setOption)) {
         applySetting(*control, assignment);
@@ -169,10 +172,10 @@ void RenderCommand::run(const QCommandLineParser &parser, QTextStream &) const
     if (result != 0)
         throw CliError(QStringLiteral("Plot returned %1").arg(result));
 
-    if (isVectorFile(output)) {
+    if (vector) {
         writePrintedPlot(*control, file.device(),
                          output.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive),
-                         control->size());
+                         size.value_or(control->size()));
         host->raiseShownMessage();
     } else {
         writePng(*control, area == QLatin1String("plot"), file.device());
