@@ -29,6 +29,9 @@ constexpr float Margin = 720;
 constexpr float PlotWidth = 10466, PlotHeight = 9360;
 constexpr float BlockTop = Margin + PlotHeight + 480;
 constexpr float BlockPitch = 3065; // a block is 2775 wide
+// The resolution of a good office printer: lines of one dot stay visible on paper, and a grid
+// the renderers draw at one cell per dot stays a matter of seconds at the finest settings.
+constexpr int ReportDpi = 300;
 
 /*! \brief The controls of the report, created and set up in page order. */
 std::vector<std::unique_ptr<PlotControl>> reportControls(const QCommandLineParser &parser,
@@ -140,7 +143,7 @@ void ReportCommand::run(const QCommandLineParser &parser, QTextStream &) const
     const auto controls = reportControls(parser, data, host);
 
     QPdfWriter pdf(&file.device());
-    pdf.setResolution(1200);
+    pdf.setResolution(ReportDpi);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setTitle(QStringLiteral("Wafer report"));
