@@ -2,6 +2,7 @@
 
 #include "model/bounded_array.h"
 #include "model/data_exchange.h"
+#include "model/sample_data.h"
 #include "model/wafer.h"
 
 #include <vector>
@@ -21,6 +22,15 @@ inline wafer makeWafer(float waferDiameter = 200.0f, float testDiameter = 194.0f
     w.WaferOrigRad = waferDiameter / 2.0f;
     w.test_diam = testDiameter;
     w.flat_ratio = 0.98f;
+    return w;
+}
+
+/*! \brief The built-in 121-site sample loaded into makeWafer()'s data set. */
+inline wafer loadedSampleWafer()
+{
+    wafer w = makeWafer();
+    const SiteArrays s = sampleWaferData();
+    FillWaferData(FlagFalse, w, s.x, s.y, s.z);
     return w;
 }
 

@@ -29,14 +29,6 @@ constexpr std::int16_t Sigma = 4;
 constexpr double TestDiameter = 194;
 constexpr float SmallestResolution = std::numeric_limits<float>::denorm_min();
 
-wafer sampleWafer()
-{
-    wafer w = makeWafer();
-    const SiteArrays s = sampleWaferData();
-    FillWaferData(FlagFalse, w, s.x, s.y, s.z);
-    return w;
-}
-
 /*! \brief Where a map is drawn: the whole surface, or a square of \a rectangle twips at the
  *         top left corner (printing). */
 struct MapTarget {
@@ -47,7 +39,7 @@ struct MapTarget {
 
     void draw(PlotSurface &surface, double resolution, std::int16_t style) const
     {
-        wafer w = sampleWafer();
+        wafer w = loadedSampleWafer();
         if (rectangle > 0)
             w.D2Plot(surface, resolution, style, 1.0f, FlagFalse, 0, 0, rectangle, rectangle, 1);
         else
@@ -189,7 +181,7 @@ TEST(VisibleGrid2D, ContourLevelsAreNoMoreThanTheDiscsDevicePixels)
 {
     // The sample's mean lies below its maximum: the line distance is that share of the maximum.
     // A disc of radius 200 is 400 device pixels across.
-    const wafer probe = sampleWafer();
+    const wafer probe = loadedSampleWafer();
     const double span = double{probe.maximal} - probe.mini;
     const struct {
         const char *name;
@@ -202,7 +194,7 @@ TEST(VisibleGrid2D, ContourLevelsAreNoMoreThanTheDiscsDevicePixels)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        wafer w = sampleWafer();
+        wafer w = loadedSampleWafer();
         RecordingSurface surface(406, 406, SurfaceKind::PictureArea);
         ASSERT_EQ(w.D2Contour(surface, 200, c.percent, None, HighQuality, ColorPlot, 0, 0, 0, 0, 0),
                   ContourResult::Drawn);
@@ -225,7 +217,7 @@ TEST(VisibleGrid2D, ADiscWithoutPixelsDrawsTheMeanAloneEvenUnderHugePlotLimits)
     // precision.
     for (const float upper : {0.0f, 3e38f}) {
         SCOPED_TRACE(upper);
-        wafer w = sampleWafer();
+        wafer w = loadedSampleWafer();
         if (upper > 0)
             w.setMaximalMinial(upper, 0.0f);
         RecordingSurface surface(20, 20, SurfaceKind::PictureArea);
@@ -245,7 +237,7 @@ TEST(VisibleGrid2D, ConversionPointsOfATinyDiscStayAPixelApart)
     } cases[] = {{20, 441}, {8, 169}, {3, 25}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.radius);
-        wafer w = sampleWafer();
+        wafer w = loadedSampleWafer();
         RecordingSurface surface(2 * c.radius + 12, 2 * c.radius + 12, SurfaceKind::Other);
         w.D2Contour(surface, c.radius, 1.0f, Converted, HighQuality, ColorPlot, 0, 0, 0, 0, 0);
         // Each point is marked by a black minus sign 6 units wide.

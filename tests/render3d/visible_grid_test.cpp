@@ -24,14 +24,6 @@ namespace {
 
 constexpr float SmallestSpacing = std::numeric_limits<float>::denorm_min();
 
-wafer sampleWafer()
-{
-    wafer w = makeWafer();
-    const SiteArrays s = sampleWaferData();
-    FillWaferData(FlagFalse, w, s.x, s.y, s.z);
-    return w;
-}
-
 /*! \brief A relief of the sample: the view, the style and the area; the spacings are given
  *         per drawing. */
 struct Relief {
@@ -41,7 +33,7 @@ struct Relief {
 
     void draw(PlotSurface &surface, float resx, float resy) const
     {
-        wafer w = sampleWafer();
+        wafer w = loadedSampleWafer();
         w.D3Plot(surface, resx, resy, 40, alp, phi, thet, style, 1.0f, FlagFalse, 0, 0, 0, 0, 0);
     }
 
