@@ -1,7 +1,7 @@
 #include "bench_data.h"
 
-#include "model/data_exchange.h"
-#include "model/sample_data.h"
+#include <QuorvelPlots/data_exchange.h>
+#include <QuorvelPlots/sample_data.h>
 
 #include <cmath>
 #include <numbers>

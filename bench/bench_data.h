@@ -2,8 +2,8 @@
 
 // The data sets the benchmarks share: the 121-site sample and 32,767 sites on a 300 mm wafer.
 
-#include "model/bounded_array.h"
-#include "model/wafer.h"
+#include <QuorvelPlots/bounded_array.h>
+#include <QuorvelPlots/wafer.h>
 
 #include <cstdint>
 

@@ -3,10 +3,10 @@
 // it. The program's main() is in d2plot_bench.cpp.
 
 #include "bench_data.h"
-#include "draw/qt/painter_surface.h"
-#include "model/data_exchange.h"
-#include "model/wafer.h"
-#include "render2d/contour.h"
+#include <QuorvelPlots/contour.h>
+#include <QuorvelPlots/data_exchange.h>
+#include <QuorvelPlots/painter_surface.h>
+#include <QuorvelPlots/wafer.h>
 
 #include <benchmark/benchmark.h>
 

@@ -3,10 +3,10 @@
 // the interpolation and the cell logic; the difference is the cost of painting.
 
 #include "bench_data.h"
-#include "draw/plot_surface.h"
-#include "draw/qt/painter_surface.h"
-#include "model/data_exchange.h"
-#include "model/wafer.h"
+#include <QuorvelPlots/data_exchange.h>
+#include <QuorvelPlots/painter_surface.h>
+#include <QuorvelPlots/plot_surface.h>
+#include <QuorvelPlots/wafer.h>
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,10 @@
 // sample, and one bar per site for the 32,767-site data set.
 
 #include "bench_data.h"
-#include "draw/plot_surface.h"
-#include "draw/qt/painter_surface.h"
-#include "model/data_exchange.h"
-#include "model/wafer.h"
+#include <QuorvelPlots/data_exchange.h>
+#include <QuorvelPlots/painter_surface.h>
+#include <QuorvelPlots/plot_surface.h>
+#include <QuorvelPlots/wafer.h>
 
 #include <benchmark/benchmark.h>
 

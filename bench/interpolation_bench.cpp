@@ -2,8 +2,8 @@
 // the memory held by a data set of 32,767 sites with its neighbour index.
 
 #include "bench_data.h"
-#include "model/data_exchange.h"
-#include "model/wafer.h"
+#include <QuorvelPlots/data_exchange.h>
+#include <QuorvelPlots/wafer.h>
 
 #include <benchmark/benchmark.h>
 

@@ -3,11 +3,11 @@
 // Input: one byte of flags (bit 0: keep the plot limits, bit 1: start from the sample data
 // set), the site count as a little-endian single, then the file's bytes.
 
-#include "model/data_exchange.h"
-#include "model/numeric.h"
-#include "model/sample_data.h"
-#include "model/wafer.h"
-#include "model/wafer_statistics.h"
+#include <QuorvelPlots/data_exchange.h>
+#include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/sample_data.h>
+#include <QuorvelPlots/wafer.h>
+#include <QuorvelPlots/wafer_statistics.h>
 
 #include <unistd.h>
 

@@ -4,7 +4,7 @@
 // pattern (everything after the first line break).
 
 #include "model/number_format.h"
-#include "model/numeric.h"
+#include <QuorvelPlots/numeric.h>
 
 #include <charconv>
 #include <cmath>

@@ -5,11 +5,11 @@
 // control; then writes them and reads them back into a second control, which must end up with
 // the same properties.
 
-#include "controls/control_factory.h"
-#include "controls/plot_control.h"
-#include "controls/property_bag.h"
-#include "model/numeric.h"
 #include "support/test_host.h"
+#include <QuorvelPlots/control_factory.h>
+#include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/plot_control.h>
+#include <QuorvelPlots/property_bag.h>
 
 #include <QApplication>
 #include <QDebug>

@@ -4,13 +4,13 @@
 // Input: the control class, then a short program of steps (set a property, load sites, set or
 // release the plot limits, resize, plot, print, run pending events), each with its values.
 
-#include "controls/control_factory.h"
-#include "controls/plot_control.h"
-#include "controls/print_calls.h"
-#include "model/bounded_array.h"
-#include "model/numeric.h"
 #include "support/recording_surface.h"
 #include "support/test_host.h"
+#include <QuorvelPlots/bounded_array.h>
+#include <QuorvelPlots/control_factory.h>
+#include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/plot_control.h>
+#include <QuorvelPlots/print_calls.h>
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,7 +1,7 @@
 // Fuzzes the CSV site reader: any text either gives a site table or raises a library error.
 
-#include "model/numeric.h"
-#include "model/site_csv.h"
+#include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/site_csv.h>
 
 #include <cmath>
 #include <cstddef>

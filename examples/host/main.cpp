@@ -3,9 +3,11 @@
 //
 //   quorvel-example-host DATA.csv [--type Plot2D] [--screenshot OUT.png]
 
-#include "controls/control_factory.h"
-#include "controls/plot_control.h"
-#include "model/site_csv.h"
+#include <QuorvelPlots/control_factory.h>
+#include <QuorvelPlots/plot_control.h>
+#include <QuorvelPlots/site_csv.h>
+
+#include "model/numeric.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -104,7 +106,7 @@ int main(int argc, char *argv[])
         return fail(error, interactive);
 
     QMainWindow window;
-    window.setWindowTitle(QStringLiteral("%1 - Quorvel example host").arg(path));
+    window.setWindowTitle(host::windowTitleFor(path));
     quorvel::PlotControl &plotControl = *control;
     window.setCentralWidget(control.release()); // the window owns the control from here on
     window.resize(640, 480);

@@ -5,9 +5,9 @@
 #include "cli/render_command.h"
 #include "cli/report_command.h"
 #include "cli/stats_command.h"
-#include "controls/version.h"
 #include "model/number_text.h"
-#include "model/numeric.h"
+#include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/version.h>
 
 #include <cmath>
 #include <exception>

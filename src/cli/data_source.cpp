@@ -1,11 +1,11 @@
 #include "cli/data_source.h"
 
 #include "cli/command.h"
-#include "controls/plot_control.h"
-#include "model/data_exchange.h"
 #include "model/number_text.h"
-#include "model/sample_data.h"
-#include "model/site_csv.h"
+#include <QuorvelPlots/data_exchange.h>
+#include <QuorvelPlots/plot_control.h>
+#include <QuorvelPlots/sample_data.h>
+#include <QuorvelPlots/site_csv.h>
 
 #include <QFileInfo>
 

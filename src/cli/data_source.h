@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cli/command.h"
-#include "model/sample_data.h"
-#include "model/wafer.h"
+#include <QuorvelPlots/sample_data.h>
+#include <QuorvelPlots/wafer.h>
 
 #include <QCommandLineParser>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "cli/property_text.h"
 
 #include "cli/command.h"
-#include "controls/plot_control.h"
 #include "model/number_text.h"
+#include <QuorvelPlots/plot_control.h>
 
 #include <QWidget>
 

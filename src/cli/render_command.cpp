@@ -5,9 +5,9 @@
 #include "cli/data_source.h"
 #include "cli/output_file.h"
 #include "cli/property_text.h"
-#include "controls/control_factory.h"
-#include "controls/plot_control.h"
-#include "draw/qt/picture_area.h"
+#include "surface/picture_area.h"
+#include <QuorvelPlots/control_factory.h>
+#include <QuorvelPlots/plot_control.h>
 
 #include <QImage>
 #include <QImageWriter>

@@ -4,10 +4,10 @@
 #include "cli/data_source.h"
 #include "cli/output_file.h"
 #include "cli/property_text.h"
-#include "controls/control_factory.h"
-#include "controls/plot_control.h"
-#include "controls/print_calls.h"
-#include "draw/qt/painter_surface.h"
+#include <QuorvelPlots/control_factory.h>
+#include <QuorvelPlots/painter_surface.h>
+#include <QuorvelPlots/plot_control.h>
+#include <QuorvelPlots/print_calls.h>
 
 #include <QPageSize>
 #include <QPdfWriter>

@@ -1,7 +1,7 @@
 #include "cli/stats_command.h"
 
 #include "cli/data_source.h"
-#include "model/wafer_statistics.h"
+#include <QuorvelPlots/wafer_statistics.h>
 
 namespace quorvel::cli {
 

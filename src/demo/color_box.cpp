@@ -1,6 +1,6 @@
 #include "demo/color_box.h"
 
-#include "draw/qt/system_colors.h"
+#include "surface/system_colors.h"
 
 #include <QCursor>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "demo/demo_services.h"
-#include "draw/colors.h"
+#include <QuorvelPlots/colors.h>
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
 #include "demo/control_page.h"
 
-#include "controls/plot_control.h"
 #include "demo/color_box.h"
 #include "demo/tab_layout.h"
-#include "model/numeric.h"
+#include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/plot_control.h>
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 // The "Plot specific" pages of the line scan and histogram windows.
 
-#include "controls/plot_control.h"
-#include "controls/twips.h"
 #include "demo/control_page.h"
 #include "demo/tab_layout.h"
-#include "dialogs/histogramm_prop.h"
-#include "dialogs/input_checks.h"
-#include "model/numeric.h"
+#include "forms/input_checks.h"
+#include "forms/twips.h"
+#include "pages/histogramm_prop.h"
+#include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/plot_control.h>
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The "Plot specific" pages of the 2D windows: colored map, contour, sigma map, value plot.
 
-#include "controls/plot_control.h"
 #include "demo/color_box.h"
 #include "demo/control_page.h"
-#include "model/numeric.h"
+#include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/plot_control.h>
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "demo/data_file_loading.h"
 
-#include "controls/plot_control.h"
 #include "demo/demo_window.h"
-#include "model/numeric.h"
-#include "model/site_csv.h"
+#include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/plot_control.h>
+#include <QuorvelPlots/site_csv.h>
 
 #include <QDir>
 #include <QFile>

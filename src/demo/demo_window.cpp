@@ -1,15 +1,15 @@
 #include "demo/demo_window.h"
 
-#include "controls/control_factory.h"
-#include "controls/plot_control.h"
 #include "demo/control_page.h"
 #include "demo/frm_print.h"
 #include "demo/general_tab.h"
 #include "demo/map_position.h"
 #include "demo/tab_layout.h"
 #include "model/number_format.h"
-#include "model/numeric.h"
-#include "model/sample_data.h"
+#include <QuorvelPlots/control_factory.h>
+#include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/plot_control.h>
+#include <QuorvelPlots/sample_data.h>
 
 #include <QEvent>
 #include <QFrame>

@@ -1,13 +1,13 @@
 #include "demo/frm_print.h"
 
-#include "controls/plot_control.h"
-#include "controls/print_calls.h"
-#include "controls/twips.h"
 #include "demo/tab_layout.h"
-#include "draw/qt/painter_surface.h"
-#include "draw/qt/picture_area.h"
-#include "draw/qt/system_colors.h"
-#include "model/numeric.h"
+#include "forms/twips.h"
+#include "surface/picture_area.h"
+#include "surface/system_colors.h"
+#include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/painter_surface.h>
+#include <QuorvelPlots/plot_control.h>
+#include <QuorvelPlots/print_calls.h>
 
 #include <QFrame>
 #include <QLabel>

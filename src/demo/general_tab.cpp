@@ -1,11 +1,11 @@
 #include "demo/general_tab.h"
 
-#include "controls/plot_control.h"
 #include "demo/color_box.h"
 #include "demo/numeric_box.h"
 #include "demo/tab_layout.h"
-#include "dialogs/input_checks.h"
-#include "model/numeric.h"
+#include "forms/input_checks.h"
+#include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/plot_control.h>
 
 #include <QComboBox>
 #include <QLineEdit>

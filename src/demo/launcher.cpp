@@ -1,15 +1,15 @@
 #include "demo/launcher.h"
 
-#include "controls/plot_control.h"
-#include "controls/twips.h"
 #include "demo/demo_window.h"
 #include "demo/demo_windows.h"
 #include "demo/frm_print.h"
 #include "demo/plot_icons.h"
 #include "demo/plot_printing.h"
-#include "dialogs/about_window.h"
-#include "draw/qt/painter_surface.h"
-#include "draw/qt/system_colors.h"
+#include "forms/twips.h"
+#include "surface/system_colors.h"
+#include <QuorvelPlots/about_window.h>
+#include <QuorvelPlots/painter_surface.h>
+#include <QuorvelPlots/plot_control.h>
 
 #include <QAbstractButton>
 #include <QButtonGroup>

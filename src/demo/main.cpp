@@ -1,11 +1,11 @@
 // The demonstration program: the launcher with a tab and a demonstration window for each of
 // the nine plot types, or with --screenshots pictures of all its windows.
 
-#include "controls/version.h"
 #include "demo/demo_services.h"
 #include "demo/launcher.h"
 #include "demo/plot_icons.h"
 #include "demo/screenshots.h"
+#include <QuorvelPlots/version.h>
 
 #include <QApplication>
 #include <QCommandLineParser>

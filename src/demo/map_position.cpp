@@ -1,14 +1,14 @@
 #include "demo/map_position.h"
 
-#include "controls/map_plot_control.h"
-#include "controls/plot2d.h"
-#include "controls/plot2dc.h"
-#include "controls/plot2dn.h"
-#include "controls/plot2ds.h"
-#include "draw/qt/picture_area.h"
 #include "model/number_format.h"
-#include "model/numeric.h"
 #include "render2d/map_raster.h"
+#include "surface/picture_area.h"
+#include <QuorvelPlots/map_plot_control.h>
+#include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/plot2d.h>
+#include <QuorvelPlots/plot2dc.h>
+#include <QuorvelPlots/plot2dn.h>
+#include <QuorvelPlots/plot2ds.h>
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "demo/numeric_box.h"
 
-#include "dialogs/input_checks.h"
+#include "forms/input_checks.h"
 
 namespace quorvel::demo {
 

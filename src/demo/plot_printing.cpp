@@ -1,10 +1,10 @@
 #include "demo/plot_printing.h"
 
-#include "controls/plot_control.h"
-#include "controls/print_calls.h"
 #include "demo/demo_window.h"
-#include "draw/qt/painter_surface.h"
-#include "model/numeric.h"
+#include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/painter_surface.h>
+#include <QuorvelPlots/plot_control.h>
+#include <QuorvelPlots/print_calls.h>
 
 #include <QPrintPreviewDialog>
 #include <QPrinter>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controls/twips.h"
-#include "draw/plot_surface.h"
-#include "draw/qt/painter_surface.h"
+#include "forms/twips.h"
+#include <QuorvelPlots/painter_surface.h>
+#include <QuorvelPlots/plot_surface.h>
 
 #include <QColor>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controls/plot_control.h"
-#include "model/sample_data.h"
 #include "support/test_host.h"
+#include <QuorvelPlots/plot_control.h>
+#include <QuorvelPlots/sample_data.h>
 
 #include <QPushButton>
 

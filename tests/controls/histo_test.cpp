@@ -1,12 +1,12 @@
 // Histo: its options, own layout, drawing in four orientations, the shared control limits,
 // persistence without prefix, mouse forwarding and the options dialog.
 
-#include "controls/histo.h"
+#include <QuorvelPlots/histo.h>
 
 #include "control_fixtures.h"
-#include "controls/property_bag.h"
-#include "draw/qt/picture_area.h"
 #include "support/image_checks.h"
+#include "surface/picture_area.h"
+#include <QuorvelPlots/property_bag.h>
 
 #include <gtest/gtest.h>
 

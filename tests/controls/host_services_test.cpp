@@ -1,5 +1,5 @@
-#include "controls/host_services.h"
-#include "draw/qt/painter_surface.h"
+#include <QuorvelPlots/host_services.h>
+#include <QuorvelPlots/painter_surface.h>
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,14 +2,14 @@
 // persistence.
 
 #include "control_fixtures.h"
-#include "controls/line_overlay.h"
-#include "controls/line_scan.h"
-#include "controls/property_bag.h"
-#include "controls/up_down.h"
-#include "draw/qt/picture_area.h"
+#include "forms/line_overlay.h"
 #include "model/number_format.h"
-#include "model/numeric.h"
+#include "plots/up_down.h"
 #include "support/image_checks.h"
+#include "surface/picture_area.h"
+#include <QuorvelPlots/line_scan.h>
+#include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/property_bag.h>
 
 #include <gtest/gtest.h>
 

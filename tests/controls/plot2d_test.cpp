@@ -1,7 +1,7 @@
 #include "control_fixtures.h"
-#include "controls/legend_panel.h"
-#include "controls/plot2d.h"
-#include "draw/qt/picture_area.h"
+#include "frame/legend_panel.h"
+#include "surface/picture_area.h"
+#include <QuorvelPlots/plot2d.h>
 
 #include <gtest/gtest.h>
 

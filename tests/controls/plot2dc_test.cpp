@@ -2,11 +2,11 @@
 // the options dialog and persistence.
 
 #include "control_fixtures.h"
-#include "controls/plot2dc.h"
-#include "controls/property_bag.h"
-#include "draw/qt/picture_area.h"
-#include "model/numeric.h"
 #include "support/image_checks.h"
+#include "surface/picture_area.h"
+#include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/plot2dc.h>
+#include <QuorvelPlots/property_bag.h>
 
 #include <gtest/gtest.h>
 

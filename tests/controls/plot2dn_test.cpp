@@ -1,10 +1,10 @@
 // Plot2DN: the value plot without options, its mouse and limit variations, persistence.
 
 #include "control_fixtures.h"
-#include "controls/plot2dn.h"
-#include "controls/property_bag.h"
-#include "draw/qt/picture_area.h"
 #include "support/image_checks.h"
+#include "surface/picture_area.h"
+#include <QuorvelPlots/plot2dn.h>
+#include <QuorvelPlots/property_bag.h>
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Plot2DS differs from the frame in a few points; only those are tested here.
 
 #include "control_fixtures.h"
-#include "controls/legend_panel.h"
-#include "controls/plot2ds.h"
-#include "controls/property_bag.h"
-#include "draw/qt/picture_area.h"
+#include "frame/legend_panel.h"
+#include "surface/picture_area.h"
+#include <QuorvelPlots/plot2ds.h>
+#include <QuorvelPlots/property_bag.h>
 
 #include <gtest/gtest.h>
 

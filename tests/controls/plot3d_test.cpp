@@ -2,12 +2,12 @@
 // tested with Plot2D.
 
 #include "control_fixtures.h"
-#include "controls/legend_panel.h"
-#include "controls/plot3d.h"
-#include "controls/property_bag.h"
-#include "draw/qt/picture_area.h"
-#include "draw/qt/system_colors.h"
+#include "frame/legend_panel.h"
 #include "support/image_checks.h"
+#include "surface/picture_area.h"
+#include "surface/system_colors.h"
+#include <QuorvelPlots/plot3d.h>
+#include <QuorvelPlots/property_bag.h>
 
 #include <gtest/gtest.h>
 

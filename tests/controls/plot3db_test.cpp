@@ -1,10 +1,10 @@
 // Plot3DB: options stored as given, its defaults at Plot and in the store, its dialog.
 
 #include "control_fixtures.h"
-#include "controls/plot3db.h"
-#include "controls/property_bag.h"
-#include "draw/qt/picture_area.h"
 #include "support/image_checks.h"
+#include "surface/picture_area.h"
+#include <QuorvelPlots/plot3db.h>
+#include <QuorvelPlots/property_bag.h>
 
 #include <gtest/gtest.h>
 

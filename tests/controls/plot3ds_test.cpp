@@ -1,10 +1,10 @@
 // Plot3DS: where it differs from Plot3D (the sigma colors and legend, Plot always drawing).
 
 #include "control_fixtures.h"
-#include "controls/plot3ds.h"
-#include "controls/property_bag.h"
-#include "draw/qt/picture_area.h"
 #include "support/image_checks.h"
+#include "surface/picture_area.h"
+#include <QuorvelPlots/plot3ds.h>
+#include <QuorvelPlots/property_bag.h>
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The frame every control shares, tested once through Plot2D.
 
 #include "control_fixtures.h"
-#include "controls/plot2d.h"
-#include "controls/property_bag.h"
-#include "draw/qt/picture_area.h"
+#include "surface/picture_area.h"
+#include <QuorvelPlots/plot2d.h>
+#include <QuorvelPlots/property_bag.h>
 
 #include <gtest/gtest.h>
 

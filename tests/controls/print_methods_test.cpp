@@ -2,16 +2,16 @@
 // target.
 
 #include "control_fixtures.h"
-#include "controls/histo.h"
-#include "controls/line_scan.h"
-#include "controls/plot2d.h"
-#include "controls/plot2dc.h"
-#include "controls/plot2dn.h"
-#include "controls/plot2ds.h"
-#include "controls/plot3d.h"
-#include "controls/plot3db.h"
-#include "controls/plot3ds.h"
 #include "support/recording_surface.h"
+#include <QuorvelPlots/histo.h>
+#include <QuorvelPlots/line_scan.h>
+#include <QuorvelPlots/plot2d.h>
+#include <QuorvelPlots/plot2dc.h>
+#include <QuorvelPlots/plot2dn.h>
+#include <QuorvelPlots/plot2ds.h>
+#include <QuorvelPlots/plot3d.h>
+#include <QuorvelPlots/plot3db.h>
+#include <QuorvelPlots/plot3ds.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "controls/property_bag.h"
+#include <QuorvelPlots/property_bag.h>
 
 #include <QByteArray>
 #include <QFile>

@@ -1,18 +1,18 @@
 // The extras of the demonstration program: the pointer position over the maps, loading a data
 // file into a control and printing a control's plot.
 
-#include "controls/control_factory.h"
-#include "controls/map_plot_control.h"
-#include "controls/plot_control.h"
 #include "demo/data_file_loading.h"
 #include "demo/demo_window.h"
 #include "demo/frm_print.h"
 #include "demo/map_position.h"
 #include "demo/plot_printing.h"
-#include "draw/qt/picture_area.h"
 #include "model/number_format.h"
-#include "model/sample_data.h"
 #include "support/test_host.h"
+#include "surface/picture_area.h"
+#include <QuorvelPlots/control_factory.h>
+#include <QuorvelPlots/map_plot_control.h>
+#include <QuorvelPlots/plot_control.h>
+#include <QuorvelPlots/sample_data.h>
 
 #include <QApplication>
 #include <QFile>

@@ -1,12 +1,12 @@
 // The demonstration windows driven as a user drives them: keystrokes into the boxes, clicks on
 // the buttons, and what reaches the control.
 
-#include "controls/plot_control.h"
 #include "demo/color_box.h"
 #include "demo/demo_window.h"
 #include "demo/frm_print.h"
-#include "draw/qt/picture_area.h"
 #include "support/test_host.h"
+#include "surface/picture_area.h"
+#include <QuorvelPlots/plot_control.h>
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 // The print window: what its buttons print into its picture box, and from which control.
 
-#include "controls/control_factory.h"
-#include "controls/plot_control.h"
 #include "demo/frm_print.h"
-#include "draw/qt/picture_area.h"
-#include "model/sample_data.h"
 #include "support/image_checks.h"
 #include "support/test_host.h"
+#include "surface/picture_area.h"
+#include <QuorvelPlots/control_factory.h>
+#include <QuorvelPlots/plot_control.h>
+#include <QuorvelPlots/sample_data.h>
 
 #include <QPushButton>
 #include <QTest>

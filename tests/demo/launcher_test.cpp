@@ -1,12 +1,12 @@
 // The launcher driven as a user drives it: its tabs, its buttons and its menus.
 
-#include "controls/plot_control.h"
 #include "demo/demo_window.h"
 #include "demo/demo_windows.h"
 #include "demo/frm_print.h"
 #include "demo/launcher.h"
 #include "demo/plot_icons.h"
 #include "support/test_host.h"
+#include <QuorvelPlots/plot_control.h>
 
 #include <QAbstractButton>
 #include <QApplication>

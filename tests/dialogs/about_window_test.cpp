@@ -1,6 +1,6 @@
-#include "dialogs/about_window.h"
+#include <QuorvelPlots/about_window.h>
 
-#include "controls/version.h"
+#include <QuorvelPlots/version.h>
 
 #include <QApplication>
 #include <QImage>

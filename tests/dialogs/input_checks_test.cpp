@@ -1,6 +1,6 @@
-#include "dialogs/input_checks.h"
+#include "forms/input_checks.h"
 
-#include "model/numeric.h"
+#include <QuorvelPlots/numeric.h>
 
 #include <gtest/gtest.h>
 

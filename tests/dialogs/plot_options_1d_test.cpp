@@ -1,11 +1,11 @@
-#include "dialogs/frm_plot_hist.h"
-#include "dialogs/frm_plot_opt_1d.h"
+#include "options/frm_plot_hist.h"
+#include "options/frm_plot_opt_1d.h"
 
-#include "controls/twips.h"
-#include "draw/qt/picture_area.h"
-#include "model/wafer.h"
+#include "forms/twips.h"
 #include "support/image_checks.h"
 #include "support/test_host.h"
+#include "surface/picture_area.h"
+#include <QuorvelPlots/wafer.h>
 
 #include <QApplication>
 #include <QCheckBox>

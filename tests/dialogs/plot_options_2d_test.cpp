@@ -1,9 +1,9 @@
-#include "dialogs/frm_plot_opt_2d.h"
-#include "dialogs/frm_plot_opt_2ds.h"
+#include "options/frm_plot_opt_2d.h"
+#include "options/frm_plot_opt_2ds.h"
 
-#include "controls/twips.h"
-#include "model/wafer.h"
+#include "forms/twips.h"
 #include "support/test_host.h"
+#include <QuorvelPlots/wafer.h>
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,16 +1,16 @@
-#include "dialogs/frm_plot_opt_2dc.h"
-#include "dialogs/plot2dc_prop.h"
+#include "options/frm_plot_opt_2dc.h"
+#include "pages/plot2dc_prop.h"
 
-#include "controls/plot2d.h"
-#include "controls/plot2dc.h"
-#include "controls/plot2dn.h"
-#include "dialogs/property_page_dialog.h"
+#include <QuorvelPlots/plot2d.h>
+#include <QuorvelPlots/plot2dc.h>
+#include <QuorvelPlots/plot2dn.h>
+#include <QuorvelPlots/property_page_dialog.h>
 
-#include "controls/twips.h"
-#include "model/numeric.h"
-#include "model/wafer.h"
-#include "render2d/contour.h"
+#include "forms/twips.h"
 #include "support/test_host.h"
+#include <QuorvelPlots/contour.h>
+#include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/wafer.h>
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,12 +1,12 @@
-#include "dialogs/frm_plot_opt_3d.h"
-#include "dialogs/frm_plot_opt_3db.h"
-#include "dialogs/frm_plot_opt_3ds.h"
+#include "options/frm_plot_opt_3d.h"
+#include "options/frm_plot_opt_3db.h"
+#include "options/frm_plot_opt_3ds.h"
 
-#include "controls/twips.h"
-#include "dialogs/frm_plot_opt_2ds.h"
-#include "draw/qt/picture_area.h"
-#include "model/wafer.h"
+#include "forms/twips.h"
+#include "options/frm_plot_opt_2ds.h"
 #include "support/test_host.h"
+#include "surface/picture_area.h"
+#include <QuorvelPlots/wafer.h>
 
 #include <QApplication>
 #include <QCheckBox>

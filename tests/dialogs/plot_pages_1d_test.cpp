@@ -1,14 +1,14 @@
 // The property pages of the line scan and the histogram.
 
-#include "controls/histo.h"
-#include "controls/line_scan.h"
-#include "dialogs/histogramm_prop.h"
-#include "dialogs/line_scan_angle_prop.h"
-#include "dialogs/property_page_dialog.h"
-#include "draw/qt/picture_area.h"
-#include "model/numeric.h"
+#include "pages/histogramm_prop.h"
+#include "pages/line_scan_angle_prop.h"
 #include "support/image_checks.h"
 #include "support/test_host.h"
+#include "surface/picture_area.h"
+#include <QuorvelPlots/histo.h>
+#include <QuorvelPlots/line_scan.h>
+#include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/property_page_dialog.h>
 
 #include <QLineEdit>
 #include <QRadioButton>

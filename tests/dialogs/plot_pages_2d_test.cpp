@@ -1,9 +1,9 @@
-#include "dialogs/plot2d_prop.h"
-#include "dialogs/plot2ds_prop.h"
+#include "pages/plot2d_prop.h"
+#include "pages/plot2ds_prop.h"
 
-#include "controls/plot2d.h"
-#include "controls/plot2ds.h"
-#include "model/numeric.h"
+#include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/plot2d.h>
+#include <QuorvelPlots/plot2ds.h>
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,14 +1,14 @@
-#include "dialogs/plot3d_prop.h"
-#include "dialogs/plot3db_prop.h"
-#include "dialogs/plot3ds_prop.h"
+#include "pages/plot3d_prop.h"
+#include "pages/plot3db_prop.h"
+#include "pages/plot3ds_prop.h"
 
-#include "controls/plot3d.h"
-#include "controls/plot3db.h"
-#include "controls/plot3ds.h"
-#include "dialogs/property_page_dialog.h"
-#include "draw/qt/picture_area.h"
-#include "model/numeric.h"
 #include "support/test_host.h"
+#include "surface/picture_area.h"
+#include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/plot3d.h>
+#include <QuorvelPlots/plot3db.h>
+#include <QuorvelPlots/plot3ds.h>
+#include <QuorvelPlots/property_page_dialog.h>
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,9 +1,9 @@
-#include "dialogs/property_page_dialog.h"
+#include <QuorvelPlots/property_page_dialog.h>
 
-#include "controls/plot2d.h"
-#include "controls/plot2ds.h"
-#include "model/numeric.h"
 #include "support/test_host.h"
+#include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/plot2d.h>
+#include <QuorvelPlots/plot2ds.h>
 
 #include <QLineEdit>
 #include <QPointer>

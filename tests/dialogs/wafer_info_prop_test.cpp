@@ -1,10 +1,10 @@
-#include "dialogs/wafer_info_prop.h"
+#include "pages/wafer_info_prop.h"
 
-#include "controls/caption_group_box.h"
-#include "controls/plot2d.h"
-#include "draw/qt/picture_area.h"
-#include "model/numeric.h"
+#include "forms/caption_group_box.h"
 #include "support/test_host.h"
+#include "surface/picture_area.h"
+#include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/plot2d.h>
 
 #include <QCheckBox>
 #include <QComboBox>

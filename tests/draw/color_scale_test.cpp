@@ -1,6 +1,6 @@
 #include "../model/wafer_fixtures.h"
 #include "draw/color_scale.h"
-#include "model/wafer.h"
+#include <QuorvelPlots/wafer.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "draw/caption_frame.h"
-#include "model/wafer.h"
 #include "support/recording_surface.h"
+#include <QuorvelPlots/wafer.h>
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "controls/control_factory.h"
-#include "controls/plot_control.h"
-#include "model/sample_data.h"
 #include "support/test_host.h"
+#include <QuorvelPlots/control_factory.h>
+#include <QuorvelPlots/plot_control.h>
+#include <QuorvelPlots/sample_data.h>
 
 #include <QCoreApplication>
 #include <QString>

@@ -3,8 +3,8 @@
 
 #include "embedding_support.h"
 
-#include "controls/control_factory.h"
-#include "controls/plot_control.h"
+#include <QuorvelPlots/control_factory.h>
+#include <QuorvelPlots/plot_control.h>
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 
 #include "embedding_support.h"
 
-#include "controls/control_factory.h"
-#include "controls/line_scan.h"
-#include "controls/plot2d.h"
-#include "controls/plot3db.h"
-#include "draw/qt/picture_area.h"
+#include "surface/picture_area.h"
+#include <QuorvelPlots/control_factory.h>
+#include <QuorvelPlots/line_scan.h>
+#include <QuorvelPlots/plot2d.h>
+#include <QuorvelPlots/plot3db.h>
 
 #include <gtest/gtest.h>
 

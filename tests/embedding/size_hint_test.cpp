@@ -2,9 +2,9 @@
 
 #include "embedding_support.h"
 
-#include "controls/control_factory.h"
-#include "controls/line_overlay.h"
-#include "draw/qt/picture_area.h"
+#include "forms/line_overlay.h"
+#include "surface/picture_area.h"
+#include <QuorvelPlots/control_factory.h>
 
 #include <gtest/gtest.h>
 

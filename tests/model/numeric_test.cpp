@@ -1,4 +1,4 @@
-#include "model/numeric.h"
+#include <QuorvelPlots/numeric.h>
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "model/data_exchange.h"
 #include "model/number_format.h"
-#include "model/sample_data.h"
-#include "model/wafer.h"
-#include "model/wafer_statistics.h"
+#include <QuorvelPlots/data_exchange.h>
+#include <QuorvelPlots/sample_data.h>
+#include <QuorvelPlots/wafer.h>
+#include <QuorvelPlots/wafer_statistics.h>
 
 #include <gtest/gtest.h>
 

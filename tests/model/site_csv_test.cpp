@@ -1,4 +1,4 @@
-#include "model/site_csv.h"
+#include <QuorvelPlots/site_csv.h>
 
 #include <gtest/gtest.h>
 

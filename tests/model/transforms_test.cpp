@@ -1,6 +1,6 @@
 #include "wafer_fixtures.h"
 
-#include "model/sample_data.h"
+#include <QuorvelPlots/sample_data.h>
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/bounded_array.h"
-#include "model/data_exchange.h"
-#include "model/sample_data.h"
-#include "model/wafer.h"
+#include <QuorvelPlots/bounded_array.h>
+#include <QuorvelPlots/data_exchange.h>
+#include <QuorvelPlots/sample_data.h>
+#include <QuorvelPlots/wafer.h>
 
 #include <vector>
 

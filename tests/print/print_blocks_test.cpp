@@ -3,11 +3,11 @@
 
 #include "../model/wafer_fixtures.h"
 #include "draw/color_scale.h"
-#include "draw/qt/painter_surface.h"
-#include "model/wafer.h"
 #include "print/print_wafer.h"
 #include "support/image_checks.h"
 #include "support/recording_surface.h"
+#include <QuorvelPlots/painter_surface.h>
+#include <QuorvelPlots/wafer.h>
 
 #include <gtest/gtest.h>
 

@@ -2,17 +2,17 @@
 // box shows the wafer, the line scan's labels and line widths, and a look at the pixels.
 
 #include "../model/wafer_fixtures.h"
-#include "draw/qt/painter_surface.h"
-#include "model/data_exchange.h"
 #include "model/number_format.h"
-#include "model/sample_data.h"
-#include "model/wafer.h"
 #include "print/print_wafer.h"
-#include "render1d/histogram.h"
-#include "render1d/line_scan.h"
-#include "render2d/contour.h"
 #include "support/image_checks.h"
 #include "support/recording_surface.h"
+#include <QuorvelPlots/contour.h>
+#include <QuorvelPlots/data_exchange.h>
+#include <QuorvelPlots/histogram.h>
+#include <QuorvelPlots/line_scan_geometry.h>
+#include <QuorvelPlots/painter_surface.h>
+#include <QuorvelPlots/sample_data.h>
+#include <QuorvelPlots/wafer.h>
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 // in the four orientations, on screen and printed, and the fallback of a failed step.
 
 #include "../model/wafer_fixtures.h"
-#include "draw/qt/painter_surface.h"
-#include "model/data_exchange.h"
 #include "model/number_format.h"
-#include "model/sample_data.h"
-#include "model/wafer.h"
-#include "render1d/histogram.h"
 #include "support/image_checks.h"
 #include "support/recording_surface.h"
+#include <QuorvelPlots/data_exchange.h>
+#include <QuorvelPlots/histogram.h>
+#include <QuorvelPlots/painter_surface.h>
+#include <QuorvelPlots/sample_data.h>
+#include <QuorvelPlots/wafer.h>
 
 #include <gtest/gtest.h>
 

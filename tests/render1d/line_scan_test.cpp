@@ -2,13 +2,13 @@
 // and the indicator on the wafer symbol.
 
 #include "../model/wafer_fixtures.h"
-#include "draw/qt/painter_surface.h"
-#include "model/data_exchange.h"
-#include "model/sample_data.h"
-#include "model/wafer.h"
-#include "render1d/line_scan.h"
 #include "support/image_checks.h"
 #include "support/recording_surface.h"
+#include <QuorvelPlots/data_exchange.h>
+#include <QuorvelPlots/line_scan_geometry.h>
+#include <QuorvelPlots/painter_surface.h>
+#include <QuorvelPlots/sample_data.h>
+#include <QuorvelPlots/wafer.h>
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // checked against the cells the same drawing records.
 
 #include "../model/wafer_fixtures.h"
-#include "draw/qt/painter_surface.h"
-#include "draw/qt/picture_area.h"
-#include "model/data_exchange.h"
-#include "model/sample_data.h"
-#include "model/wafer.h"
 #include "support/recording_surface.h"
+#include "surface/picture_area.h"
+#include <QuorvelPlots/data_exchange.h>
+#include <QuorvelPlots/painter_surface.h>
+#include <QuorvelPlots/sample_data.h>
+#include <QuorvelPlots/wafer.h>
 
 #include "support/image_checks.h"
 

@@ -3,12 +3,12 @@
 // anything is computed; coarser settings draw exactly as asked.
 
 #include "../model/wafer_fixtures.h"
-#include "draw/qt/painter_surface.h"
-#include "model/data_exchange.h"
-#include "model/sample_data.h"
-#include "model/wafer.h"
-#include "render2d/contour.h"
 #include "support/recording_surface.h"
+#include <QuorvelPlots/contour.h>
+#include <QuorvelPlots/data_exchange.h>
+#include <QuorvelPlots/painter_surface.h>
+#include <QuorvelPlots/sample_data.h>
+#include <QuorvelPlots/wafer.h>
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "../model/wafer_fixtures.h"
 #include "draw/color_scale.h"
-#include "model/data_exchange.h"
-#include "model/sample_data.h"
-#include "model/wafer.h"
 #include "support/recording_surface.h"
+#include <QuorvelPlots/data_exchange.h>
+#include <QuorvelPlots/sample_data.h>
+#include <QuorvelPlots/wafer.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "draw/qt/painter_surface.h"
 #include "render3d/orientation_preview.h"
 #include "support/image_checks.h"
 #include "support/recording_surface.h"
+#include <QuorvelPlots/painter_surface.h>
 
 #include <gtest/gtest.h>
 

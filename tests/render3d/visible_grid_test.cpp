@@ -3,11 +3,11 @@
 // as asked, and a bar that a nearer bar paints over pixel for pixel is not drawn.
 
 #include "../model/wafer_fixtures.h"
-#include "draw/qt/painter_surface.h"
-#include "model/data_exchange.h"
-#include "model/sample_data.h"
-#include "model/wafer.h"
 #include "support/recording_surface.h"
+#include <QuorvelPlots/data_exchange.h>
+#include <QuorvelPlots/painter_surface.h>
+#include <QuorvelPlots/sample_data.h>
+#include <QuorvelPlots/wafer.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "draw/colors.h"
+#include <QuorvelPlots/colors.h>
 
 #include <QColor>
 #include <QImage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "draw/plot_surface.h"
+#include <QuorvelPlots/plot_surface.h>
 
 #include <cstddef>
 #include <optional>

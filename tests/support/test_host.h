@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/host_services.h"
+#include <QuorvelPlots/host_services.h>
 
 #include <QString>
 #include <QStringList>

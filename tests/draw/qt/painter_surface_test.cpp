@@ -1,5 +1,5 @@
-#include "draw/qt/painter_surface.h"
-#include "draw/qt/system_colors.h"
+#include "surface/system_colors.h"
+#include <QuorvelPlots/painter_surface.h>
 
 #include <QFile>
 #include <QFontInfo>

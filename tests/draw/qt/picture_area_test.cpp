@@ -1,4 +1,4 @@
-#include "draw/qt/picture_area.h"
+#include "surface/picture_area.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
-#include "draw/qt/polygon_raster.h"
+#include "surface/polygon_raster.h"
 
-#include "draw/qt/painter_surface.h"
+#include <QuorvelPlots/painter_surface.h>
 
 #include <QPainter>
 #include <QPolygon>

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QuorvelPlots/histogram.h>
+#include <QuorvelPlots/plot_control.h>
+#include <QuorvelPlots/quorvel_export.h>
+
+namespace quorvel {
+
+class LineOverlay;
+
+/*!
+ * \brief The histogram control: class bars of the site values with the fitted Gauss curve,
+ *        sigma markers and, in the turned forms, the process-wide control limits.
+ *
+ * The bars and the curve are drawn on the drawing area, the ticks and labels on the picture
+ * around it (histogramArea()). There is no legend column and no cached image: HideLegend only
+ * hides the "Plot-Options" button, and every layout of a requested plot draws it again.
+ *
+ * The bar and curve colors live in the data set as singles (ColS2, ColS1). A plain color
+ * 0x00BBGGRR stays below 2^24 and is held exactly; a system color (bit 31 set) keeps only its
+ * top bits, so it reads back as 0x80000000 (its index is lost).
+ */
+class QUORVEL_EXPORT Histo : public PlotControl {
+    Q_OBJECT
+    Q_PROPERTY(qint16 PlotType READ PlotType WRITE setPlotType)
+    Q_PROPERTY(float Resolution READ Resolution WRITE setResolution)
+    Q_PROPERTY(quint32 BeamColor READ BeamColor WRITE setBeamColor)
+    Q_PROPERTY(quint32 GaussCurveColor READ GaussCurveColor WRITE setGaussCurveColor)
+    // The colors as the property store holds them: the singles of the data set.
+    Q_PROPERTY(float StoredBeamColor READ storedBeamColor WRITE setStoredBeamColor
+                   DESIGNABLE false SCRIPTABLE false)
+    Q_PROPERTY(float StoredGaussCurveColor READ storedGaussCurveColor WRITE setStoredGaussCurveColor
+                   DESIGNABLE false SCRIPTABLE false)
+
+public:
+    explicit Histo(QWidget *parent = nullptr);
+
+    /*! \brief Where the bars stand (PlotTyEnum); a value outside 1 .. 4 becomes vbbottom. */
+    qint16 PlotType() const { return m_plotType; }
+    void setPlotType(qint16 type);
+
+    /*! \brief The number of classes, a whole number: 0 becomes 10, any other value is rounded
+     *         (halves to even). */
+    float Resolution() const { return m_resolution; }
+    void setResolution(float resolution);
+
+    /*! \brief Fill color of the bars (ColS2). */
+    quint32 BeamColor() const;
+    void setBeamColor(quint32 color);
+
+    /*! \brief Color of the Gauss curve, the sigma markers and their labels (ColS1). */
+    quint32 GaussCurveColor() const;
+    void setGaussCurveColor(quint32 color);
+
+    /*! \brief Places the plot area at \a topC (1/1440 inch from the control's top) with the
+     *         height \a heightC, and lays the control out; a top of 0 lets the layout size it. */
+    Q_INVOKABLE void SetChartDim(float topC, float heightC);
+
+    /*! \brief The border of the plot frame: 0 none, anything else a single line. */
+    Q_INVOKABLE void Borderstyle(qint16 Bstyle);
+
+    /*! \brief Shows the control limits LCLs and UCLs in the turned drawings of every Histo of
+     *         the process, from their next drawing on; nothing is redrawn. */
+    Q_INVOKABLE void ShowControlLimit(float LCLs, float UCLs);
+    /*! \brief Hides the control limits for every Histo; nothing is redrawn. */
+    Q_INVOKABLE void ResetControlLimit();
+
+    /*! \brief The picture around the drawing area that carries the ticks and labels. */
+    PictureArea &histogramArea() const { return *m_histPic; }
+
+    /*! \brief Prints the histogram into the rectangle with (PrintPlot) or without
+     *         (PrintPlot_THN) its frame and margins: 1 when the control is narrower than its
+     *         button or lower than 100 (1/1440 inch), even without data; 2 without data or print
+     *         target; otherwise 0. */
+    Q_INVOKABLE qint16 PrintPlot(float left, float top, float width, float height);
+    Q_INVOKABLE qint16 PrintPlot_THN(float left, float top, float width, float height);
+
+protected:
+    /*! \brief SetPlotNotVaild has no effect: the histogram keeps no cached image. */
+    void discardPlot() override {}
+    void layoutControl() override;
+    void showRequestedPlot() override;
+    void showLegendParts(bool shown) override;
+    void applyBackColor(Color color) override;
+    void runOptionsDialog() override;
+    std::vector<PersistedProperty> persistedOptions() const override;
+    std::vector<PersistedProperty> persistedColors() const override;
+    void initOptions() override;
+    void initOptionsAfterLegend() override;
+    void redrawPlot() override;
+    QSizeF designSize() const override;
+    QSizeF minimumLayoutSize() const override;
+
+private:
+    /*! \brief Whether the control is large enough to print; notes the reason when not. */
+    bool printableSize();
+    float storedBeamColor() const;
+    void setStoredBeamColor(float color);
+    float storedGaussCurveColor() const;
+    void setStoredGaussCurveColor(float color);
+
+    void placePlotArea();
+    void placeFrameLines();
+
+    qint16 m_plotType = vbbottom;
+    float m_resolution = 10.0f;
+    float m_chartTop = 0.0f;    // 1/1440 inch; 0: the layout sizes the plot area
+    float m_chartHeight = 0.0f; // 1/1440 inch
+
+    // Child areas, owned by their Qt parents.
+    PictureArea *m_histPic = nullptr;
+    LineOverlay *m_frameLines = nullptr;  // Line1(0..3) over the drawing area
+    LineOverlay *m_cornerMarks = nullptr; // Line2 and Line3 in histPic
+};
+
+} // namespace quorvel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QuorvelPlots/interval_color_control.h>
+#include <QuorvelPlots/quorvel_export.h>
+
+namespace quorvel {
+
+/*!
+ * \brief The 2D colored map: the test area in a raster of squares of the control's
+ *        resolution, each in the interval color of its interpolated value, with a legend of
+ *        ten intervals and the wafer symbol beside it.
+ */
+class QUORVEL_EXPORT Plot2D : public IntervalColorControl {
+    Q_OBJECT
+    Q_PROPERTY(float Resolution READ Resolution WRITE setResolution)
+    Q_PROPERTY(qint16 ShowSites READ ShowSites WRITE setShowSites)
+
+public:
+    explicit Plot2D(QWidget *parent = nullptr);
+
+    /*! \brief Edge of a raster square in mm: a value <= 0 becomes 5, a value above a quarter
+     *         of the test diameter becomes that quarter. */
+    float Resolution() const { return m_resolution; }
+    void setResolution(float resolution);
+
+    /*! \brief ShowSite (-1) or HideSite (0); any non-zero value shows the sites. */
+    qint16 ShowSites() const { return m_showSites; }
+    void setShowSites(qint16 show);
+
+    /*! \brief Prints the plot into the rectangle: 2 without data or print target, 1 below
+     *         750 × 750 (1/1440 inch), otherwise 0. */
+    Q_INVOKABLE qint16 PrintPlot(float left, float top, float width, float height);
+    /*! \brief Prints the interval legend block: 1 without data or print target, else 0. */
+    Q_INVOKABLE float PrintLegend(float left, float top);
+
+protected:
+    void applyPlotDefaults() override;
+    void checkBeforeDrawing() override;
+    void drawPlot(PlotSurface &plota) override;
+    void runOptionsDialog() override;
+    std::vector<PersistedProperty> persistedOptions() const override;
+    void initOptions() override;
+
+private:
+    float m_resolution = 5.0f;
+    qint16 m_showSites = HideSite;
+};
+
+} // namespace quorvel

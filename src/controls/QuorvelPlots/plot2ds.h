@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QuorvelPlots/quorvel_export.h>
+#include <QuorvelPlots/sigma_map_control.h>
+
+namespace quorvel {
+
+/*!
+ * \brief The 2D sigma-range map: each cell colored by whether its value lies above, within or
+ *        below mean ± SigmaRange standard deviations, with a three-row legend.
+ */
+class QUORVEL_EXPORT Plot2DS : public SigmaMapControl {
+    Q_OBJECT
+    Q_PROPERTY(float Resolution READ Resolution WRITE setResolution)
+    Q_PROPERTY(qint16 ShowSites READ ShowSites WRITE setShowSites)
+
+public:
+    explicit Plot2DS(QWidget *parent = nullptr);
+
+    /*! \brief Raster spacing in mm, limited as Plot2D's. Help: "Plot resolution in mm". */
+    float Resolution() const { return m_resolution; }
+    void setResolution(float resolution);
+
+    /*! \brief ShowSite (-1) or HideSite (0). Help: "Show or hide sites on plot". */
+    qint16 ShowSites() const { return m_showSites; }
+    void setShowSites(qint16 show);
+
+    /*! \brief Takes the options from the options dialog as they are, without the setters'
+     *         checks. */
+    void takeDialogOptions(float resolution, float sigmaRange, qint16 showSites);
+
+    /*! \brief Prints the plot into the rectangle: 2 without data or print target, 1 below
+     *         750 × 750 (1/1440 inch), otherwise 0. */
+    Q_INVOKABLE float PrintPlot(float left, float top, float width, float height);
+
+protected:
+    void applyPlotDefaults() override;
+    void checkBeforeDrawing() override;
+    void drawPlot(PlotSurface &plota) override;
+    void runOptionsDialog() override;
+    std::vector<PersistedProperty> persistedOptions() const override;
+    void initOptions() override;
+
+private:
+    float m_resolution = 5.0f;
+    qint16 m_showSites = HideSite;
+};
+
+} // namespace quorvel

@@ -1,0 +1,520 @@
+#pragma once
+
+#include <QuorvelPlots/bounded_array.h>
+#include <QuorvelPlots/colors.h>
+#include <QuorvelPlots/host_services.h>
+#include <QuorvelPlots/quorvel_export.h>
+#include <QuorvelPlots/wafer.h>
+
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QMouseEvent;
+class QPushButton;
+
+namespace quorvel {
+
+class CaptionGroupBox;
+class EventGate;
+class PictureArea;
+class PrintWafer;
+class PropertyBag;
+
+/*! \brief Wafer styles: the edge marker of the wafer. */
+enum WaferSt : std::int16_t { Notch = 1, Flat = 2 };
+
+/*! \brief Whether sites are marked on a map. */
+enum Sites : std::int16_t { ShowSite = -1, HideSite = 0 };
+
+/*! \brief What mouse actions over the drawing area do. */
+enum class DrawingAreaMouse {
+    PassedOn, // they count as actions over the plot frame
+    Taken,    // the area takes them and raises nothing
+    Raised,   // MouseDown, MouseMove and MouseUp in the area's pixels, no Click
+};
+
+/*! \brief How the control varies the shared frame. */
+struct QUORVEL_EXPORT PlotFrameTraits {
+    QString prefix; // of the persisted keys, e.g. "2D"
+    QString legendTitle = "Legend";
+    bool negativeTestDiameterTakesWafer = false; // t < 0 becomes WafDiam
+    bool waferDiameterDefaultsTo200 = false;     // d <= 0 becomes 200
+    bool waferDiameterInvalidatesPlot = false;
+    bool clearKeepsPlotValid = false;
+    bool skipsUnchangedLimits = false; // SetPlotLimit false at once for the same limits
+    DrawingAreaMouse drawingAreaMouse = DrawingAreaMouse::PassedOn;
+    bool cachedImagePressShowsDrawing = false; // a press shows the drawing area, MouseDown
+    bool plotDrawsAtOnce = false;              // Plot draws instead of laying out
+    bool fixedLegendWidth = false;             // the layout keeps the legend column's width
+    bool legendFrameTakesMouse = false;        // the legend column's inner frame swallows the mouse
+    double keptSmallWidth = 0;           // a map kept below its minimum asks for this width ..
+    double keptSmallHeight = 0;          // .. and height (1/1440 inch) instead of nothing
+    bool surfaceClickRaisesClick = true; // a click on the control's own surface raises Click
+    bool prefixesGeometryKeys = true;    // the prefix also goes before "BackColor" .. "WAFERDM"
+    bool persistsCaption = true;
+    QString captionDefault = QStringLiteral("Wafer"); // persisted and set on a new control
+    const char *waferStyleChangeName = "WaferStyle";
+};
+
+/*! \brief A persisted property: its key word, the property's name and default. */
+struct QUORVEL_EXPORT PersistedProperty {
+    QString key;
+    const char *property;
+    QVariant defaultValue;
+};
+
+/*!
+ * \brief The frame every plot control shares: the owned data set, the common properties and
+ *        statistics, the data methods, the plot frame with its drawing area and options
+ *        button, mouse events and persistence.
+ *
+ * A control creates its own areas and layout, and adds its options, its drawing and its
+ * persisted keys through the protected hooks. Lengths are 1/1440 inch, converted to pixels
+ * with the widget's logical resolution.
+ *
+ * Properties are Qt properties too, so that hosts can set them by name; every public setter
+ * emits propertyChanged with the property's name.
+ *
+ * Errors: the methods a host calls raise the library's errors (QuorvelError) to it, and
+ * those that answer with a result code leave a readable reason in errorString(). Code that
+ * Qt runs (event handlers, the options button, work the control postponed to the event
+ * loop) never lets an error out: it shows it in the host's message box and emits
+ * errorOccurred.
+ * The host's events run only where that is safe (see EventGate): never while Qt delivers a
+ * show, resize, move, layout or paint to the control or an ancestor, never inside another
+ * pass of pending events, and a control deleted meanwhile is not touched again.
+ */
+class QUORVEL_EXPORT PlotControl : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor)
+    Q_PROPERTY(qint16 WaferStyle READ WaferStyle WRITE setWaferStyle)
+    Q_PROPERTY(float TestDiameter READ TestDiameter WRITE setTestDiameter)
+    Q_PROPERTY(float WaferDiameter READ WaferDiameter WRITE setWaferDiameter)
+    Q_PROPERTY(qint16 HideLegend READ HideLegend WRITE setHideLegend)
+    Q_PROPERTY(QString PlotCaption READ PlotCaption WRITE setPlotCaption)
+    Q_PROPERTY(qint16 MousePointer READ MousePointer WRITE setMousePointer)
+    Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE setMouseIcon)
+    Q_PROPERTY(qint32 hdc READ hdc)
+    Q_PROPERTY(qint32 hwnd READ hwnd)
+    Q_PROPERTY(float mean READ mean)
+    Q_PROPERTY(float StdDev READ StdDev)
+    Q_PROPERTY(float StdDevPercent READ StdDevPercent)
+    Q_PROPERTY(float Maximum READ Maximum)
+    Q_PROPERTY(float Minimum READ Minimum)
+    Q_PROPERTY(float range READ range)
+    Q_PROPERTY(float HiLo READ HiLo)
+    Q_PROPERTY(QString errorString READ errorString)
+
+public:
+    ~PlotControl() override;
+
+    // ---- Common properties ---------------------------------------------------------------
+
+    /*! \brief The print target: the default printer at creation (null without one), or any
+     *         surface the host lends; not owned. */
+    PlotSurface *PrinterObj() const { return m_printerObj; }
+    void setPrinterObj(PlotSurface *surface) { m_printerObj = surface; }
+
+    qint32 hdc() const;
+    qint32 hwnd() const;
+
+    qint16 MousePointer() const { return m_mousePointer; }
+    void setMousePointer(qint16 shape);
+    QPixmap MouseIcon() const { return m_mouseIcon; }
+    void setMouseIcon(const QPixmap &icon);
+
+    /*! \brief Background of the control and of the frames of its plot and legend (the
+     *         drawing area keeps its own). */
+    quint32 BackColor() const { return m_backColor; }
+    void setBackColor(quint32 color);
+
+    /*! \brief Flat (2) or notch (1); any value but 2 stores a notch. */
+    qint16 WaferStyle() const;
+    void setWaferStyle(qint16 style);
+
+    float TestDiameter() const { return m_data.test_diam; }
+    /*! \brief Sets the test diameter; a smaller one drops the loaded sites outside it. */
+    void setTestDiameter(float diameter);
+
+    float WaferDiameter() const { return m_data.WafDiam; }
+    /*! \brief Sets the wafer diameter; empties the data set. */
+    void setWaferDiameter(float diameter);
+
+    qint16 HideLegend() const { return toFlag(!m_legendShown); }
+    void setHideLegend(qint16 hide);
+
+    QString PlotCaption() const;
+    void setPlotCaption(const QString &caption);
+
+    // ---- Statistics of the loaded data (read-only) ---------------------------------------
+
+    float mean() const;
+    float StdDev() const;
+    float StdDevPercent() const;
+    float Maximum() const;
+    float Minimum() const;
+    float range() const;
+    float HiLo() const;
+
+    // ---- Methods -------------------------------------------------------------------------
+
+    /*! \brief Lays the control out and draws when the plot is not valid; 1 without data. */
+    Q_INVOKABLE qint16 Plot();
+
+    /*! \brief Clears the drawing area. */
+    Q_INVOKABLE void clear();
+
+    /*! \brief Makes the next Plot or resize draw again instead of showing the cached image. */
+    Q_INVOKABLE void SetPlotNotVaild();
+
+    /*! \brief Opens the options dialog (as the "Plot- Options" button does). */
+    Q_INVOKABLE void ShowPlotOption();
+
+    /*! \brief Has no effect. */
+    Q_INVOKABLE void About() {}
+
+    // ---- Data methods --------------------------------------------------------------------
+
+    /*! \brief Loads the sites from three arrays with equal bounds: 0 success, 1 upper bounds
+     *         differ, 2 lower bounds differ, 4 any other failure (the previous data stay). */
+    qint16 SetWaferData(const BoundedArray<float> &x, const BoundedArray<float> &y,
+                        const BoundedArray<float> &Z);
+
+    /*! \brief SetWaferData for generic values, each of which must hold an array of singles
+     *         (BoundedArray<float> or QList<float>, the latter from 0); raises
+     *         TypeMismatchError otherwise. */
+    qint16 SetWaferData_Variant(const QVariant &x, const QVariant &y, const QVariant &Z);
+
+    /*! \brief Loads \a nops sites from the binary data file \a datafile: 0 or 4. */
+    Q_INVOKABLE qint16 SetDataFile(const QString &datafile, float nops);
+
+    /*! \brief Fills the arrays with the sites (bounds 1 .. N) and returns N; 0 without data,
+     *         the arrays untouched. */
+    float GetWaferData(BoundedArray<float> &x, BoundedArray<float> &y,
+                       BoundedArray<float> &Z) const;
+
+    /*! \brief Fixes the plot limits at LPL .. UPL; false when LPL >= UPL. */
+    Q_INVOKABLE qint16 SetPlotLimit(float LPL, float UPL);
+
+    /*! \brief Lets the plot limits follow the data again. */
+    Q_INVOKABLE void ReleasePlotLimit();
+
+    /*! \brief The value the plots interpolate at (x, y) mm; both must be numbers
+     *         (TypeMismatchError otherwise). */
+    Q_INVOKABLE float Interpolation(const QVariant &x, const QVariant &y) const;
+
+    // ---- Printing on PrinterObj (positions and sizes in 1/1440 inch) -----------------------
+
+    /*! \brief Prints the statistics block with \a units as the measuring unit (which the data
+     *         set keeps): 1 without data or print target, otherwise 0. */
+    Q_INVOKABLE qint16 PrintWaferStatistic(float left, float top, const QString &units);
+    /*! \brief Prints the wafer size block: 1 without data or print target, otherwise 0. */
+    Q_INVOKABLE qint16 PrintWaferSize(float left, float top);
+
+    // ---- Persistence ---------------------------------------------------------------------
+
+    /*! \brief The properties of a newly placed control. */
+    void InitProperties();
+    /*! \brief Reads every property from \a bag, a missing key giving its default. */
+    void ReadProperties(const PropertyBag &bag);
+    /*! \brief Writes every property to \a bag with its default. */
+    void WriteProperties(PropertyBag &bag) const;
+
+    // ---- Errors ----------------------------------------------------------------------------
+
+    /*!
+     * \brief Why the last data, plot, plot-limit or print method that answers with a result
+     *        code failed: one English sentence, e.g. the site that does not fit the neighbour
+     *        index or the print minimum the control is below. Empty after a success.
+     */
+    QString errorString() const { return m_errorString; }
+
+    // ---- Layout ----------------------------------------------------------------------------
+
+    /*! \brief The control's design size. */
+    QSize sizeHint() const override;
+    /*! \brief The smallest size at which the control lays itself out and draws. */
+    QSize minimumSizeHint() const override;
+
+    // ---- Host and state --------------------------------------------------------------------
+
+    HostServices &host() const { return *m_host; }
+    /*! \brief Replaces the host services (by default those of a Qt application). */
+    void setHostServices(std::shared_ptr<HostServices> host);
+
+    /*! \brief The data set the control owns. */
+    const wafer &data() const { return m_data; }
+
+    bool isPlotValid() const { return m_plotValid; }
+    bool isPlotRequested() const { return m_plotRequested; }
+    bool keepsLimits() const { return m_keepLimits; }
+    bool isLegendShown() const { return m_legendShown; }
+
+    /*! \brief The captioned frame around the plot, its drawing area and the options button. */
+    QWidget &plotFrame() const;
+    PictureArea &drawingArea() const { return *m_plota; }
+    QPushButton &optionsButton() const { return *m_command1; }
+
+    /*! \brief Pixels for \a twips (1/1440 inch) on this widget, and back. */
+    int pixels(double twips) const;
+    double twips(int pixels) const;
+
+    /*! \brief The inner size in 1/1440 inch. */
+    double innerWidth() const;
+    double innerHeight() const;
+
+signals:
+    void Click();
+    void DblClick();
+    void MouseDown(qint16 Button, qint16 Shift, float x, float y);
+    void MouseMove(qint16 Button, qint16 Shift, float x, float y);
+    void MouseUp(qint16 Button, qint16 Shift, float x, float y);
+    /*! \brief A public property was set. */
+    void propertyChanged(const QString &name);
+    /*! \brief Code that Qt ran for the control (an event, the options button, a deferred
+     *         drawing) failed with \a message; the host's message box shows it too. */
+    void errorOccurred(const QString &message);
+
+protected:
+    using FrameTraits = PlotFrameTraits;
+    using PersistedProperty = quorvel::PersistedProperty;
+
+    PlotControl(FrameTraits traits, QWidget *parent);
+
+    /*!
+     * \brief Takes the areas every control has, created by the control's constructor and
+     *        owned by their Qt parents: the frame whose caption is PlotCaption, the drawing
+     *        area inside it and the options button. Wires the button and the mouse rules of
+     *        the drawing area, and raises the mouse events over the control and the frame.
+     */
+    void setFrameAreas(CaptionGroupBox &frame, PictureArea &drawingArea,
+                       QPushButton &optionsButton);
+    /*! \brief Mouse actions over \a area raise the control's events, in the area's 1/1440 inch;
+     *         a click there raises Click. */
+    void raiseMouseEventsOver(QWidget &area);
+
+    wafer &mutableData() { return m_data; }
+    const FrameTraits &traits() const { return m_traits; }
+
+    // ---- Hooks of the controls -------------------------------------------------------------
+
+    /*! \brief Lays the control out (on every resize and after HideLegend). */
+    virtual void layoutControl() = 0;
+    /*! \brief The last step of Plot, once the geometry is checked: draw or lay out. */
+    virtual void showRequestedPlot() = 0;
+    /*! \brief The draw routine: draws the plot now (after the options dialog, for one). */
+    virtual void redrawPlot() = 0;
+    /*! \brief Shows or hides what HideLegend hides. */
+    virtual void showLegendParts(bool shown) = 0;
+    /*! \brief Gives the control and its frames \a color (the drawing area keeps its own);
+     *         the frame colors the control and the plot frame. */
+    virtual void applyBackColor(Color color);
+    /*! \brief Draws the wafer symbol; nothing by default. */
+    virtual void drawSymbol() {}
+    /*! \brief Drops the cached image of the last plot, if the control keeps one. */
+    virtual void dropCachedImage() {}
+    /*! \brief SetPlotNotVaild: the next Plot or resize draws again. */
+    virtual void discardPlot();
+    /*! \brief The plot limits were set or released, before any redraw. */
+    virtual void limitsChanged() {}
+    /*! \brief Opens the control's options dialog and applies it; nothing by default. */
+    virtual void runOptionsDialog() {}
+    /*! \brief The control's options in persistence order (between the colors and the
+     *         legend flag), and its color properties. */
+    virtual std::vector<PersistedProperty> persistedOptions() const = 0;
+    virtual std::vector<PersistedProperty> persistedColors() const = 0;
+    /*! \brief The option values of a newly placed control, set after the geometry. */
+    virtual void initOptions() = 0;
+    /*! \brief The option values of a newly placed control set after the legend flag. */
+    virtual void initOptionsAfterLegend() {}
+    /*! \brief A load from arrays or a data file begins. */
+    virtual void loadingData() {}
+    /*! \brief The design size and the smallest size the control lays out, in 1/1440 inch. */
+    virtual QSizeF designSize() const = 0;
+    virtual QSizeF minimumLayoutSize() const = 0;
+
+    // ---- Services for the controls ---------------------------------------------------------
+
+    /*! \brief What a print call did. */
+    enum PrintResult : qint16 { Printed = 0, TooSmall = 1, NothingToPrint = 2 };
+    /*!
+     * \brief The print pattern of the plots: NothingToPrint without data or print target,
+     *        TooSmall when the control's inner size is below \a minimumWidth × \a minimumHeight
+     *        (1/1440 inch), otherwise \a print with a print object aimed at PrinterObj, and
+     *        Printed. Errors of the target or the renderer reach the caller.
+     */
+    PrintResult printPlotWith(double minimumWidth, double minimumHeight,
+                              const std::function<void(PrintWafer &)> &print);
+    /*! \brief The print pattern of the blocks: TooSmall (1) without data or print target,
+     *         otherwise \a print and Printed. */
+    PrintResult printBlockWith(const std::function<void(PrintWafer &)> &print);
+    /*! \brief Whether there are sites and a print target. */
+    bool hasPrintData() const;
+    /*! \brief Why there is nothing to print: no sites or no print target. */
+    QString noPrintDataReason() const;
+    /*! \brief Why the control is too small to print its plot. */
+    QString tooSmallToPrintReason(double minimumWidth, double minimumHeight) const;
+    /*! \brief Runs \a print with a print object aimed at PrinterObj; clears errorString. */
+    void printOn(const std::function<void(PrintWafer &)> &print);
+
+    /*! \brief The plot is stale: the next Plot or resize draws; repaints. */
+    void invalidatePlot();
+    /*! \brief Tells the host that \a name changed. */
+    void markChanged(const char *name);
+    /*! \brief A plot option was set: the plot is stale and the host is told. */
+    void optionChanged(const char *name)
+    {
+        invalidatePlot();
+        markChanged(name);
+    }
+    /*! \brief Shows the hourglass pointer while it lives, then the default pointer, which
+     *         replaces any shape the host had set (unless the control is gone by then). */
+    class HourglassPointer {
+    public:
+        explicit HourglassPointer(PlotControl &control);
+        ~HourglassPointer();
+        HourglassPointer(const HourglassPointer &) = delete;
+        HourglassPointer &operator=(const HourglassPointer &) = delete;
+
+    private:
+        QPointer<PlotControl> m_control;
+    };
+
+    // ---- Living in the host's event loop ---------------------------------------------------
+
+    /*! \brief Whether the host's events may run now (see EventGate). */
+    bool mayRunEvents() const;
+    /*!
+     * \brief The draw routine's one pass of the host's pending events, skipped where it
+     *        cannot run safely. False when the control was destroyed meanwhile: the caller
+     *        then returns at once and touches nothing of it.
+     */
+    [[nodiscard]] bool runPendingEvents();
+    /*!
+     * \brief Shows a message in the host's message box, or from the event loop where no
+     *        modal window may open now. False when the control was destroyed while the box
+     *        was open.
+     */
+    bool showMessage(const QString &text, const QString &title, MessageIcon icon);
+    /*! \brief Reports an error of code Qt runs: errorOccurred and the host's message box. */
+    void reportError(const QString &message);
+    /*! \brief Runs \a work for Qt (an event, a slot, a queued call): the library's errors
+     *         are reported and go no further. */
+    template <typename Work> void runReported(Work &&work)
+    {
+        const QPointer<PlotControl> self(this);
+        QString message;
+        try {
+            std::forward<Work>(work)();
+            return;
+        } catch (const std::exception &error) {
+            message = QString::fromUtf8(error.what());
+        }
+        if (self)
+            reportError(message);
+    }
+    /*! \brief Runs \a work from the event loop, reported, in the order postponed, unless
+     *         the control is gone by then. */
+    void runLater(std::function<void()> work);
+    /*!
+     * \brief The options-dialog pattern: creates a \a Dialog (a child of the control),
+     *        lets \a fill hand it the current options and shows it modally; when the user
+     *        confirmed it, lets \a take copy its values and runs the draw routine.
+     *
+     * Where no modal window may open now, the dialog opens from the event loop instead; a
+     * control destroyed while its dialog runs is not touched again.
+     */
+    template <class Dialog, class Fill, class Take> void runOptions(Fill &&fill, Take &&take)
+    {
+        if (!mayRunEvents()) {
+            runLater([this] { ShowPlotOption(); });
+            return;
+        }
+        const QPointer<PlotControl> self(this);
+        const QPointer<Dialog> dialog = new Dialog(*m_host, this);
+        std::forward<Fill>(fill)(*dialog);
+        const std::shared_ptr<HostServices> host = m_host;
+        host->showModal(*dialog);
+        if (!self || !dialog)
+            return; // the control went, taking its dialog along
+        std::unique_ptr<Dialog> owned(dialog.data());
+        if (!owned->Redraw())
+            return;
+        std::forward<Take>(take)(*owned);
+        owned.reset(); // the dialog goes before the drawing
+        redrawPlot();
+    }
+    /*! \brief Counts the loads, clears and new wafer diameters: a drawing under way that sees
+     *         this change was withdrawn. */
+    quint64 plotResets() const { return m_plotResets; }
+    /*! \brief Notes the reason of a failed result code; empty for a success. */
+    void setErrorString(const QString &reason) { m_errorString = reason; }
+
+    /*! \brief Sets the flag the draw routine sets once it has drawn. */
+    void setPlotValid(bool valid) { m_plotValid = valid; }
+    /*! \brief Clears the drawing area. */
+    void clearDrawing();
+    /*! \brief Applies a background chosen in an options dialog, without a change notice, when
+     *         it differs from the drawing area's. */
+    void applyDialogBackColor(Color color);
+    /*! \brief Enlarges the control to at least the size given in 1/1440 inch; true when a
+     *         resize of the visible control has laid it out already. */
+    bool growTo(double minimumWidth, double minimumHeight);
+    /*! \brief MouseDown, MouseMove or MouseUp for \a mouse, its position times
+     *         \a unitsPerPixel. */
+    void raiseButtonEvent(const QMouseEvent &mouse, double unitsPerPixel);
+
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void runPostponed();
+
+private:
+    void afterLoad();
+    bool raiseMouseEvent(QWidget &area, QEvent *event);
+    bool raiseDrawingAreaEvent(QEvent *event);
+    std::vector<PersistedProperty> persistedProperties() const;
+
+    FrameTraits m_traits;
+    wafer m_data;
+    EventGate *m_gate; // a child of the control
+    std::shared_ptr<HostServices> m_host;
+    std::unique_ptr<PlotSurface> m_defaultPrinter;
+    PlotSurface *m_printerObj = nullptr;
+    bool m_keepLimits = false;
+    bool m_plotRequested = false;
+    bool m_plotValid = false;
+    bool m_legendShown = true;
+    bool m_afterDoubleClick = false; // the release after a double click raises no Click
+    quint64 m_plotResets = 0;
+    std::vector<std::function<void()>> m_postponed; // for runLater
+    QString m_errorString;
+    quint32 m_backColor = systemColor(15);
+    qint16 m_mousePointer = PointerDefault;
+    QPixmap m_mouseIcon;
+    std::vector<QWidget *> m_mouseAreas; // raise the mouse events
+
+    // The shared areas, owned by their Qt parents.
+    CaptionGroupBox *m_frplot = nullptr;
+    PictureArea *m_plota = nullptr;
+    QPushButton *m_command1 = nullptr;
+};
+
+/*! \brief Gives \a widget a filled background of \a color. */
+QUORVEL_EXPORT void setBackground(QWidget &widget, const QColor &color);
+
+} // namespace quorvel
+
+Q_DECLARE_METATYPE(quorvel::BoundedArray<float>)

@@ -1,0 +1,62 @@
+#include <QuorvelPlots/interval_color_control.h>
+
+#include "print/print_wafer.h"
+
+#include <array>
+
+namespace quorvel {
+
+namespace {
+
+constexpr std::size_t IntervalCount = 10;
+
+std::array<float *, IntervalCount> colorFields(wafer &w)
+{
+    return {&w.col1, &w.col2, &w.col3, &w.col4, &w.col5,
+            &w.col6, &w.col7, &w.col8, &w.col9, &w.col10};
+}
+
+std::array<float, IntervalCount> colorValues(const wafer &w)
+{
+    return {w.col1, w.col2, w.col3, w.col4, w.col5, w.col6, w.col7, w.col8, w.col9, w.col10};
+}
+
+const std::array<const char *, IntervalCount> &propertyNames()
+{
+    static const std::array<const char *, IntervalCount> names = {
+        "IntervalColor0", "IntervalColor1", "IntervalColor2", "IntervalColor3", "IntervalColor4",
+        "IntervalColor5", "IntervalColor6", "IntervalColor7", "IntervalColor8", "IntervalColor9"};
+    return names;
+}
+
+} // namespace
+
+quint32 IntervalColorControl::IntervalColor(int index) const
+{
+    return colorFromSingle(colorValues(data()).at(static_cast<std::size_t>(index)));
+}
+
+void IntervalColorControl::setIntervalColor(int index, quint32 color)
+{
+    const auto slot = static_cast<std::size_t>(index);
+    *colorFields(mutableData()).at(slot) = singleFromColor(color);
+    optionChanged(propertyNames().at(slot));
+}
+
+PlotControl::PrintResult IntervalColorControl::printIntervalLegend(float left, float top)
+{
+    return printBlockWith(
+        [&](PrintWafer &printer) { printer.DrawColoredLegend(data(), left, top); });
+}
+
+std::vector<PersistedProperty> IntervalColorControl::persistedColors() const
+{
+    const std::array<float, IntervalCount> defaults = colorValues(wafer());
+    std::vector<PersistedProperty> list;
+    for (std::size_t i = 0; i < IntervalCount; ++i)
+        list.push_back({traits().prefix + QStringLiteral("InterCol%1").arg(i), propertyNames()[i],
+                        QVariant::fromValue(colorFromSingle(defaults[i]))});
+    return list;
+}
+
+} // namespace quorvel

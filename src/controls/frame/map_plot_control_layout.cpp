@@ -1,0 +1,173 @@
+#include "forms/caption_group_box.h"
+#include "forms/twips.h"
+#include "frame/legend_panel.h"
+#include "frame/stretch_image.h"
+#include "model/steps.h"
+#include "surface/picture_area.h"
+#include "surface/system_colors.h"
+#include <QuorvelPlots/map_plot_control.h>
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+// The design of a map control in 1/1440 inch: where each area starts and how tall it is; the
+// layout sets the widths.
+constexpr double ControlWidth = 7485, ControlHeight = 5790;
+constexpr double PlotaLeft = 120, PlotaTop = 240;
+constexpr double MinimumWidth = 4500, MinimumHeight = 3180; // with the legend
+constexpr double MinimumSide = 750;                         // without it
+constexpr double DefaultLegendWidth = 1695;
+
+} // namespace
+
+void MapPlotControl::createChildren()
+{
+    auto *frplot = new CaptionGroupBox(QStringLiteral(" Wafer "), this);
+    placeTwips(*frplot, 0, 0, 5055, 5175);
+    auto *plota = new PictureArea(frplot);
+    placeTwips(*plota, PlotaLeft, PlotaTop, 4785, 4785);
+    plota->surface().setForeColor(Black);
+    plota->surface().setFillColor(White);
+    plota->surface().setFillStyle(FillSolid);
+    m_replot = new StretchImage(frplot);
+    placeTwips(*m_replot, 2520, 2880, 1335, 1455);
+    m_replot->hide();
+
+    m_frmove = new QWidget(this);
+    placeTwips(*m_frmove, 5280, 15, 2145, 5580);
+    m_frame1 = new QWidget(m_frmove);
+    placeTwips(*m_frame1, 135, 0, 2175, 5055);
+    m_frleg = new CaptionGroupBox(traits().legendTitle, m_frame1);
+    placeTwips(*m_frleg, 0, 0, 1935, 3015);
+    m_legende = new LegendPanel(m_frleg);
+    placeTwips(*m_legende, 135, 345, 1695, 2535);
+    m_fnlabel = new CaptionGroupBox(QStringLiteral("Flat"), m_frame1);
+    placeTwips(*m_fnlabel, 0, 3300, 1935, 1695);
+    m_fnpic = new PictureArea(m_fnlabel);
+    placeTwips(*m_fnpic, 480, 360, 1095, 1095);
+    m_fnpic->surface().setFillColor(White);
+    m_fnpic->surface().setFillStyle(FillSolid);
+    auto *command1 = new QPushButton(QStringLiteral("Plot- Options"), m_frmove);
+    placeTwips(*command1, 120, 5100, 1935, 375);
+    command1->setDefault(true);
+
+    setFrameAreas(*frplot, *plota, *command1);
+    // The inner frame of the legend column takes no mouse input: actions anywhere in the
+    // column but on the button count as actions over the column.
+    // Where the legend frame takes the mouse itself, actions over it raise nothing.
+    if (traits().legendFrameTakesMouse)
+        m_frame1->installEventFilter(this);
+    else
+        m_frame1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    raiseMouseEventsOver(*m_frmove);
+    m_replot->installEventFilter(this);
+
+    applyBackColor(BackColor());
+    resize(pixels(ControlWidth), pixels(ControlHeight));
+}
+
+void MapPlotControl::applyBackColor(Color color)
+{
+    PlotControl::applyBackColor(color);
+    const QColor resolved = resolveColor(color, palette());
+    for (QWidget *area :
+         {static_cast<QWidget *>(m_frmove), static_cast<QWidget *>(m_legende),
+          static_cast<QWidget *>(m_fnlabel), static_cast<QWidget *>(m_frleg), m_frame1})
+        setBackground(*area, resolved);
+    m_fnpic->surface().setBackColor(color);
+    drawSymbol();
+}
+
+QSizeF MapPlotControl::designSize() const
+{
+    return {ControlWidth, ControlHeight};
+}
+
+QSizeF MapPlotControl::minimumLayoutSize() const
+{
+    if (!isLegendShown())
+        return {MinimumSide, MinimumSide};
+    // The legend column keeps its height: the control holds all of it (the button included)
+    // and, beside it, the smallest plot.
+    int columnBottom =
+        m_frame1->y() + std::max(m_frleg->geometry().bottom(), m_fnlabel->geometry().bottom());
+    if (optionsButton().isVisibleTo(m_frmove))
+        columnBottom = std::max(columnBottom, optionsButton().geometry().bottom());
+    const double columnHeight = twips(m_frmove->y() + columnBottom + 1);
+    return {std::max(MinimumWidth, twips(m_frmove->width()) + MinimumSide),
+            std::max(MinimumHeight, columnHeight)};
+}
+
+void MapPlotControl::fitLegendColumn()
+{
+    // The legend is as wide as its widest value label, and at least as designed.
+    const double legendWidth =
+        std::max(DefaultLegendWidth, std::round(m_legende->widestLabelRight()));
+    const double frameWidth = legendWidth + 240;
+    const int columnWidthBefore = m_frmove->width();
+    m_legende->resize(pixels(legendWidth), m_legende->height());
+    m_frleg->resize(pixels(frameWidth), m_frleg->height());
+    m_frame1->resize(pixels(frameWidth + 210), m_frame1->height());
+    m_frmove->resize(pixels(frameWidth + 210), m_frmove->height());
+    optionsButton().resize(pixels(frameWidth), optionsButton().height());
+    m_fnlabel->resize(pixels(frameWidth), m_fnlabel->height());
+    if (m_frmove->width() != columnWidthBefore)
+        updateGeometry(); // the minimum width follows the legend column
+}
+
+void MapPlotControl::layoutControl()
+{
+    // An error in a step leaves that step undone; the next step runs.
+    StepRunner step([] {});
+    double side = 0;
+    step([&] { updateLegend(); });
+    if (isLegendShown()) {
+        if (growTo(MinimumWidth, MinimumHeight))
+            return; // the resize laid the control out already
+        if (innerWidth() < MinimumWidth - 0.5 || innerHeight() < MinimumHeight - 0.5) {
+            // Kept smaller by its host: no layout, no drawing.
+            if (traits().keptSmallWidth > 0)
+                growTo(traits().keptSmallWidth, traits().keptSmallHeight);
+            return;
+        }
+        step([&] {
+            if (!traits().fixedLegendWidth)
+                fitLegendColumn();
+            const double columnWidth = twips(m_frmove->width());
+            m_frmove->move(pixels(innerWidth() - columnWidth), m_frmove->y());
+            const double beside = innerWidth() - columnWidth;
+            side = std::round(beside < innerHeight() ? beside : innerHeight());
+        });
+    } else {
+        if (innerWidth() < MinimumSide || innerHeight() < MinimumSide) {
+            growTo(MinimumSide, MinimumSide);
+            return;
+        }
+        side = std::round(innerWidth() >= innerHeight() ? innerHeight() : innerWidth());
+    }
+    QWidget &frplot = plotFrame();
+    PictureArea &plota = drawingArea();
+    step([&] { frplot.resize(pixels(side), pixels(side * 0.97)); });
+    step([&] {
+        const double frameHeight = twips(frplot.height());
+        plota.setGeometry(pixels(PlotaLeft), pixels(PlotaTop), pixels(side - 2 * PlotaLeft),
+                          pixels(frameHeight - PlotaTop - PlotaLeft));
+    });
+    step([&] { m_replot->setGeometry(plota.geometry()); });
+    if (isPlotValid()) {
+        if (!isCachedImageShown()) {
+            plota.hide();
+            m_replot->show();
+        }
+    } else {
+        redrawPlot();
+    }
+}
+
+} // namespace quorvel

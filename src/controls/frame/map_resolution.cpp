@@ -1,0 +1,21 @@
+#include "frame/map_resolution.h"
+
+#include <QLocale>
+
+namespace quorvel {
+
+float limitedResolution(float resolution, float testDiameter)
+{
+    if (resolution <= 0.0f)
+        return 5.0f;
+    const float quarter = testDiameter / 4.0f;
+    return resolution > quarter ? quarter : resolution;
+}
+
+QString resolutionMessage(float resolution)
+{
+    return QStringLiteral("Maximal possible resolution is ") +
+           QLocale::c().toString(resolution, 'g', 7) + QStringLiteral(" mm");
+}
+
+} // namespace quorvel

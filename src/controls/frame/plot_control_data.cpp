@@ -1,0 +1,162 @@
+#include "surface/picture_area.h"
+#include <QuorvelPlots/data_exchange.h>
+#include <QuorvelPlots/plot_control.h>
+
+namespace quorvel {
+
+namespace {
+
+/*! \brief The array a generic value holds: a BoundedArray<float>, or a list of singles
+ *         indexed from 0. */
+BoundedArray<float> arrayOf(const QVariant &value, const char *name)
+{
+    if (value.canConvert<BoundedArray<float>>() &&
+        value.metaType() == QMetaType::fromType<BoundedArray<float>>())
+        return value.value<BoundedArray<float>>();
+    if (value.metaType() == QMetaType::fromType<QList<float>>()) {
+        const auto list = value.value<QList<float>>();
+        return BoundedArray<float>(0, std::vector<float>(list.begin(), list.end()));
+    }
+    throw TypeMismatchError(std::string("type mismatch: ") + name +
+                            " must hold a one-dimensional array of singles, not " +
+                            (value.isValid() ? value.typeName() : "nothing"));
+}
+
+float singleOf(const QVariant &value, const char *name)
+{
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok || value.metaType().id() == QMetaType::QVariantList)
+        throw TypeMismatchError(std::string("type mismatch: ") + name + " must be a number");
+    return toSingle(number);
+}
+
+} // namespace
+
+QString boundsText(const BoundedArray<float> &a)
+{
+    return a.isAllocated() ? QStringLiteral("%1 .. %2").arg(a.lowerBound()).arg(a.upperBound())
+                           : QStringLiteral("not allocated");
+}
+
+/*! \brief The reason of a load result that is not 0. */
+QString loadReason(std::int16_t result, const BoundedArray<float> &x, const BoundedArray<float> &y,
+                   const BoundedArray<float> &Z)
+{
+    const QString which =
+        result == LoadUpperBoundsDiffer ? PlotControl::tr("upper") : PlotControl::tr("lower");
+    return PlotControl::tr("The %1 bounds of the arrays differ (x %2, y %3, Z %4).")
+        .arg(which, boundsText(x), boundsText(y), boundsText(Z));
+}
+
+QString limitText(float value)
+{
+    return QString::number(double{value}, 'g', 7);
+}
+
+void PlotControl::afterLoad()
+{
+    ++m_plotResets;
+    clearDrawing();
+    dropCachedImage();
+    m_plotRequested = false;
+    m_plotValid = false;
+}
+
+qint16 PlotControl::SetWaferData(const BoundedArray<float> &x, const BoundedArray<float> &y,
+                                 const BoundedArray<float> &Z)
+{
+    loadingData();
+    std::int16_t result = LoadFailed;
+    try {
+        result = FillWaferData(toFlag(m_keepLimits), m_data, x, y, Z);
+    } catch (const QuorvelError &error) {
+        setErrorString(
+            tr("The sites could not be loaded: %1.").arg(QString::fromUtf8(error.what())));
+        return LoadFailed; // the drawing area keeps its last image
+    }
+    setErrorString(result == LoadOk ? QString() : loadReason(result, x, y, Z));
+    afterLoad();
+    return result;
+}
+
+qint16 PlotControl::SetWaferData_Variant(const QVariant &x, const QVariant &y, const QVariant &Z)
+{
+    return SetWaferData(arrayOf(x, "x"), arrayOf(y, "y"), arrayOf(Z, "Z"));
+}
+
+qint16 PlotControl::SetDataFile(const QString &datafile, float nops)
+{
+    loadingData();
+    std::string reason;
+    const std::int16_t result =
+        ReadWaferDataFile(toFlag(m_keepLimits), m_data, datafile.toStdString(), nops, &reason);
+    setErrorString(
+        result == LoadOk
+            ? QString()
+            : tr("The data file could not be loaded: %1.").arg(QString::fromStdString(reason)));
+    afterLoad();
+    return result;
+}
+
+float PlotControl::GetWaferData(BoundedArray<float> &x, BoundedArray<float> &y,
+                                BoundedArray<float> &Z) const
+{
+    const std::int32_t n = toInt32(m_data.GetNop());
+    if (n < 1)
+        return 0.0f;
+    std::vector<float> xs(static_cast<std::size_t>(n));
+    std::vector<float> ys(xs.size());
+    std::vector<float> zs(xs.size());
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        zs[k] = m_data.GetGridValue(static_cast<std::int16_t>(i), xs[k], ys[k]);
+    }
+    x = BoundedArray<float>(1, std::move(xs));
+    y = BoundedArray<float>(1, std::move(ys));
+    Z = BoundedArray<float>(1, std::move(zs));
+    return m_data.GetNop();
+}
+
+qint16 PlotControl::SetPlotLimit(float LPL, float UPL)
+{
+    if (m_traits.skipsUnchangedLimits && m_data.maximal == UPL && m_data.minimal == LPL) {
+        setErrorString(
+            tr("The plot limits are %1 .. %2 already.").arg(limitText(LPL), limitText(UPL)));
+        return FlagFalse;
+    }
+    const Flag result = ApplyPlotLimit(m_data, LPL, UPL);
+    m_keepLimits = isSet(result);
+    limitsChanged();
+    if (m_plotRequested) {
+        m_plotValid = false;
+        const QPointer<PlotControl> self(this);
+        Plot();
+        if (!self)
+            return result;
+    }
+    // After the redraw, which notes its own result.
+    setErrorString(isSet(result) ? QString()
+                                 : tr("The lower plot limit %1 is not below the upper plot "
+                                      "limit %2.")
+                                       .arg(limitText(LPL), limitText(UPL)));
+    return result;
+}
+
+void PlotControl::ReleasePlotLimit()
+{
+    m_keepLimits = false;
+    m_data.setMaximalMinial(m_data.maxi, m_data.mini);
+    limitsChanged();
+    if (m_plotRequested) {
+        m_plotValid = false;
+        Plot();
+    }
+}
+
+float PlotControl::Interpolation(const QVariant &x, const QVariant &y) const
+{
+    return m_data.Interpolation(singleOf(x, "x"), singleOf(y, "y"));
+}
+
+} // namespace quorvel

@@ -1,0 +1,72 @@
+#include <QuorvelPlots/plot_control.h>
+#include <QuorvelPlots/property_bag.h>
+
+namespace quorvel {
+
+namespace {
+
+// What a host stores for BackColor when it was never changed: the system button face.
+constexpr quint32 ButtonFace = 0x8000000Fu;
+
+/*! \brief \a value converted to the type the key is stored as (the default's type). */
+QVariant asStored(QVariant value, const QVariant &defaultValue)
+{
+    if (defaultValue.isValid() && value.metaType() != defaultValue.metaType())
+        value.convert(defaultValue.metaType());
+    return value;
+}
+
+} // namespace
+
+std::vector<PlotControl::PersistedProperty> PlotControl::persistedProperties() const
+{
+    const QString &p = m_traits.prefix;
+    const QString g = m_traits.prefixesGeometryKeys ? p : QString();
+    std::vector<PersistedProperty> all = {
+        {g + "BackColor", "BackColor", QVariant::fromValue(ButtonFace)},
+        {g + "FLAT", "WaferStyle", QVariant::fromValue(qint32{Notch})},
+        {g + "TESTDM", "TestDiameter", QVariant::fromValue(194.0f)},
+        {g + "WAFERDM", "WaferDiameter", QVariant::fromValue(200.0f)},
+    };
+    for (auto &list : {persistedColors(), persistedOptions()})
+        all.insert(all.end(), list.begin(), list.end());
+    all.push_back({p + "Legend", "HideLegend", QVariant::fromValue(false)});
+    if (m_traits.persistsCaption)
+        all.push_back({p + "Caption", "PlotCaption", QVariant::fromValue(m_traits.captionDefault)});
+    all.push_back(
+        {p + "MousePointer", "MousePointer", QVariant::fromValue(qint16{PointerDefault})});
+    all.push_back({p + "MouseIcon", "MouseIcon", QVariant::fromValue(QPixmap())});
+    return all;
+}
+
+void PlotControl::InitProperties()
+{
+    setTestDiameter(194.0f);
+    setWaferDiameter(200.0f);
+    setWaferStyle(Notch);
+    initOptions();
+    setHideLegend(FlagFalse);
+    initOptionsAfterLegend();
+    if (m_traits.persistsCaption)
+        setPlotCaption(m_traits.captionDefault);
+}
+
+void PlotControl::ReadProperties(const PropertyBag &bag)
+{
+    for (const PersistedProperty &entry : persistedProperties()) {
+        // A missing background keeps the one the control has.
+        const QVariant fallback = QByteArray(entry.property) == "BackColor"
+                                      ? QVariant::fromValue(m_backColor)
+                                      : entry.defaultValue;
+        setProperty(entry.property, bag.read(entry.key, fallback));
+    }
+}
+
+void PlotControl::WriteProperties(PropertyBag &bag) const
+{
+    for (const PersistedProperty &entry : persistedProperties())
+        bag.write(entry.key, asStored(property(entry.property), entry.defaultValue),
+                  entry.defaultValue);
+}
+
+} // namespace quorvel

@@ -1,0 +1,100 @@
+#include <QuorvelPlots/sigma_map_control.h>
+
+#include "print/print_wafer.h"
+
+#include "frame/legend_panel.h"
+
+namespace quorvel {
+
+SigmaMapControl::SigmaMapControl(FrameTraits traits, QWidget *parent)
+    : MapPlotControl(std::move(traits), parent)
+{
+    legendPanel().setSigmaSigns(true);
+}
+
+void SigmaMapControl::setSigmaRange(float range)
+{
+    m_sigmaRange = range > 0.0f ? range : DefaultSigmaRange;
+    optionChanged("SigmaRange");
+}
+
+quint32 SigmaMapControl::IntervalColor0() const
+{
+    return colorFromSingle(data().ColS1);
+}
+
+quint32 SigmaMapControl::IntervalColor1() const
+{
+    return colorFromSingle(data().ColS2);
+}
+
+quint32 SigmaMapControl::IntervalColor2() const
+{
+    return colorFromSingle(data().ColS3);
+}
+
+void SigmaMapControl::setIntervalColor0(quint32 color)
+{
+    mutableData().ColS1 = static_cast<float>(color);
+    optionChanged("IntervalColor0");
+}
+
+void SigmaMapControl::setIntervalColor1(quint32 color)
+{
+    mutableData().ColS2 = static_cast<float>(color);
+    optionChanged("IntervalColor1");
+}
+
+void SigmaMapControl::setIntervalColor2(quint32 color)
+{
+    mutableData().ColS3 = static_cast<float>(color);
+    optionChanged("IntervalColor2");
+}
+
+void SigmaMapControl::applySigmaRangeDefault()
+{
+    if (m_sigmaRange == 0.0f)
+        setSigmaRange(DefaultSigmaRange);
+}
+
+void SigmaMapControl::fillSigmaLegend()
+{
+    mutableData().scale_sigma(legendModel(), m_sigmaRange);
+    showLegend();
+    update();
+}
+
+PersistedProperty SigmaMapControl::sigmaRangeEntry() const
+{
+    return {QStringLiteral("StdSigRange") + traits().prefix, "SigmaRange",
+            QVariant::fromValue(DefaultSigmaRange)};
+}
+
+std::vector<PersistedProperty> SigmaMapControl::persistedColors() const
+{
+    const wafer defaults;
+    const QString &p = traits().prefix;
+    return {
+        {p + QStringLiteral("InterCol0"), "IntervalColor0",
+         QVariant::fromValue(colorFromSingle(defaults.ColS1))},
+        {p + QStringLiteral("InterCol1"), "IntervalColor1",
+         QVariant::fromValue(colorFromSingle(defaults.ColS2))},
+        {p + QStringLiteral("InterCol2"), "IntervalColor2",
+         QVariant::fromValue(colorFromSingle(defaults.ColS3))},
+    };
+}
+
+qint16 SigmaMapControl::PrintLegend(float left, float top)
+{
+    return printBlockWith(
+        [&](PrintWafer &printer) { printer.DrawSigmaLegend(data(), left, top, m_sigmaRange); });
+}
+
+qint16 SigmaMapControl::PrintLegend_No_Frame(float left, float top)
+{
+    return printBlockWith([&](PrintWafer &printer) {
+        printer.DrawSigmaLegend_No_Frame(data(), left, top, m_sigmaRange);
+    });
+}
+
+} // namespace quorvel

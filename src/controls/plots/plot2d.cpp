@@ -1,0 +1,102 @@
+#include <QuorvelPlots/plot2d.h>
+
+#include "print/print_wafer.h"
+
+#include "frame/map_resolution.h"
+#include "options/frm_plot_opt_2d.h"
+#include "surface/picture_area.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr std::int16_t ColoredStyle = 5;
+
+PlotFrameTraits plot2dTraits()
+{
+    PlotFrameTraits t;
+    t.prefix = QStringLiteral("2D");
+    t.negativeTestDiameterTakesWafer = true;
+    t.waferDiameterDefaultsTo200 = true;
+    t.skipsUnchangedLimits = true;
+    return t;
+}
+
+} // namespace
+
+Plot2D::Plot2D(QWidget *parent)
+    : IntervalColorControl(plot2dTraits(), parent)
+{
+    setObjectName(QStringLiteral("Plot2D"));
+}
+
+void Plot2D::setResolution(float resolution)
+{
+    m_resolution = limitedResolution(resolution, data().test_diam);
+    optionChanged("Resolution");
+}
+
+void Plot2D::setShowSites(qint16 show)
+{
+    m_showSites = show != 0 ? ShowSite : HideSite;
+    optionChanged("ShowSites");
+}
+
+void Plot2D::applyPlotDefaults()
+{
+    if (m_resolution == 0.0f)
+        m_resolution = 5.0f;
+}
+
+void Plot2D::checkBeforeDrawing()
+{
+    checkMapResolution(m_resolution);
+}
+
+void Plot2D::drawPlot(PlotSurface &plota)
+{
+    mutableData().D2Plot(plota, m_resolution, ColoredStyle, 0.0f, m_showSites, 0, 0, 0, 0, 0);
+}
+
+void Plot2D::runOptionsDialog()
+{
+    runOptions<frmPlotOpt2d>(
+        [this](frmPlotOpt2d &dialog) {
+            const Color back = drawingArea().surface().BackColor();
+            dialog.SetValues(data(), m_resolution, m_showSites, back);
+        },
+        [this](frmPlotOpt2d &dialog) {
+            m_resolution = dialog.GetXRes();
+            m_showSites = dialog.GetMarkeSites();
+            applyDialogBackColor(dialog.GetBackColor());
+        });
+}
+
+std::vector<PersistedProperty> Plot2D::persistedOptions() const
+{
+    return {
+        {QStringLiteral("StdResx2D"), "Resolution", QVariant::fromValue(5.0f)},
+        {QStringLiteral("StdMark2D"), "ShowSites", QVariant::fromValue(qint32{HideSite})},
+    };
+}
+
+void Plot2D::initOptions()
+{
+    setResolution(5.0f);
+    setShowSites(HideSite);
+}
+
+qint16 Plot2D::PrintPlot(float left, float top, float width, float height)
+{
+    return printPlotWith(750, 750, [&](PrintWafer &printer) {
+        printer.Print_2DPlot(mutableData(), left, top, width, height, m_resolution,
+                             PlotCaption().toStdString(), m_showSites);
+    });
+}
+
+float Plot2D::PrintLegend(float left, float top)
+{
+    return printIntervalLegend(left, top);
+}
+
+} // namespace quorvel

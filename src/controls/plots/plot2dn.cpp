@@ -1,0 +1,63 @@
+#include <QuorvelPlots/plot2dn.h>
+
+#include "print/print_wafer.h"
+
+#include "surface/picture_area.h"
+
+#include <QPushButton>
+
+namespace quorvel {
+
+namespace {
+
+constexpr float ValueFontSize = 8.0f;
+
+PlotFrameTraits plot2dnTraits()
+{
+    PlotFrameTraits t;
+    t.prefix = QStringLiteral("2DN");
+    t.waferDiameterInvalidatesPlot = true;
+    t.skipsUnchangedLimits = true;
+    t.legendFrameTakesMouse = true;
+    t.surfaceClickRaisesClick = false;
+    return t;
+}
+
+} // namespace
+
+Plot2DN::Plot2DN(QWidget *parent)
+    : IntervalColorControl(plot2dnTraits(), parent)
+{
+    setObjectName(QStringLiteral("Plot2DN"));
+    // No options: the button is never shown, so the focus stays on the control.
+    optionsButton().hide();
+}
+
+void Plot2DN::drawPlot(PlotSurface &plota)
+{
+    mutableData().D2Number(plota, 0, 0, 0, 0, 0);
+    // Later drawings write the values in the control's (form) font face at 8 points.
+    SurfaceFont font = plota.Font();
+    font.size = ValueFontSize;
+    plota.setFont(font);
+}
+
+void Plot2DN::applyBackColor(Color color)
+{
+    IntervalColorControl::applyBackColor(color);
+    invalidatePlot();
+}
+
+qint16 Plot2DN::PrintPlot(float left, float top, float width, float height)
+{
+    return printPlotWith(750, 750, [&](PrintWafer &printer) {
+        printer.Print_2DNPlot(mutableData(), left, top, width, height, PlotCaption().toStdString());
+    });
+}
+
+float Plot2DN::PrintLegend(float left, float top)
+{
+    return printIntervalLegend(left, top);
+}
+
+} // namespace quorvel

@@ -1,0 +1,110 @@
+#include <QuorvelPlots/plot2ds.h>
+
+#include "print/print_wafer.h"
+
+#include "frame/legend_panel.h"
+#include "frame/map_resolution.h"
+#include "options/frm_plot_opt_2ds.h"
+#include "surface/picture_area.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr std::int16_t SigmaStyle = 4;
+
+PlotFrameTraits plot2dsTraits()
+{
+    PlotFrameTraits t;
+    t.prefix = QStringLiteral("2DS");
+    t.waferDiameterDefaultsTo200 = true;
+    t.clearKeepsPlotValid = true;
+    t.drawingAreaMouse = DrawingAreaMouse::Taken;
+    t.plotDrawsAtOnce = true;
+    t.fixedLegendWidth = true;
+    return t;
+}
+
+} // namespace
+
+Plot2DS::Plot2DS(QWidget *parent)
+    : SigmaMapControl(plot2dsTraits(), parent)
+{
+    setObjectName(QStringLiteral("Plot2DS"));
+}
+
+void Plot2DS::setResolution(float resolution)
+{
+    m_resolution = limitedResolution(resolution, data().test_diam);
+    optionChanged("Resolution");
+}
+
+void Plot2DS::setShowSites(qint16 show)
+{
+    m_showSites = show != 0 ? ShowSite : HideSite;
+    optionChanged("ShowSites");
+}
+
+void Plot2DS::takeDialogOptions(float resolution, float sigmaRange, qint16 showSites)
+{
+    m_resolution = resolution;
+    takeSigmaRange(sigmaRange);
+    m_showSites = showSites;
+}
+
+void Plot2DS::applyPlotDefaults()
+{
+    if (m_resolution == 0.0f)
+        setResolution(5.0f);
+    applySigmaRangeDefault();
+}
+
+void Plot2DS::checkBeforeDrawing()
+{
+    checkMapResolution(m_resolution);
+}
+
+void Plot2DS::drawPlot(PlotSurface &plota)
+{
+    fillSigmaLegend();
+    mutableData().D2Plot(plota, m_resolution, SigmaStyle, SigmaRange(), m_showSites, 0, 0, 0, 0, 0);
+}
+
+void Plot2DS::runOptionsDialog()
+{
+    runOptions<frmPlotOpt2ds>(
+        [this](frmPlotOpt2ds &dialog) {
+            const Color back = drawingArea().surface().BackColor();
+            dialog.SetValues(data(), m_resolution, SigmaRange(), m_showSites, back);
+        },
+        [this](frmPlotOpt2ds &dialog) {
+            takeDialogOptions(dialog.GetXRes(), dialog.GetSigRange(), dialog.GetMarkeSites());
+            applyDialogBackColor(dialog.GetBackColor());
+        });
+}
+
+std::vector<PersistedProperty> Plot2DS::persistedOptions() const
+{
+    return {
+        {QStringLiteral("StdResx2DS"), "Resolution", QVariant::fromValue(5.0f)},
+        {QStringLiteral("StdMark2DS"), "ShowSites", QVariant::fromValue(qint32{HideSite})},
+        sigmaRangeEntry(),
+    };
+}
+
+void Plot2DS::initOptions()
+{
+    setResolution(5.0f);
+    setSigmaRange(DefaultSigmaRange);
+    setShowSites(HideSite);
+}
+
+float Plot2DS::PrintPlot(float left, float top, float width, float height)
+{
+    return printPlotWith(750, 750, [&](PrintWafer &printer) {
+        printer.Print_2DSigmaPlot(mutableData(), left, top, width, height, m_resolution,
+                                  SigmaRange(), PlotCaption().toStdString(), m_showSites);
+    });
+}
+
+} // namespace quorvel

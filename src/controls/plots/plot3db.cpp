@@ -1,0 +1,144 @@
+#include <QuorvelPlots/plot3db.h>
+
+#include "print/print_wafer.h"
+
+#include "frame/relief_options.h"
+#include "options/frm_plot_opt_3db.h"
+#include "surface/picture_area.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr float DefaultBeamSize = 5.0f;
+constexpr float NewBeamScale = 1.0f;     // a newly placed control
+constexpr float StoredBeamScale = 10.0f; // a store without the key
+
+PlotFrameTraits plot3dbTraits()
+{
+    PlotFrameTraits t;
+    t.prefix = QStringLiteral("2DB");
+    t.waferDiameterInvalidatesPlot = true;
+    t.drawingAreaMouse = DrawingAreaMouse::Raised;
+    return t;
+}
+
+} // namespace
+
+Plot3DB::Plot3DB(QWidget *parent)
+    : IntervalColorControl(plot3dbTraits(), parent)
+{
+    setObjectName(QStringLiteral("Plot3DB"));
+}
+
+void Plot3DB::setBeamWidth(float width)
+{
+    m_beamWidth = width;
+    optionChanged("BeamWidth");
+}
+
+void Plot3DB::setBeamHeight(float height)
+{
+    m_beamHeight = height;
+    optionChanged("BeamHeight");
+}
+
+void Plot3DB::setGridRotation(qint16 degrees)
+{
+    m_gridRotation = degrees;
+    optionChanged("GridRotation");
+}
+
+void Plot3DB::setWaferRotation(qint16 degrees)
+{
+    m_waferRotation = degrees;
+    optionChanged("WaferRotation");
+}
+
+void Plot3DB::setGridInclination(qint16 degrees)
+{
+    m_gridInclination = degrees;
+    optionChanged("GridInclination");
+}
+
+void Plot3DB::setBeamScale(float scale)
+{
+    m_beamScale = scale;
+    optionChanged("BeamScale");
+}
+
+void Plot3DB::applyPlotDefaults()
+{
+    if (m_beamWidth == 0.0f)
+        setBeamWidth(DefaultBeamSize);
+    if (m_beamHeight == 0.0f)
+        setBeamHeight(DefaultBeamSize);
+}
+
+void Plot3DB::drawPlot(PlotSurface &plota)
+{
+    mutableData().D2BeamPlot(plota, m_beamWidth, m_beamHeight, m_beamScale, m_gridRotation,
+                             m_waferRotation, m_gridInclination, FlagFalse, 0, 0, 0, 0, 0);
+}
+
+MapPlotControl::SymbolView Plot3DB::symbolView() const
+{
+    return {static_cast<float>(m_waferRotation), static_cast<float>(m_gridInclination)};
+}
+
+void Plot3DB::runOptionsDialog()
+{
+    runOptions<frmPlotOpt3DB>(
+        [this](frmPlotOpt3DB &dialog) {
+            dialog.SetValues(data(), m_beamWidth, m_beamHeight, m_gridRotation, m_waferRotation,
+                             m_gridInclination, m_beamScale);
+        },
+        [this](frmPlotOpt3DB &dialog) {
+            m_beamWidth = dialog.GetResx();
+            m_beamHeight = dialog.GetResy();
+            m_gridRotation = dialog.GetAlp();
+            m_waferRotation = dialog.GetPhi();
+            m_gridInclination = dialog.GetThet();
+            m_beamScale = dialog.GetPlotSccale();
+        });
+}
+
+std::vector<PersistedProperty> Plot3DB::persistedOptions() const
+{
+    const QString &p = traits().prefix;
+    return {
+        {QStringLiteral("Stdbx") + p, "BeamWidth", QVariant::fromValue(DefaultBeamSize)},
+        {QStringLiteral("Stdby") + p, "BeamHeight", QVariant::fromValue(DefaultBeamSize)},
+        {QStringLiteral("StdAlp") + p, "GridRotation", QVariant::fromValue(DefaultGridRotation)},
+        {QStringLiteral("StdPhi") + p, "WaferRotation", QVariant::fromValue(DefaultWaferRotation)},
+        {QStringLiteral("StdThet") + p, "GridInclination",
+         QVariant::fromValue(DefaultGridInclination)},
+        {QStringLiteral("StdD3Scale") + p, "BeamScale", QVariant::fromValue(StoredBeamScale)},
+    };
+}
+
+void Plot3DB::initOptions()
+{
+    setBeamWidth(DefaultBeamSize);
+    setBeamHeight(DefaultBeamSize);
+    setGridRotation(DefaultGridRotation);
+    setWaferRotation(DefaultWaferRotation);
+    setGridInclination(DefaultGridInclination);
+    setBeamScale(NewBeamScale);
+}
+
+qint16 Plot3DB::PrintPlot(float left, float top, float width, float height)
+{
+    return printPlotWith(2500, 1750, [&](PrintWafer &printer) {
+        printer.Print_2DBPlot(mutableData(), left, top, width, height, m_beamWidth, m_beamHeight,
+                              m_beamScale, m_gridRotation, m_waferRotation, m_gridInclination,
+                              PlotCaption().toStdString());
+    });
+}
+
+qint16 Plot3DB::PrintLegend(float left, float top)
+{
+    return printIntervalLegend(left, top);
+}
+
+} // namespace quorvel

@@ -1,0 +1,276 @@
+#include "draw/color_scale.h"
+#include "draw/grid_walk.h"
+#include "model/steps.h"
+#include "render2d/map_raster.h"
+#include <QuorvelPlots/plot_surface.h>
+#include <QuorvelPlots/wafer.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace quorvel {
+
+namespace {
+
+constexpr std::int16_t ColoredStyle = 5;
+
+/*! \brief Where and how large the map is drawn, in device pixels. */
+struct MapFrame {
+    double left = 0, top = 0, width = 0, height = 0; // the target area L, T, W, H
+    double markLong = 6, markShort = 2, markArm = 3; // the site mark sizes a, b, c
+    double scale = 0;                                // S, pixels per mm
+    double xc = 0, yc = 0;                           // the wafer centre
+};
+
+/*! \brief After a failed step the target area is taken as on a 300-dot-per-inch printer
+ *         (4.8 units per pixel) and the drawing carries on. */
+struct AreaFallback {
+    MapFrame &frame;
+    float left, top, width, height;
+
+    void operator()() const
+    {
+        frame.left = left / 4.8;
+        frame.width = width / 4.8;
+        frame.top = top / 4.8;
+        frame.height = height / 4.8;
+    }
+};
+
+using Runner = StepRunner<AreaFallback>;
+
+/*! \brief Values on the map's normalized scale: 0 at the floor, S at the top of the range. */
+struct NormalScale {
+    double scale = 0;
+    double floor = 0;
+    double span = 1; // top of the range minus the floor; never 0
+
+    double operator()(double v) const { return scale * (v - floor) / span; }
+};
+
+/*!
+ * \brief Paints the cells of the map: every node interpolated once (edge cells also
+ *        extrapolate their outside corners), each cell filled in the color of the mean of its
+ *        four normalized corner values.
+ */
+class CellPainter {
+public:
+    CellPainter(const wafer &data, PlotSurface &plot, const MapFrame &frame,
+                const MapRaster &raster, NormalScale normalized,
+                std::function<Color(double)> colorOf, Runner &step)
+        : m_data(data)
+        , m_plot(plot)
+        , m_frame(frame)
+        , m_raster(raster)
+        , m_normalized(normalized)
+        , m_colorOf(std::move(colorOf))
+        , m_step(step)
+        , m_testRadius(data.test_diam / 2.0)
+        , m_flatLine(-(double{data.flat_ratio} - 0.5) * data.WafDiam)
+    {
+    }
+
+    void paint()
+    {
+        const std::int32_t cells = 2 * m_raster.n;
+        walkGridCells<double>(
+            cells, cells, [this](std::int32_t i, std::int32_t j) { return node(i, j); },
+            [this](std::int32_t i, std::int32_t j, const std::array<double, 4> &corners) {
+                m_step([&] { paintCell(i, j, corners); });
+            },
+            [this](std::int32_t) {
+                if (m_plot.isPictureArea())
+                    m_plot.Refresh(); // the map grows row by row
+            });
+        m_plot.Refresh();
+    }
+
+private:
+    double interpolated(double x, double y) const
+    {
+        return m_normalized(m_data.Interpolation(toSingle(x), toSingle(y)));
+    }
+
+    bool isInside(std::int32_t j, double x, double y) const
+    {
+        const double r2 = x * x + y * y;
+        const double limit = m_testRadius * m_testRadius;
+        // The top row keeps off the circle itself; the other rows include it.
+        return y > m_flatLine && (j == 0 ? r2 < limit : r2 <= limit);
+    }
+
+    /*! \brief The normalized value of node (i, j): interpolated inside the test area, the
+     *         floor (0) outside it. */
+    double node(std::int32_t i, std::int32_t j)
+    {
+        const double x = m_raster.x(i);
+        const double y = m_raster.y(j);
+        double value = 0;
+        if (isInside(j, x, y))
+            m_step([&] { value = interpolated(x, y); });
+        return value;
+    }
+
+    /*! \brief Paints the cell between nodes i, i + 1 and j, j + 1; \a corners are the values at
+     *         (i, j), (i + 1, j), (i + 1, j + 1), (i, j + 1). */
+    void paintCell(std::int32_t i, std::int32_t j, std::array<double, 4> corners)
+    {
+        const std::array<std::int32_t, 4> ci = {i, i + 1, i + 1, i};
+        const std::array<std::int32_t, 4> cj = {j, j, j + 1, j + 1};
+        const auto atFloor = std::count(corners.begin(), corners.end(), 0.0);
+        if (atFloor == 1 || atFloor == 2) {
+            // Cells across the edge take extrapolated values at their outside corners.
+            for (std::size_t k = 0; k < 4; ++k) {
+                if (corners[k] == 0.0)
+                    corners[k] = interpolated(m_raster.x(ci[k]), m_raster.y(cj[k]));
+            }
+        }
+        const double v = (corners[0] + corners[1] + corners[2] + corners[3]) / 4.0;
+        std::array<DevicePoint, 4> pixels;
+        for (std::size_t k = 0; k < 4; ++k)
+            pixels[k] = {toInt32(m_frame.xc + m_frame.scale * m_raster.x(ci[k])),
+                         toInt32(m_frame.yc - m_frame.scale * m_raster.y(cj[k]))};
+        m_plot.setDrawStyle(DrawInvisible);
+        if (v == 0.0 || atFloor > 2)
+            return;
+        m_plot.setFillColor(m_colorOf(v));
+        m_plot.setFillStyle(FillSolid);
+        m_plot.Polygon(pixels);
+    }
+
+    const wafer &m_data;
+    PlotSurface &m_plot;
+    const MapFrame &m_frame;
+    const MapRaster &m_raster;
+    NormalScale m_normalized;
+    std::function<Color(double)> m_colorOf;
+    Runner &m_step;
+    double m_testRadius;
+    double m_flatLine;
+};
+
+/*! \brief "+" at a site above the mean, "-" at any other, on a white ground. */
+void markSite(PlotSurface &plot, const MapFrame &f, float x, float y, bool aboveMean)
+{
+    const double px = f.xc + f.scale * x;
+    const double py = f.yc - f.scale * y;
+    const auto at = [](double v) { return toSingle(v); };
+    plot.Line(at(px - f.markLong), at(py - f.markShort), at(px + f.markLong), at(py + f.markShort),
+              White, LineShape::FilledBox);
+    if (aboveMean)
+        plot.Line(at(px - f.markShort), at(py - f.markLong), at(px + f.markShort),
+                  at(py + f.markLong), White, LineShape::FilledBox);
+    plot.Line(at(px - f.markArm), at(py), at(px + f.markArm), at(py), Black);
+    if (aboveMean)
+        plot.Line(at(px), at(py - f.markArm), at(px), at(py + f.markArm), Black);
+}
+
+} // namespace
+
+void wafer::D2Plot(PlotSurface &Plot, double Resolution, std::int16_t PlotStyle, float SigmaRange,
+                   Flag markSites, float left, float top, float width, float height,
+                   std::int16_t ShowDispl)
+{
+    MapFrame f;
+    MapRaster raster;
+    PlotRange range;
+    float floorValue = 0.0f;
+    Runner step(AreaFallback{f, left, top, width, height});
+
+    step([&] {
+        if (ShowDispl != 1) {
+            Plot.Cls();
+            Plot.Refresh();
+        }
+    });
+    step([&] { range = plotRange(*this); });
+    step([&] {
+        floorValue = mapFloor(range.lo, range.hi);
+        Low = floorValue;
+    });
+    step([&] {
+        if (Plot.isPrinter() || ShowDispl == 1) {
+            f.left = checkedDivide(left, Plot.PixelSizeX());
+            f.width = checkedDivide(width, Plot.PixelSizeX());
+            f.top = checkedDivide(top, Plot.PixelSizeY());
+            f.height = checkedDivide(height, Plot.PixelSizeY());
+        } else {
+            f.left = Plot.ScaleLeft();
+            f.width = Plot.ScaleWidth();
+            f.top = Plot.ScaleTop();
+            f.height = Plot.ScaleHeight();
+        }
+    });
+    step([&] {
+        if (Plot.isPrinter()) { // marks of the same physical size as on screen
+            f.markLong = toInt16(12.0 * Plot.PixelSizeX());
+            f.markShort = toInt16(4.0 * Plot.PixelSizeY());
+            f.markArm = toInt16(6.0 * Plot.PixelSizeX());
+        }
+    });
+    step([&] {
+        // The raster spans the smaller side of the area less the margins.
+        const double pixels = std::min(f.width, f.height) - 6.0;
+        raster = fitVisibleMapRaster(test_diam, Resolution, pixels);
+    });
+    step([&] {
+        const double span = raster.span();
+        f.scale = std::min(checkedDivide(f.width - 6.0, span), checkedDivide(f.height - 6.0, span));
+    });
+    step([&] {
+        f.xc = f.left + f.width / 2.0;
+        f.yc = f.top + f.height / 2.0;
+    });
+
+    const NormalScale normalized{f.scale, floorValue, double{range.hi} - floorValue};
+    if (Nop > 3.0f) {
+        step([&] {
+            Plot.setFillColor(White);
+            Plot.setFillStyle(FillSolid);
+            Plot.Circle(toSingle(f.xc), toSingle(f.yc), toSingle(f.scale * test_diam / 2.0), White);
+        });
+        std::function<Color(double)> colorOf;
+        if (PlotStyle == ColoredStyle) {
+            // Interval k begins at S - k·u on the normalized scale.
+            const double u =
+                f.scale *
+                (1.0 - 0.1 * (double{range.hi} - range.lo) / (double{range.hi} - floorValue)) /
+                10.0;
+            colorOf = [this, &range, &f, u](double v) {
+                return intervalColor(*this, range.isFlat() ? 6 : intervalIndex(v, f.scale, u));
+            };
+        } else {
+            const double below = normalized(mean - SigmaRange * StdDev);
+            const double above = normalized(mean + SigmaRange * StdDev);
+            const bool flat = maxi == mini;
+            colorOf = [this, below, above, flat](double v) {
+                if (!flat && v < below)
+                    return sigmaColor(*this, SigmaClass::Below);
+                if (!flat && v > above)
+                    return sigmaColor(*this, SigmaClass::Above);
+                return sigmaColor(*this, SigmaClass::Within);
+            };
+        }
+        CellPainter(*this, Plot, f, raster, normalized, colorOf, step).paint();
+    }
+
+    if (isSet(markSites)) {
+        const float meanSingle = step.value(0.0f, [&] { return toSingle(mean); });
+        // The cells leave the pen invisible; the signs of the marks need it back.
+        Plot.setDrawStyle(DrawSolid);
+        for (std::int32_t s = 1; s <= siteCount(); ++s) {
+            step([&] {
+                const auto k = static_cast<std::size_t>(s - 1);
+                markSite(Plot, f, SiteX[k], SiteY[k], SiteValue[k] > meanSingle);
+                if (Plot.isPictureArea())
+                    Plot.Refresh();
+            });
+        }
+    }
+
+    step([&] { setMaximalMinial(maximal, minimal); });
+}
+
+} // namespace quorvel

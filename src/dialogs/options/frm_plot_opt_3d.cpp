@@ -1,0 +1,393 @@
+#include "options/frm_plot_opt_3d.h"
+
+#include "forms/form_widgets.h"
+#include "forms/input_checks.h"
+#include "render3d/orientation_preview.h"
+#include "surface/picture_area.h"
+#include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/painter_surface.h>
+#include <QuorvelPlots/wafer.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
+#include <QRadioButton>
+
+#include <array>
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+constexpr int AngleLimit = 3; // characters a user may type into an angle box
+constexpr double AngleBoxWidth = 435;
+constexpr double ViewFrameWidth = 3135;
+constexpr double ViewFrameHeight = 1695;
+constexpr double ViewBoxSide = 1095;
+
+/*! \brief How the pictures beside the plot-type options draw their cells. */
+enum class CellStyle { Colored, Outlined, White };
+
+/*!
+ * \brief A small relief of 5 × 4 cells with a hill near the front, drawn from the far row to
+ *        the near one in \a style into a picture of \a size pixels. The hill hides part of
+ *        the rows behind it when the cells are filled.
+ */
+QPixmap plotTypePicture(CellStyle style, QSize size)
+{
+    constexpr int Columns = 5;
+    constexpr int Rows = 4;
+    // Heights of the grid nodes, far row first.
+    constexpr std::array<std::array<double, Columns + 1>, Rows + 1> heights = {{
+        {0, 0, 1, 1, 0, 0},
+        {0, 1, 2, 2, 1, 0},
+        {1, 3, 6, 6, 3, 1},
+        {1, 4, 8, 7, 4, 1},
+        {0, 1, 2, 2, 1, 0},
+    }};
+    const std::array<QColor, 4> bands = {QColor(0, 0, 255), QColor(0, 160, 0), QColor(255, 200, 0),
+                                         QColor(220, 0, 0)};
+
+    QPixmap picture(size);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    const double w = size.width();
+    const double h = size.height();
+    const double cellWidth = w * 0.6 / Columns;
+    const double skew = w * 0.07;    // each farther row shifts right ...
+    const double rowStep = h * 0.11; // ... and up
+    const double lift = h * 0.05;    // height of one unit of the hill
+    const auto node = [&](int column, int row) {
+        const int far = Rows - row; // row 0 is the far row
+        return QPointF(w * 0.06 + column * cellWidth + far * skew,
+                       h * 0.92 - far * rowStep - heights.at(row).at(column) * lift);
+    };
+    painter.setPen(QPen(Qt::black, 0));
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < Columns; ++column) {
+            const QPolygonF cell({node(column, row), node(column + 1, row),
+                                  node(column + 1, row + 1), node(column, row + 1)});
+            switch (style) {
+            case CellStyle::Colored: {
+                const double mean =
+                    (heights.at(row).at(column) + heights.at(row).at(column + 1) +
+                     heights.at(row + 1).at(column) + heights.at(row + 1).at(column + 1)) /
+                    4.0;
+                const auto band = static_cast<std::size_t>(std::min(3, toInt32(mean / 1.5)));
+                painter.setBrush(bands.at(band));
+                break;
+            }
+            case CellStyle::White:
+                painter.setBrush(Qt::white);
+                break;
+            case CellStyle::Outlined:
+                painter.setBrush(Qt::NoBrush);
+                break;
+            }
+            painter.drawPolygon(cell);
+        }
+    return picture;
+}
+
+QRadioButton *addPlotTypeOption(QGroupBox &frame, const QString &caption, const QString &name,
+                                CellStyle style, double top)
+{
+    auto *option = new QRadioButton(caption, &frame);
+    option->setObjectName(QStringLiteral("opt") + name);
+    placeTwips(*option, 1560, top, 1650, 255);
+    // The picture stands left of its option, centered on it.
+    auto *picture = new QLabel(&frame);
+    picture->setObjectName(QStringLiteral("pic") + name);
+    placeTwips(*picture, 120, top - 270, 1395, 795);
+    picture->setFrameShape(QFrame::Box);
+    picture->setPixmap(plotTypePicture(style, picture->contentsRect().size()));
+    return option;
+}
+
+/*! \brief A caption right-aligned before a box at \a boxLeft, and a degree sign after it. */
+void addAngleCaptions(QWidget &parent, const QString &caption, double boxLeft, double top)
+{
+    QLabel *label = form::addLabel(parent, caption, boxLeft - 1095, top, 1050);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form::addLabel(parent, QStringLiteral("°"), boxLeft + AngleBoxWidth + 30, top, 195);
+}
+
+} // namespace
+
+PlotTypeButtons addPlotTypeFrame(QWidget &parent, double left, double top)
+{
+    auto *frame = new QGroupBox(QStringLiteral("Plot Type"), &parent);
+    frame->setObjectName(QStringLiteral("frPlotType"));
+    placeTwips(*frame, left, top, 3255, 3495);
+    PlotTypeButtons buttons;
+    buttons.polysEdge = addPlotTypeOption(*frame, QStringLiteral("Polys + Edge"),
+                                          QStringLiteral("PolysEdge"), CellStyle::Colored, 720);
+    buttons.hiddenWireframe =
+        addPlotTypeOption(*frame, QStringLiteral("Hidden Wireframe"),
+                          QStringLiteral("HiddenWireframe"), CellStyle::White, 1680);
+    buttons.wireframe = addPlotTypeOption(*frame, QStringLiteral("Wireframe"),
+                                          QStringLiteral("Wireframe"), CellStyle::Outlined, 2640);
+    buttons.polysEdge->setChecked(true);
+    return buttons;
+}
+
+// ---- ReliefOptionsDialog ---------------------------------------------------------------------
+
+ReliefOptionsDialog::ReliefOptionsDialog(HostServices &host, const QString &frameCaption,
+                                         double width, double height, double frameWidth,
+                                         double frameHeight, QWidget *parent)
+    : PlotOptionsDialog(host, frameCaption, width, height, frameWidth, frameHeight, parent)
+{
+    setMessageIcon(MessageIcon::Error);
+}
+
+ReliefOptionsDialog::~ReliefOptionsDialog() = default;
+
+PlotOptionsDialog::NumberField &
+ReliefOptionsDialog::addAngleField(QWidget &parent, const QString &objectName,
+                                   const QString &caption, double left, double top,
+                                   AngleRange range, std::function<void()> stored)
+{
+    addAngleCaptions(parent, caption, left, top);
+    return addNumberField(parent, objectName, QString(), left, top, AngleBoxWidth, AngleLimit, {},
+                          [this, range, stored = std::move(stored)](NumberField &field) {
+                              angleRule(field, range, stored);
+                          });
+}
+
+PlotOptionsDialog::NumberField &
+ReliefOptionsDialog::addDecimalField(const QString &objectName, const QString &name, double left,
+                                     double top, double width, int typingLimit,
+                                     std::function<Bounds()> bounds, DecimalEntry entry)
+{
+    return addNumberField(objectName, name, left, top, width, typingLimit, std::move(bounds),
+                          [this, entry](NumberField &field) { decimalRule(field, entry); });
+}
+
+PlotOptionsDialog::NumberField &
+ReliefOptionsDialog::addWholeNumberField(const QString &objectName, const QString &name,
+                                         double left, double top, double width, int typingLimit,
+                                         std::function<Bounds()> bounds)
+{
+    return addNumberField(objectName, name, left, top, width, typingLimit, std::move(bounds),
+                          [this](NumberField &field) { wholeNumberRule(field); });
+}
+
+QGroupBox &ReliefOptionsDialog::addWaferFrame(double left, double top)
+{
+    auto *box = new QGroupBox(QStringLiteral("Wafer"), &frame());
+    box->setObjectName(QStringLiteral("frWafer"));
+    placeTwips(*box, left, top, ViewFrameWidth, ViewFrameHeight);
+    m_symbol = new PictureArea(box);
+    m_symbol->setObjectName(QStringLiteral("FNPlot"));
+    placeTwips(*m_symbol, 120, 360, ViewBoxSide, ViewBoxSide);
+    return *box;
+}
+
+QGroupBox &ReliefOptionsDialog::addGridFrame(double left, double top)
+{
+    auto *box = new QGroupBox(QStringLiteral("Grid"), &frame());
+    box->setObjectName(QStringLiteral("frGrid"));
+    placeTwips(*box, left, top, ViewFrameWidth, ViewFrameHeight);
+    m_preview = new PictureArea(box);
+    m_preview->setObjectName(QStringLiteral("Plot"));
+    placeTwips(*m_preview, 120, 360, ViewBoxSide, ViewBoxSide);
+    return *box;
+}
+
+void ReliefOptionsDialog::drawSymbol(float rotation, float inclination)
+{
+    if (m_symbol == nullptr || dataSet() == nullptr)
+        return;
+    float centerX = 34;
+    float centerY = 34;
+    // The frame keeps its caption "Wafer": no caption frame is handed over.
+    dataSet()->FlatNotchShow(nullptr, m_symbol->surface(), centerX, centerY, 30, rotation,
+                             inclination);
+    m_symbol->update();
+}
+
+void ReliefOptionsDialog::drawPreview(float alpha, float theta)
+{
+    if (m_preview == nullptr)
+        return;
+    drawOrientationPreview(m_preview->surface(), alpha, theta);
+    m_preview->update();
+}
+
+qint16 ReliefOptionsDialog::wholeValue(const NumberField &field)
+{
+    // Angle and whole-number boxes store only whole 16-bit values.
+    return toInt16(field.current);
+}
+
+void ReliefOptionsDialog::angleRule(NumberField &field, AngleRange range,
+                                    const std::function<void()> &stored)
+{
+    const QString text = field.edit->text();
+    if (!IsAngleText(text)) {
+        putBack(field, plainNumberText(field.given));
+        return;
+    }
+    // Whole numbers between -1 and 361 only; the limits are written into the box, whose
+    // change runs this rule again.
+    const double value = numericValue(text).value_or(0.0);
+    const double upper = range == AngleRange::UpTo90 ? 90.0 : 359.0;
+    if (value < 0.0) {
+        field.edit->setText(QStringLiteral("0"));
+        return;
+    }
+    if (value > upper) {
+        field.edit->setText(range == AngleRange::UpTo90 ? QStringLiteral("90")
+                                                        : QStringLiteral("0"));
+        return;
+    }
+    field.current = toSingle(value);
+    if (stored)
+        stored();
+}
+
+void ReliefOptionsDialog::decimalRule(NumberField &field, DecimalEntry entry)
+{
+    const QString text = field.edit->text();
+    const bool strict = entry == DecimalEntry::StrictRounded;
+    if (IsNumberText(text, strict)) {
+        if (!strict && text == QLatin1String("-"))
+            return; // a number being typed: the stored value stays
+        // A long value given widens the box, so a typed number may exceed a single.
+        if (const std::optional<float> value = fitSingle(numericValue(text).value_or(0.0))) {
+            field.current = *value;
+            return;
+        }
+    }
+    const float back =
+        strict ? toSingle(roundHalfEven(static_cast<double>(field.given))) : field.given;
+    putBack(field, plainNumberText(back));
+}
+
+void ReliefOptionsDialog::wholeNumberRule(NumberField &field)
+{
+    const QString text = field.edit->text();
+    const double value = numericValue(text).value_or(0.0);
+    // A whole number beyond 16 bits is rejected like any other bad text.
+    if (IsIntegerText(text) && value >= -32768.0 && value <= 32767.0) {
+        field.current = toSingle(value);
+        return;
+    }
+    putBack(field, plainNumberText(field.given));
+}
+
+// ---- frmPlotOpt3d ----------------------------------------------------------------------------
+
+frmPlotOpt3d::frmPlotOpt3d(HostServices &host, QWidget *parent)
+    : ReliefOptionsDialog(host, QStringLiteral("3D Plot"), 7200, 5535, 6975, 4815, parent)
+    , m_tresx(addDecimalField(QStringLiteral("tresx"), QStringLiteral("X Resolution "), 1320, 360,
+                              495, 5, [this] { return resolutionBounds(); }))
+    , m_tresy(addDecimalField(QStringLiteral("tresy"), QStringLiteral("Y Resolution "), 1320, 720,
+                              495, 5, [this] { return resolutionBounds(); }))
+    , m_tscale(addWholeNumberField(QStringLiteral("tscale"), QStringLiteral("Scale Factor "), 3120,
+                                   360, 495, 3, [] {
+                                       return Bounds{0.0, 1000.0};
+                                   }))
+{
+    form::addLabel(frame(), QStringLiteral("Resolution X: "), 240, 360, 1035);
+    form::addLabel(frame(), QStringLiteral("mm"), 1860, 360, 375);
+    form::addLabel(frame(), QStringLiteral("Resolution Y: "), 240, 720, 1035);
+    form::addLabel(frame(), QStringLiteral("mm"), 1860, 720, 375);
+    form::addLabel(frame(), QStringLiteral("Scale: "), 2520, 360, 555);
+
+    QGroupBox &wafer = addWaferFrame(240, 1080);
+    m_tphi = &addAngleField(wafer, QStringLiteral("tphi"), QStringLiteral("Rotation:"), 2400, 780,
+                            AngleRange::Below360, [this] { drawSymbol(m_tphi->current, 90.0f); });
+    QGroupBox &grid = addGridFrame(240, 2880);
+    m_talph = &addAngleField(grid, QStringLiteral("talph"), QStringLiteral("Rotation:"), 2400, 540,
+                             AngleRange::UpTo90, [this] { showPreview(); });
+    m_tthet = &addAngleField(grid, QStringLiteral("tthet"), QStringLiteral("Inclination:"), 2400,
+                             1020, AngleRange::UpTo90, [this] { showPreview(); });
+    m_plotType = addPlotTypeFrame(frame(), 3480, 1080);
+    addButtons(4560, 5880, 5100);
+}
+
+void frmPlotOpt3d::SetValues(const wafer &data, float resx, float resy, qint16 alp, qint16 phi,
+                             qint16 thet, qint16 scale, qint16 plotType, Color backColor)
+{
+    setDataSet(data);
+    setFieldValue(m_tresx, resx);
+    setFieldValue(m_tresy, resy);
+    setFieldValue(*m_talph, alp);
+    setFieldValue(*m_tphi, phi);
+    setFieldValue(*m_tthet, thet);
+    setFieldValue(m_tscale, scale);
+    // In this dialog "Wireframe" (the third option) is type 2, "Hidden Wireframe" type 3.
+    if (plotType == 1)
+        m_plotType.polysEdge->setChecked(true);
+    else if (plotType == 2)
+        m_plotType.wireframe->setChecked(true);
+    else if (plotType == 3)
+        m_plotType.hiddenWireframe->setChecked(true);
+    setBackColorGiven(backColor);
+    showPreview();
+    drawSymbol(m_tphi->current, 90.0f);
+}
+
+bool frmPlotOpt3d::Redraw() const
+{
+    return ReliefOptionsDialog::Redraw();
+}
+
+float frmPlotOpt3d::GetResx() const
+{
+    return m_tresx.current;
+}
+
+float frmPlotOpt3d::GetResy() const
+{
+    return m_tresy.current;
+}
+
+qint16 frmPlotOpt3d::GetAlp() const
+{
+    return wholeValue(*m_talph);
+}
+
+qint16 frmPlotOpt3d::GetPhi() const
+{
+    return wholeValue(*m_tphi);
+}
+
+qint16 frmPlotOpt3d::GetThet() const
+{
+    return wholeValue(*m_tthet);
+}
+
+qint16 frmPlotOpt3d::GetPlotSccale() const
+{
+    return wholeValue(m_tscale);
+}
+
+qint16 frmPlotOpt3d::GetPlotType() const
+{
+    if (m_plotType.wireframe->isChecked())
+        return 2;
+    if (m_plotType.hiddenWireframe->isChecked())
+        return 3;
+    if (m_plotType.polysEdge->isChecked())
+        return 1;
+    return 0;
+}
+
+Color frmPlotOpt3d::GetBackColor() const
+{
+    return ReliefOptionsDialog::GetBackColor();
+}
+
+void frmPlotOpt3d::showPreview()
+{
+    drawPreview(m_talph->current, m_tthet->current);
+}
+
+} // namespace quorvel

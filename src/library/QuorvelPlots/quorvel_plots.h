@@ -1,0 +1,40 @@
+#pragma once
+
+/*!
+ * \file quorvel_plots.h
+ * \brief Everything a host needs in one include: the nine controls, the data set with its
+ *        statistics and files, the drawing surfaces and the printing API.
+ */
+
+#include <QuorvelPlots/quorvel_version.h>
+
+// The data set
+#include <QuorvelPlots/data_exchange.h>
+#include <QuorvelPlots/sample_data.h>
+#include <QuorvelPlots/site_csv.h>
+#include <QuorvelPlots/wafer.h>
+#include <QuorvelPlots/wafer_statistics.h>
+
+// Drawing surfaces
+#include <QuorvelPlots/painter_surface.h>
+#include <QuorvelPlots/plot_surface.h>
+
+// The controls, their host and their persistence
+#include <QuorvelPlots/control_factory.h>
+#include <QuorvelPlots/histo.h>
+#include <QuorvelPlots/host_services.h>
+#include <QuorvelPlots/line_scan.h>
+#include <QuorvelPlots/plot2d.h>
+#include <QuorvelPlots/plot2dc.h>
+#include <QuorvelPlots/plot2dn.h>
+#include <QuorvelPlots/plot2ds.h>
+#include <QuorvelPlots/plot3d.h>
+#include <QuorvelPlots/plot3db.h>
+#include <QuorvelPlots/plot3ds.h>
+#include <QuorvelPlots/property_bag.h>
+
+// Printing, property pages and the About window
+#include <QuorvelPlots/about_window.h>
+#include <QuorvelPlots/print_calls.h>
+#include <QuorvelPlots/property_page_dialog.h>
+#include <QuorvelPlots/version.h>
