@@ -9,6 +9,11 @@
 
 class QWidget;
 
+/*!
+ * \file control_factory.h
+ * \brief Creating the plot controls by class name.
+ */
+
 namespace quorvel {
 
 class PlotControl;

@@ -4,6 +4,11 @@
 #include <QuorvelPlots/plot_control.h>
 #include <QuorvelPlots/quorvel_export.h>
 
+/*!
+ * \file histo.h
+ * \brief Histo, the histogram control.
+ */
+
 namespace quorvel {
 
 class LineOverlay;
@@ -22,34 +27,46 @@ class LineOverlay;
  */
 class QUORVEL_EXPORT Histo : public PlotControl {
     Q_OBJECT
+    /*! \brief Where the bars stand (PlotTyEnum). */
     Q_PROPERTY(qint16 PlotType READ PlotType WRITE setPlotType)
+    /*! \brief The number of classes. */
     Q_PROPERTY(float Resolution READ Resolution WRITE setResolution)
+    /*! \brief Fill color of the bars. */
     Q_PROPERTY(quint32 BeamColor READ BeamColor WRITE setBeamColor)
+    /*! \brief Color of the Gauss curve and the sigma markers. */
     Q_PROPERTY(quint32 GaussCurveColor READ GaussCurveColor WRITE setGaussCurveColor)
     // The colors as the property store holds them: the singles of the data set.
+    /*! \brief BeamColor as persisted: the single ColS2. A single that holds no color reads
+     *         back as the default. */
     Q_PROPERTY(float StoredBeamColor READ storedBeamColor WRITE setStoredBeamColor
                    DESIGNABLE false SCRIPTABLE false)
+    /*! \brief GaussCurveColor as persisted: the single ColS1, read back as StoredBeamColor. */
     Q_PROPERTY(float StoredGaussCurveColor READ storedGaussCurveColor WRITE setStoredGaussCurveColor
                    DESIGNABLE false SCRIPTABLE false)
 
 public:
+    /*! \brief A histogram control; switches the process-wide control limits off. */
     explicit Histo(QWidget *parent = nullptr);
 
     /*! \brief Where the bars stand (PlotTyEnum); a value outside 1 .. 4 becomes vbbottom. */
     qint16 PlotType() const { return m_plotType; }
+    /*! \brief Sets PlotType; see there. Makes the plot stale. */
     void setPlotType(qint16 type);
 
     /*! \brief The number of classes, a whole number: 0 becomes 10, any other value is rounded
      *         (halves to even). */
     float Resolution() const { return m_resolution; }
+    /*! \brief Sets Resolution; see there. Makes the plot stale. */
     void setResolution(float resolution);
 
     /*! \brief Fill color of the bars (ColS2). */
     quint32 BeamColor() const;
+    /*! \brief Sets BeamColor; see there. Makes the plot stale. */
     void setBeamColor(quint32 color);
 
     /*! \brief Color of the Gauss curve, the sigma markers and their labels (ColS1). */
     quint32 GaussCurveColor() const;
+    /*! \brief Sets GaussCurveColor; see there. Makes the plot stale. */
     void setGaussCurveColor(quint32 color);
 
     /*! \brief Places the plot area at \a topC (1/1440 inch from the control's top) with the
@@ -73,6 +90,7 @@ public:
      *         button or lower than 100 (1/1440 inch), even without data; 2 without data or print
      *         target; otherwise 0. */
     Q_INVOKABLE qint16 PrintPlot(float left, float top, float width, float height);
+    /*! \brief Prints the histogram without its frame and margins; results as PrintPlot. */
     Q_INVOKABLE qint16 PrintPlot_THN(float left, float top, float width, float height);
 
 protected:

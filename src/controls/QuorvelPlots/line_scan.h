@@ -9,6 +9,11 @@
 class QLabel;
 class QLineEdit;
 
+/*!
+ * \file line_scan.h
+ * \brief LineScan, the control that shows the measured value along one section of the wafer.
+ */
+
 namespace quorvel {
 
 class LineOverlay;
@@ -31,54 +36,82 @@ class UpDown;
  */
 class QUORVEL_EXPORT LineScan : public PlotControl {
     Q_OBJECT
+    /*! \brief Angle of the section in angle mode, 0 .. 359 degrees. */
     Q_PROPERTY(qint16 angle READ angle WRITE setAngle)
+    /*! \brief How the section is given: vbAngle (1) or vbline (2). */
     Q_PROPERTY(qint16 PlotType READ PlotType WRITE setPlotType)
+    /*! \brief x of the rotation point of angle mode, whole mm. */
     Q_PROPERTY(qint16 RotationPointX READ RotationPointX WRITE setRotationPointX)
+    /*! \brief y of the rotation point of angle mode, whole mm. */
     Q_PROPERTY(qint16 RotationPointY READ RotationPointY WRITE setRotationPointY)
+    /*! \brief x of the start point of line mode, whole mm. */
     Q_PROPERTY(qint16 LineStartPointX READ LineStartPointX WRITE setLineStartPointX)
+    /*! \brief y of the start point of line mode, whole mm. */
     Q_PROPERTY(qint16 LineStartPointY READ LineStartPointY WRITE setLineStartPointY)
+    /*! \brief x of the end point of line mode, whole mm. */
     Q_PROPERTY(qint16 LineEndPointX READ LineEndPointX WRITE setLineEndPointX)
+    /*! \brief y of the end point of line mode, whole mm. */
     Q_PROPERTY(qint16 LineEndPointY READ LineEndPointY WRITE setLineEndPointY)
 
 public:
+    /*! \brief A line scan in angle mode through (0, 0) at 0 degrees. */
     explicit LineScan(QWidget *parent = nullptr);
     ~LineScan() override;
 
     /*! \brief The angle of the section in angle mode, 0 .. 359 degrees. A value below 0 or
      *         above 360 is refused with an error box and the angle stays; 360 becomes 0. */
     qint16 angle() const { return m_angle; }
+    /*! \brief Sets angle; see there. Raises InvalidArgumentError when the section misses the
+     *         test circle. */
     void setAngle(qint16 degrees);
 
     /*! \brief vbAngle (1) or vbline (2); any other value counts as line mode. */
     qint16 PlotType() const { return m_plotType; }
+    /*! \brief Sets PlotType, clears the drawing and shows the wafer symbol of the mode. */
     void setPlotType(qint16 mode);
 
     /*! \brief The points in mm, read rounded to whole numbers (halves to even). */
     qint16 RotationPointX() const;
+    /*! \brief y of the rotation point in mm, rounded. */
     qint16 RotationPointY() const;
+    /*! \brief x of the start point in mm, rounded. */
     qint16 LineStartPointX() const;
+    /*! \brief y of the start point in mm, rounded. */
     qint16 LineStartPointY() const;
+    /*! \brief x of the end point in mm, rounded. */
     qint16 LineEndPointX() const;
+    /*! \brief y of the end point in mm, rounded. */
     qint16 LineEndPointY() const;
+    /*! \brief Sets RotationPointX and clears the drawing; the new section shows with the
+     *         next layout or Plot. */
     void setRotationPointX(qint16 mm);
+    /*! \brief Sets RotationPointY; as setRotationPointX. */
     void setRotationPointY(qint16 mm);
+    /*! \brief Sets LineStartPointX; as setRotationPointX. */
     void setLineStartPointX(qint16 mm);
+    /*! \brief Sets LineStartPointY; as setRotationPointX. */
     void setLineStartPointY(qint16 mm);
+    /*! \brief Sets LineEndPointX; as setRotationPointX. */
     void setLineEndPointX(qint16 mm);
+    /*! \brief Sets LineEndPointY; as setRotationPointX. */
     void setLineEndPointY(qint16 mm);
 
     // ---- Parts of the control, for hosts and tests -----------------------------------------
 
+    /*! \brief The entry the angle is typed into. */
     QLineEdit &angleEntry() const { return *m_angleValue; }
+    /*! \brief The arrows beside the entry that step the angle by 10 degrees. */
     UpDown &angleSpinner() const { return *m_upDown; }
     /*! \brief Value label \a index (0 at the bottom) and position label \a index (0 at the
      *         left), 0 .. 4. */
     QLabel &valueLabel(int index) const { return *m_lblY.at(static_cast<std::size_t>(index)); }
+    /*! \brief Position label \a index, 0 .. 4, 0 at the left. */
     QLabel &positionLabel(int index) const { return *m_lblX.at(static_cast<std::size_t>(index)); }
     /*! \brief The symbol frame of angle mode (0) or line mode (1). */
     QWidget &symbolFrame(int mode) const;
     /*! \brief The direction line and the start cross of either symbol frame. */
     const LineOverlay &directionLine(int mode) const;
+    /*! \brief The start cross of the symbol frame of \a mode (0 angle, 1 line). */
     const QWidget &startCross(int mode) const;
 
     /*! \brief Prints the section's profile into the rectangle: 2 without data or print
@@ -99,10 +132,12 @@ protected:
     std::vector<PersistedProperty> persistedOptions() const override;
     std::vector<PersistedProperty> persistedColors() const override { return {}; }
     void initOptions() override;
+    /*! \brief Draws the profile again when shown, if a plot was requested. */
     void showEvent(QShowEvent *event) override;
     void redrawPlot() override;
     QSizeF designSize() const override;
     QSizeF minimumLayoutSize() const override;
+    /*! \brief Also steps the angle with the Up and Down keys in the angle entry. */
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -4,6 +4,11 @@
 #include <QuorvelPlots/plot_control.h>
 #include <QuorvelPlots/quorvel_export.h>
 
+/*!
+ * \file map_plot_control.h
+ * \brief MapPlotControl, the frame of the map controls: the plot beside a legend column.
+ */
+
 namespace quorvel {
 
 class LegendPanel;
@@ -23,6 +28,7 @@ public:
     /*! \brief The cached image of the last finished plot, and whether it is shown in place of
      *         the drawing area. */
     QImage cachedImage() const;
+    /*! \brief Whether the cached image is shown in place of the drawing area. */
     bool isCachedImageShown() const;
 
     /*! \brief The legend as shown beside the plot. */
@@ -30,16 +36,20 @@ public:
 
     /*! \brief The legend column and the wafer symbol box in it. */
     QWidget &legendColumn() const;
+    /*! \brief The picture in the wafer symbol box that the symbol is drawn on. */
     PictureArea &symbolArea() const { return *m_fnpic; }
+    /*! \brief The caption of the wafer symbol box: "Notch" or "Flat" once drawn. */
     QString symbolCaption() const;
 
 protected:
+    /*! \brief A map control with \a traits: the plot frame, the legend column with the legend
+     *         and the wafer symbol box, and the cached image. */
     MapPlotControl(FrameTraits traits, QWidget *parent);
 
     /*! \brief How the wafer symbol is turned and tilted, in degrees. */
     struct SymbolView {
-        float rotation = 0;
-        float inclination = 90;
+        float rotation = 0;     //!< turn of the wafer
+        float inclination = 90; //!< elevation of the view, 90 from above
     };
 
     // ---- Hooks of the map controls ---------------------------------------------------------
@@ -70,10 +80,13 @@ protected:
     void checkMapResolution(float &resolution);
     /*! \brief The legend model to fill and show. */
     LegendModel &legendModel() { return m_legend; }
+    /*! \brief Shows the rows of legendModel() in the legend panel. */
     void showLegend();
+    /*! \brief The panel in the legend frame that shows the legend rows. */
     LegendPanel &legendPanel() const { return *m_legende; }
     /*! \brief The legend frame and the wafer symbol frame in the legend column. */
     CaptionGroupBox &legendFrame() const { return *m_frleg; }
+    /*! \brief The wafer symbol frame in the legend column. */
     CaptionGroupBox &symbolFrame() const { return *m_fnlabel; }
 
     void layoutControl() override;
@@ -83,6 +96,8 @@ protected:
     /*! \brief Draws the wafer symbol as symbolView() says. */
     void drawSymbol() override;
     void dropCachedImage() override;
+    /*! \brief Also takes the mouse over the cached image and the legend frame; a press on
+     *         the cached image shows the drawing area where the traits say so. */
     bool eventFilter(QObject *watched, QEvent *event) override;
     QSizeF designSize() const override;
     QSizeF minimumLayoutSize() const override;

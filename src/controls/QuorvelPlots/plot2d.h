@@ -3,6 +3,11 @@
 #include <QuorvelPlots/interval_color_control.h>
 #include <QuorvelPlots/quorvel_export.h>
 
+/*!
+ * \file plot2d.h
+ * \brief Plot2D, the 2D map colored by ten value intervals.
+ */
+
 namespace quorvel {
 
 /*!
@@ -12,19 +17,24 @@ namespace quorvel {
  */
 class QUORVEL_EXPORT Plot2D : public IntervalColorControl {
     Q_OBJECT
+    /*! \brief Edge of a raster square in mm. */
     Q_PROPERTY(float Resolution READ Resolution WRITE setResolution)
+    /*! \brief Whether the sites are marked: ShowSite (-1) or HideSite (0). */
     Q_PROPERTY(qint16 ShowSites READ ShowSites WRITE setShowSites)
 
 public:
+    /*! \brief A 2D colored map. */
     explicit Plot2D(QWidget *parent = nullptr);
 
     /*! \brief Edge of a raster square in mm: a value <= 0 becomes 5, a value above a quarter
      *         of the test diameter becomes that quarter. */
     float Resolution() const { return m_resolution; }
+    /*! \brief Sets Resolution, limited as said there. Makes the plot stale. */
     void setResolution(float resolution);
 
     /*! \brief ShowSite (-1) or HideSite (0); any non-zero value shows the sites. */
     qint16 ShowSites() const { return m_showSites; }
+    /*! \brief Sets ShowSites; see there. Makes the plot stale. */
     void setShowSites(qint16 show);
 
     /*! \brief Prints the plot into the rectangle: 2 without data or print target, 1 below

@@ -6,6 +6,11 @@
 
 class QLabel;
 
+/*!
+ * \file plot2dc.h
+ * \brief Plot2DC, the contour plot.
+ */
+
 namespace quorvel {
 
 /*!
@@ -15,40 +20,57 @@ namespace quorvel {
  */
 class QUORVEL_EXPORT Plot2DC : public MapPlotControl {
     Q_OBJECT
+    /*! \brief Distance between the lines in percent. */
     Q_PROPERTY(float Interval READ Interval WRITE setInterval)
+    /*! \brief What is marked on the disc (ExconEnum). */
     Q_PROPERTY(qint16 markSites READ markSites WRITE setMarkSites)
+    /*! \brief The size of the conversion grid (ResoEnum). */
     Q_PROPERTY(qint16 Resolution READ Resolution WRITE setResolution)
+    /*! \brief Colored or black lines (DrawColEnum). */
     Q_PROPERTY(qint16 PlotColored READ PlotColored WRITE setPlotColored)
+    /*! \brief Color of the line at the mean (ColS2). */
     Q_PROPERTY(quint32 MeanCurveColor READ MeanCurveColor WRITE setMeanCurveColor)
+    /*! \brief Color of the lines above the mean (ColS1). */
     Q_PROPERTY(quint32 UpperCurveColor READ UpperCurveColor WRITE setUpperCurveColor)
+    /*! \brief Color of the lines below the mean (ColS3). */
     Q_PROPERTY(quint32 LowerCurveColor READ LowerCurveColor WRITE setLowerCurveColor)
 
 public:
+    /*! \brief A contour plot whose legend frame shows the line distance. */
     explicit Plot2DC(QWidget *parent = nullptr);
 
     /*! \brief The line distance in percent; a value not above 0 becomes 1. */
     float Interval() const { return m_interval; }
+    /*! \brief Sets Interval; see there. Makes the plot stale. */
     void setInterval(float percent);
 
     /*! \brief Exact (1), Converted (2) or None (3), stored as given. */
     qint16 markSites() const { return m_markSites; }
+    /*! \brief Sets markSites; see there. Makes the plot stale. */
     void setMarkSites(qint16 marks);
 
     /*! \brief LowQuality (0), HighQuality (1) or Automatic (2), stored as given; any other
      *         value draws as Automatic. */
     qint16 Resolution() const { return m_resolution; }
+    /*! \brief Sets Resolution; see there. Makes the plot stale. */
     void setResolution(qint16 reso);
 
     /*! \brief ColorPlot (-1) or BWhitePlot (0); any non-zero value is stored as -1. */
     qint16 PlotColored() const { return m_plotColored; }
+    /*! \brief Sets PlotColored; see there. Makes the plot stale. */
     void setPlotColored(qint16 colored);
 
     /*! \brief The colors of the mean line, the lines above and the lines below it. */
     quint32 MeanCurveColor() const;
+    /*! \brief Sets MeanCurveColor. Makes the plot stale. */
     void setMeanCurveColor(quint32 color);
+    /*! \brief Color of the lines above the mean (ColS1). */
     quint32 UpperCurveColor() const;
+    /*! \brief Sets UpperCurveColor. Makes the plot stale. */
     void setUpperCurveColor(quint32 color);
+    /*! \brief Color of the lines below the mean (ColS3). */
     quint32 LowerCurveColor() const;
+    /*! \brief Sets LowerCurveColor. Makes the plot stale. */
     void setLowerCurveColor(quint32 color);
 
     /*! \brief The line distance as the legend shows it; empty until the first drawing. */
@@ -59,6 +81,8 @@ public:
      *         750 × 750 (1/1440 inch), otherwise 0. A line distance too small for the data is
      *         reported as on screen. */
     Q_INVOKABLE qint16 PrintPlot(float left, float top, float width, float height);
+    /*! \brief Prints the plot without the interval text and wafer style box; results as
+     *         PrintPlot. */
     Q_INVOKABLE qint16 PrintPlot_THN(float left, float top, float width, float height);
 
 protected:

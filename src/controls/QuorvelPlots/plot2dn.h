@@ -3,6 +3,11 @@
 #include <QuorvelPlots/interval_color_control.h>
 #include <QuorvelPlots/quorvel_export.h>
 
+/*!
+ * \file plot2dn.h
+ * \brief Plot2DN, the value plot: every measured value written at its site.
+ */
+
 namespace quorvel {
 
 /*!
@@ -14,6 +19,7 @@ class QUORVEL_EXPORT Plot2DN : public IntervalColorControl {
     Q_OBJECT
 
 public:
+    /*! \brief A value plot; its options button is never shown. */
     explicit Plot2DN(QWidget *parent = nullptr);
 
 public:

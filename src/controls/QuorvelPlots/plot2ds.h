@@ -3,6 +3,11 @@
 #include <QuorvelPlots/quorvel_export.h>
 #include <QuorvelPlots/sigma_map_control.h>
 
+/*!
+ * \file plot2ds.h
+ * \brief Plot2DS, the 2D map colored by sigma class.
+ */
+
 namespace quorvel {
 
 /*!
@@ -11,18 +16,23 @@ namespace quorvel {
  */
 class QUORVEL_EXPORT Plot2DS : public SigmaMapControl {
     Q_OBJECT
+    /*! \brief Raster spacing in mm. */
     Q_PROPERTY(float Resolution READ Resolution WRITE setResolution)
+    /*! \brief Whether the sites are marked: ShowSite (-1) or HideSite (0). */
     Q_PROPERTY(qint16 ShowSites READ ShowSites WRITE setShowSites)
 
 public:
+    /*! \brief A 2D sigma-range map. */
     explicit Plot2DS(QWidget *parent = nullptr);
 
     /*! \brief Raster spacing in mm, limited as Plot2D's. Help: "Plot resolution in mm". */
     float Resolution() const { return m_resolution; }
+    /*! \brief Sets Resolution, limited as Plot2D's. Makes the plot stale. */
     void setResolution(float resolution);
 
     /*! \brief ShowSite (-1) or HideSite (0). Help: "Show or hide sites on plot". */
     qint16 ShowSites() const { return m_showSites; }
+    /*! \brief Sets ShowSites; any non-zero value shows the sites. Makes the plot stale. */
     void setShowSites(qint16 show);
 
     /*! \brief Takes the options from the options dialog as they are, without the setters'

@@ -21,6 +21,12 @@
 class QMouseEvent;
 class QPushButton;
 
+/*!
+ * \file plot_control.h
+ * \brief PlotControl, the frame every plot control shares: data, common properties,
+ *        statistics, printing, mouse events and persistence.
+ */
+
 namespace quorvel {
 
 class CaptionGroupBox;
@@ -30,46 +36,52 @@ class PrintWafer;
 class PropertyBag;
 
 /*! \brief Wafer styles: the edge marker of the wafer. */
-enum WaferSt : std::int16_t { Notch = 1, Flat = 2 };
+enum WaferSt : std::int16_t {
+    Notch = 1, //!< a notch
+    Flat = 2,  //!< a flat
+};
 
 /*! \brief Whether sites are marked on a map. */
-enum Sites : std::int16_t { ShowSite = -1, HideSite = 0 };
+enum Sites : std::int16_t {
+    ShowSite = -1, //!< the sites are marked
+    HideSite = 0,  //!< the sites are not marked
+};
 
 /*! \brief What mouse actions over the drawing area do. */
 enum class DrawingAreaMouse {
-    PassedOn, // they count as actions over the plot frame
-    Taken,    // the area takes them and raises nothing
-    Raised,   // MouseDown, MouseMove and MouseUp in the area's pixels, no Click
+    PassedOn, //!< they count as actions over the plot frame
+    Taken,    //!< the area takes them and raises nothing
+    Raised,   //!< MouseDown, MouseMove and MouseUp in the area's pixels, no Click
 };
 
 /*! \brief How the control varies the shared frame. */
 struct QUORVEL_EXPORT PlotFrameTraits {
-    QString prefix; // of the persisted keys, e.g. "2D"
-    QString legendTitle = "Legend";
-    bool negativeTestDiameterTakesWafer = false; // t < 0 becomes WafDiam
-    bool waferDiameterDefaultsTo200 = false;     // d <= 0 becomes 200
-    bool waferDiameterInvalidatesPlot = false;
-    bool clearKeepsPlotValid = false;
-    bool skipsUnchangedLimits = false; // SetPlotLimit false at once for the same limits
-    DrawingAreaMouse drawingAreaMouse = DrawingAreaMouse::PassedOn;
-    bool cachedImagePressShowsDrawing = false; // a press shows the drawing area, MouseDown
-    bool plotDrawsAtOnce = false;              // Plot draws instead of laying out
-    bool fixedLegendWidth = false;             // the layout keeps the legend column's width
-    bool legendFrameTakesMouse = false;        // the legend column's inner frame swallows the mouse
-    double keptSmallWidth = 0;           // a map kept below its minimum asks for this width ..
-    double keptSmallHeight = 0;          // .. and height (1/1440 inch) instead of nothing
-    bool surfaceClickRaisesClick = true; // a click on the control's own surface raises Click
-    bool prefixesGeometryKeys = true;    // the prefix also goes before "BackColor" .. "WAFERDM"
-    bool persistsCaption = true;
-    QString captionDefault = QStringLiteral("Wafer"); // persisted and set on a new control
-    const char *waferStyleChangeName = "WaferStyle";
+    QString prefix;                              //!< of the persisted keys, e.g. "2D"
+    QString legendTitle = "Legend";              //!< caption of a map control's legend frame
+    bool negativeTestDiameterTakesWafer = false; //!< t < 0 becomes WafDiam
+    bool waferDiameterDefaultsTo200 = false;     //!< d <= 0 becomes 200
+    bool waferDiameterInvalidatesPlot = false;   //!< a new wafer diameter makes the plot stale
+    bool clearKeepsPlotValid = false;            //!< clear leaves the plot valid
+    bool skipsUnchangedLimits = false;           //!< SetPlotLimit false at once for the same limits
+    DrawingAreaMouse drawingAreaMouse = DrawingAreaMouse::PassedOn; //!< see DrawingAreaMouse
+    bool cachedImagePressShowsDrawing = false; //!< a press shows the drawing area, MouseDown
+    bool plotDrawsAtOnce = false;              //!< Plot draws instead of laying out
+    bool fixedLegendWidth = false;             //!< the layout keeps the legend column's width
+    bool legendFrameTakesMouse = false;  //!< the legend column's inner frame swallows the mouse
+    double keptSmallWidth = 0;           //!< a map kept below its minimum asks for this width ..
+    double keptSmallHeight = 0;          //!< .. and height (1/1440 inch) instead of nothing
+    bool surfaceClickRaisesClick = true; //!< a click on the control's own surface raises Click
+    bool prefixesGeometryKeys = true;    //!< the prefix also goes before "BackColor" .. "WAFERDM"
+    bool persistsCaption = true;         //!< PlotCaption is persisted and set on a new control
+    QString captionDefault = QStringLiteral("Wafer"); //!< persisted and set on a new control
+    const char *waferStyleChangeName = "WaferStyle";  //!< the name propertyChanged gives WaferStyle
 };
 
 /*! \brief A persisted property: its key word, the property's name and default. */
 struct QUORVEL_EXPORT PersistedProperty {
-    QString key;
-    const char *property;
-    QVariant defaultValue;
+    QString key;           //!< the key in the property bag
+    const char *property;  //!< the name of the Qt property
+    QVariant defaultValue; //!< what a missing key reads as; its type is the stored type
 };
 
 /*!
@@ -95,23 +107,41 @@ struct QUORVEL_EXPORT PersistedProperty {
  */
 class QUORVEL_EXPORT PlotControl : public QWidget {
     Q_OBJECT
+    /*! \brief Background of the control and its frames (0x00BBGGRR or a system color). */
     Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor)
+    /*! \brief The wafer's edge marker: Notch (1) or Flat (2). */
     Q_PROPERTY(qint16 WaferStyle READ WaferStyle WRITE setWaferStyle)
+    /*! \brief Diameter of the measured area in mm. */
     Q_PROPERTY(float TestDiameter READ TestDiameter WRITE setTestDiameter)
+    /*! \brief Wafer diameter in mm; setting it empties the data set. */
     Q_PROPERTY(float WaferDiameter READ WaferDiameter WRITE setWaferDiameter)
+    /*! \brief Whether the legend is hidden (a flag, -1 or 0). */
     Q_PROPERTY(qint16 HideLegend READ HideLegend WRITE setHideLegend)
+    /*! \brief The caption of the plot frame. */
     Q_PROPERTY(QString PlotCaption READ PlotCaption WRITE setPlotCaption)
+    /*! \brief The pointer shape over the control (PointerShape). */
     Q_PROPERTY(qint16 MousePointer READ MousePointer WRITE setMousePointer)
+    /*! \brief The pointer picture shown for MousePointer PointerCustom (99). */
     Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE setMouseIcon)
+    /*! \brief Native drawing-context handle, 0 under Qt; read-only. */
     Q_PROPERTY(qint32 hdc READ hdc)
+    /*! \brief Native window handle, 0 where there is none; read-only. */
     Q_PROPERTY(qint32 hwnd READ hwnd)
+    /*! \brief Arithmetic mean of the site values; read-only. */
     Q_PROPERTY(float mean READ mean)
+    /*! \brief Sample standard deviation of the site values; read-only. */
     Q_PROPERTY(float StdDev READ StdDev)
+    /*! \brief StdDev in percent of a positive mean, else 0; read-only. */
     Q_PROPERTY(float StdDevPercent READ StdDevPercent)
+    /*! \brief Largest site value; read-only. */
     Q_PROPERTY(float Maximum READ Maximum)
+    /*! \brief Smallest site value; read-only. */
     Q_PROPERTY(float Minimum READ Minimum)
+    /*! \brief Maximum - Minimum; read-only. */
     Q_PROPERTY(float range READ range)
+    /*! \brief |(Maximum - Minimum) / (Maximum + Minimum)| × 100; read-only. */
     Q_PROPERTY(float HiLo READ HiLo)
+    /*! \brief Why the last method with a result code failed; read-only. */
     Q_PROPERTY(QString errorString READ errorString)
 
 public:
@@ -122,47 +152,71 @@ public:
     /*! \brief The print target: the default printer at creation (null without one), or any
      *         surface the host lends; not owned. */
     PlotSurface *PrinterObj() const { return m_printerObj; }
+    /*! \brief Sets PrinterObj; see there. Null prints nowhere. */
     void setPrinterObj(PlotSurface *surface) { m_printerObj = surface; }
 
+    /*! \brief The native drawing-context handle the host services report; 0 under Qt. */
     qint32 hdc() const;
+    /*! \brief The native window handle of the control as the host services report it; 0
+     *         where the control has no native window. */
     qint32 hwnd() const;
 
+    /*! \brief The pointer shape over the control: a PointerShape or another of the host's
+     *         pointer numbers (see QtHostServices). */
     qint16 MousePointer() const { return m_mousePointer; }
+    /*! \brief Sets MousePointer and shows it at once. */
     void setMousePointer(qint16 shape);
+    /*! \brief The picture shown as the pointer while MousePointer is PointerCustom. */
     QPixmap MouseIcon() const { return m_mouseIcon; }
+    /*! \brief Sets MouseIcon; shown at once while MousePointer is PointerCustom. */
     void setMouseIcon(const QPixmap &icon);
 
     /*! \brief Background of the control and of the frames of its plot and legend (the
      *         drawing area keeps its own). */
     quint32 BackColor() const { return m_backColor; }
+    /*! \brief Sets BackColor; see there. */
     void setBackColor(quint32 color);
 
     /*! \brief Flat (2) or notch (1); any value but 2 stores a notch. */
     qint16 WaferStyle() const;
+    /*! \brief Sets WaferStyle; redraws the wafer symbol and makes the plot stale. */
     void setWaferStyle(qint16 style);
 
+    /*! \brief Diameter of the measured area in mm, the circle the plots cover. */
     float TestDiameter() const { return m_data.test_diam; }
     /*! \brief Sets the test diameter; a smaller one drops the loaded sites outside it. */
     void setTestDiameter(float diameter);
 
+    /*! \brief Wafer diameter in mm. */
     float WaferDiameter() const { return m_data.WafDiam; }
     /*! \brief Sets the wafer diameter; empties the data set. */
     void setWaferDiameter(float diameter);
 
+    /*! \brief FlagTrue while the legend (on a map control the legend column) is hidden. */
     qint16 HideLegend() const { return toFlag(!m_legendShown); }
+    /*! \brief Hides the legend for any non-zero \a hide, shows it for 0, and lays out. */
     void setHideLegend(qint16 hide);
 
+    /*! \brief The caption of the plot frame. */
     QString PlotCaption() const;
+    /*! \brief Sets PlotCaption; see there. */
     void setPlotCaption(const QString &caption);
 
     // ---- Statistics of the loaded data (read-only) ---------------------------------------
 
+    /*! \brief Arithmetic mean of the site values (statisticsOf). */
     float mean() const;
+    /*! \brief Sample standard deviation of the site values. */
     float StdDev() const;
+    /*! \brief |StdDev / mean| × 100 for a positive mean, else 0. */
     float StdDevPercent() const;
+    /*! \brief Largest site value, whatever the plot limits. */
     float Maximum() const;
+    /*! \brief Smallest site value, whatever the plot limits. */
     float Minimum() const;
+    /*! \brief Maximum - Minimum. */
     float range() const;
+    /*! \brief |(Maximum - Minimum) / (Maximum + Minimum)| × 100, 0 when the sum is 0. */
     float HiLo() const;
 
     // ---- Methods -------------------------------------------------------------------------
@@ -247,6 +301,7 @@ public:
 
     // ---- Host and state --------------------------------------------------------------------
 
+    /*! \brief The host services the control calls: those of a Qt application by default. */
     HostServices &host() const { return *m_host; }
     /*! \brief Replaces the host services (by default those of a Qt application). */
     void setHostServices(std::shared_ptr<HostServices> host);
@@ -254,29 +309,45 @@ public:
     /*! \brief The data set the control owns. */
     const wafer &data() const { return m_data; }
 
+    /*! \brief Whether the drawing is up to date: the next Plot or resize need not draw. */
     bool isPlotValid() const { return m_plotValid; }
+    /*! \brief Whether Plot was called since the last load, clear or new wafer diameter. */
     bool isPlotRequested() const { return m_plotRequested; }
+    /*! \brief Whether SetPlotLimit fixed the plot limits, which loads then keep, until
+     *         ReleasePlotLimit. */
     bool keepsLimits() const { return m_keepLimits; }
+    /*! \brief Whether the legend is shown: the opposite of HideLegend. */
     bool isLegendShown() const { return m_legendShown; }
 
     /*! \brief The captioned frame around the plot, its drawing area and the options button. */
     QWidget &plotFrame() const;
+    /*! \brief The drawing area inside the plot frame, which the renderer draws on. */
     PictureArea &drawingArea() const { return *m_plota; }
+    /*! \brief The "Plot- Options" button, which opens the options dialog. */
     QPushButton &optionsButton() const { return *m_command1; }
 
-    /*! \brief Pixels for \a twips (1/1440 inch) on this widget, and back. */
+    /*! \brief Pixels for \a twips (1/1440 inch) on this widget. */
     int pixels(double twips) const;
+    /*! \brief 1/1440 inch for \a pixels on this widget. */
     double twips(int pixels) const;
 
-    /*! \brief The inner size in 1/1440 inch. */
+    /*! \brief The inner width in 1/1440 inch. */
     double innerWidth() const;
+    /*! \brief The inner height in 1/1440 inch. */
     double innerHeight() const;
 
 signals:
+    /*! \brief The control or its plot frame was clicked (not the release of a double click). */
     void Click();
+    /*! \brief The control or its plot frame was double-clicked. */
     void DblClick();
+    /*! \brief A mouse button went down: \a Button 1 left, 2 right, 4 middle; \a Shift 1 Shift,
+     *         2 Ctrl, 4 Alt; (\a x, \a y) in 1/1440 inch of the area, pixels of a drawing area
+     *         that raises its own events. */
     void MouseDown(qint16 Button, qint16 Shift, float x, float y);
+    /*! \brief The mouse moved; \a Button holds every button down, the rest as MouseDown. */
     void MouseMove(qint16 Button, qint16 Shift, float x, float y);
+    /*! \brief A mouse button was released; the arguments as MouseDown. */
     void MouseUp(qint16 Button, qint16 Shift, float x, float y);
     /*! \brief A public property was set. */
     void propertyChanged(const QString &name);
@@ -285,9 +356,12 @@ signals:
     void errorOccurred(const QString &message);
 
 protected:
+    /*! \brief How a control varies the frame. */
     using FrameTraits = PlotFrameTraits;
+    /*! \brief A persisted property, as the hooks list them. */
     using PersistedProperty = quorvel::PersistedProperty;
 
+    /*! \brief A control with \a traits; the default printer is its print target. */
     PlotControl(FrameTraits traits, QWidget *parent);
 
     /*!
@@ -302,7 +376,9 @@ protected:
      *         a click there raises Click. */
     void raiseMouseEventsOver(QWidget &area);
 
+    /*! \brief The data set the control owns, for writing. */
     wafer &mutableData() { return m_data; }
+    /*! \brief The traits the control was made with. */
     const FrameTraits &traits() const { return m_traits; }
 
     // ---- Hooks of the controls -------------------------------------------------------------
@@ -329,8 +405,9 @@ protected:
     /*! \brief Opens the control's options dialog and applies it; nothing by default. */
     virtual void runOptionsDialog() {}
     /*! \brief The control's options in persistence order (between the colors and the
-     *         legend flag), and its color properties. */
+     *         legend flag). */
     virtual std::vector<PersistedProperty> persistedOptions() const = 0;
+    /*! \brief The control's color properties, persisted after the geometry. */
     virtual std::vector<PersistedProperty> persistedColors() const = 0;
     /*! \brief The option values of a newly placed control, set after the geometry. */
     virtual void initOptions() = 0;
@@ -338,14 +415,19 @@ protected:
     virtual void initOptionsAfterLegend() {}
     /*! \brief A load from arrays or a data file begins. */
     virtual void loadingData() {}
-    /*! \brief The design size and the smallest size the control lays out, in 1/1440 inch. */
+    /*! \brief The design size in 1/1440 inch. */
     virtual QSizeF designSize() const = 0;
+    /*! \brief The smallest size at which the control lays out every part, in 1/1440 inch. */
     virtual QSizeF minimumLayoutSize() const = 0;
 
     // ---- Services for the controls ---------------------------------------------------------
 
     /*! \brief What a print call did. */
-    enum PrintResult : qint16 { Printed = 0, TooSmall = 1, NothingToPrint = 2 };
+    enum PrintResult : qint16 {
+        Printed = 0,        //!< printed
+        TooSmall = 1,       //!< the control is too small (blocks: nothing to print)
+        NothingToPrint = 2, //!< no data or no print target
+    };
     /*!
      * \brief The print pattern of the plots: NothingToPrint without data or print target,
      *        TooSmall when the control's inner size is below \a minimumWidth × \a minimumHeight
@@ -380,9 +462,13 @@ protected:
      *         replaces any shape the host had set (unless the control is gone by then). */
     class HourglassPointer {
     public:
+        /*! \brief Shows the hourglass over \a control. */
         explicit HourglassPointer(PlotControl &control);
+        /*! \brief Shows the default pointer, unless the control is gone. */
         ~HourglassPointer();
+        /*! \brief Not copyable. */
         HourglassPointer(const HourglassPointer &) = delete;
+        /*! \brief Not copyable. */
         HourglassPointer &operator=(const HourglassPointer &) = delete;
 
     private:
@@ -473,9 +559,13 @@ protected:
      *         \a unitsPerPixel. */
     void raiseButtonEvent(const QMouseEvent &mouse, double unitsPerPixel);
 
+    /*! \brief Handles \a event, marking the guarded deliveries for the event gate. */
     bool event(QEvent *event) override;
+    /*! \brief Lays the control out for its new size; errors are reported. */
     void resizeEvent(QResizeEvent *event) override;
+    /*! \brief Hands the focus on to the options button while it is shown. */
     void focusInEvent(QFocusEvent *event) override;
+    /*! \brief Raises the mouse events of the areas the control watches. */
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:

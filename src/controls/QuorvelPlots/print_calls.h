@@ -6,6 +6,11 @@
 
 #include <optional>
 
+/*!
+ * \file print_calls.h
+ * \brief Calling a control's print methods by name, whichever of the nine controls it is.
+ */
+
 namespace quorvel {
 
 class PlotControl;
@@ -22,8 +27,11 @@ class PlotControl;
 QUORVEL_EXPORT std::optional<double> callPrintPlot(PlotControl &control, const char *name,
                                                    float left, float top, float width,
                                                    float height);
+/*! \brief Calls the print method \a name that takes (left, top), e.g. "PrintLegend"; see
+ *         callPrintPlot. */
 QUORVEL_EXPORT std::optional<double> callPrintBlock(PlotControl &control, const char *name,
                                                     float left, float top);
+/*! \brief Calls PrintWaferStatistic(left, top, \a units); see callPrintPlot. */
 QUORVEL_EXPORT std::optional<double> callPrintStatistic(PlotControl &control, float left, float top,
                                                         const QString &units);
 

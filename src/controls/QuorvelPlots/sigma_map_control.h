@@ -3,6 +3,11 @@
 #include <QuorvelPlots/map_plot_control.h>
 #include <QuorvelPlots/quorvel_export.h>
 
+/*!
+ * \file sigma_map_control.h
+ * \brief SigmaMapControl, the base of the controls colored by sigma class.
+ */
+
 namespace quorvel {
 
 /*!
@@ -12,9 +17,13 @@ namespace quorvel {
  */
 class QUORVEL_EXPORT SigmaMapControl : public MapPlotControl {
     Q_OBJECT
+    /*! \brief Half width of the sigma range in standard deviations. */
     Q_PROPERTY(float SigmaRange READ SigmaRange WRITE setSigmaRange)
+    /*! \brief Color above the sigma range (ColS1). */
     Q_PROPERTY(quint32 IntervalColor0 READ IntervalColor0 WRITE setIntervalColor0)
+    /*! \brief Color within the sigma range (ColS2). */
     Q_PROPERTY(quint32 IntervalColor1 READ IntervalColor1 WRITE setIntervalColor1)
+    /*! \brief Color below the sigma range (ColS3). */
     Q_PROPERTY(quint32 IntervalColor2 READ IntervalColor2 WRITE setIntervalColor2)
 
 public:
@@ -22,24 +31,33 @@ public:
      *         becomes 0.5. Help: "Definition of the sigma range (multiples of the standard
      *         deviation)." */
     float SigmaRange() const { return m_sigmaRange; }
+    /*! \brief Sets SigmaRange; see there. Makes the plot stale. */
     void setSigmaRange(float range);
 
     /*! \brief Colors above (0), within (1) and below (2) the sigma range. */
     quint32 IntervalColor0() const;
+    /*! \brief Color within the sigma range (ColS2). */
     quint32 IntervalColor1() const;
+    /*! \brief Color below the sigma range (ColS3). */
     quint32 IntervalColor2() const;
+    /*! \brief Sets IntervalColor0; makes the plot stale. */
     void setIntervalColor0(quint32 color);
+    /*! \brief Sets IntervalColor1; makes the plot stale. */
     void setIntervalColor1(quint32 color);
+    /*! \brief Sets IntervalColor2; makes the plot stale. */
     void setIntervalColor2(quint32 color);
 
     /*! \brief Prints the sigma legend block, with and without its frame: 1 without data or
      *         print target, else 0. */
     Q_INVOKABLE qint16 PrintLegend(float left, float top);
+    /*! \brief Prints the sigma legend block without its frame; results as PrintLegend. */
     Q_INVOKABLE qint16 PrintLegend_No_Frame(float left, float top);
 
 protected:
+    /*! \brief A control with \a traits whose legend shows the sigma signs. */
     SigmaMapControl(FrameTraits traits, QWidget *parent);
 
+    /*! \brief The sigma range of a new control, and what 0 or less becomes. */
     static constexpr float DefaultSigmaRange = 0.5f;
 
     /*! \brief Sets the sigma range as it is, without the setter's check (options dialog). */

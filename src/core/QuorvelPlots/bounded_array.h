@@ -7,6 +7,11 @@
 #include <utility>
 #include <vector>
 
+/*!
+ * \file bounded_array.h
+ * \brief BoundedArray, the arrays with a lower bound that hosts pass site data in.
+ */
+
 namespace quorvel {
 
 /*!
@@ -18,6 +23,7 @@ namespace quorvel {
  */
 template <typename T> class BoundedArray {
 public:
+    /*! \brief An array that is not allocated. */
     BoundedArray() = default;
 
     /*! \brief An allocated array with elements \a lower .. \a lower + values.size() - 1. */
@@ -38,14 +44,18 @@ public:
         return BoundedArray(lower, std::vector<T>(static_cast<std::size_t>(count)));
     }
 
+    /*! \brief Whether the array was dimensioned; a default-constructed one is not. */
     bool isAllocated() const noexcept { return m_allocated; }
 
+    /*! \brief The lowest index; raises SubscriptError when the array is not allocated. */
     std::int32_t lowerBound() const
     {
         requireAllocated();
         return m_lower;
     }
 
+    /*! \brief The highest index, lowerBound() + size() - 1; raises SubscriptError when the
+     *         array is not allocated. */
     std::int32_t upperBound() const
     {
         requireAllocated();
@@ -55,7 +65,10 @@ public:
     /*! \brief Number of elements; 0 for an array that is not allocated. */
     std::size_t size() const noexcept { return m_values.size(); }
 
+    /*! \brief Element \a i; raises SubscriptError outside lowerBound() .. upperBound() and
+     *         when the array is not allocated. */
     const T &operator[](std::int32_t i) const { return m_values[offsetOf(i)]; }
+    /*! \brief Element \a i for writing; raises as the const form does. */
     T &operator[](std::int32_t i) { return m_values[offsetOf(i)]; }
 
     /*! \brief The elements in order, from the lower bound up. */

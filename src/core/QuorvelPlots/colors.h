@@ -5,6 +5,12 @@
 #include <cmath>
 #include <cstdint>
 
+/*!
+ * \file colors.h
+ * \brief Colors as the library stores them (0x00BBGGRR or a system color), the classic
+ *        sixteen-color palette, and the colors held as singles in the data set.
+ */
+
 namespace quorvel {
 
 /*!
@@ -13,8 +19,10 @@ namespace quorvel {
  */
 using Color = std::uint32_t;
 
+/*! \brief Bit 31 of a Color: set, the low byte is the index of a system color. */
 inline constexpr Color SystemColorFlag = 0x80000000u;
 
+/*! \brief Whether \a c names a system color rather than red, green and blue. */
 constexpr bool isSystemColor(Color c) noexcept
 {
     return (c & SystemColorFlag) != 0;
@@ -35,22 +43,26 @@ constexpr Color paletteColor(int n) noexcept
     return n >= 0 && n < 16 ? palette[n] : palette[0];
 }
 
-inline constexpr Color Black = paletteColor(0);
-inline constexpr Color White = paletteColor(15);
-inline constexpr Color Red = paletteColor(12);
+inline constexpr Color Black = paletteColor(0);  //!< Palette entry 0, 0x000000.
+inline constexpr Color White = paletteColor(15); //!< Palette entry 15, 0xFFFFFF.
+inline constexpr Color Red = paletteColor(12);   //!< Palette entry 12, 0x0000FF.
 
+/*! \brief The red component of \a c, 0 .. 255 (the low byte). */
 constexpr int redOf(Color c) noexcept
 {
     return static_cast<int>(c & 0xFF);
 }
+/*! \brief The green component of \a c, 0 .. 255. */
 constexpr int greenOf(Color c) noexcept
 {
     return static_cast<int>((c >> 8) & 0xFF);
 }
+/*! \brief The blue component of \a c, 0 .. 255. */
 constexpr int blueOf(Color c) noexcept
 {
     return static_cast<int>((c >> 16) & 0xFF);
 }
+/*! \brief The color of the components \a r, \a g and \a b, each taken modulo 256. */
 constexpr Color rgb(int r, int g, int b) noexcept
 {
     return static_cast<Color>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));

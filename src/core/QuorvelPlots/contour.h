@@ -15,13 +15,24 @@
 namespace quorvel {
 
 /*! \brief What the contour plot marks: the measured sites, the conversion points, nothing. */
-enum ExconEnum : std::int16_t { Exact = 1, Converted = 2, None = 3 };
+enum ExconEnum : std::int16_t {
+    Exact = 1,     //!< the measured sites
+    Converted = 2, //!< the points of the conversion grid
+    None = 3,      //!< no marks
+};
 
 /*! \brief The size of the conversion grid. */
-enum ResoEnum : std::int16_t { LowQuality = 0, HighQuality = 1, Automatic = 2 };
+enum ResoEnum : std::int16_t {
+    LowQuality = 0,  //!< 5 rings
+    HighQuality = 1, //!< 10 rings
+    Automatic = 2,   //!< the fewest rings (2 .. 10) with at least as many points as sites
+};
 
 /*! \brief Colored lines or black lines. */
-enum DrawColEnum : std::int16_t { ColorPlot = -1, BWhitePlot = 0 };
+enum DrawColEnum : std::int16_t {
+    ColorPlot = -1, //!< lines in the data set's sigma colors
+    BWhitePlot = 0, //!< black lines
+};
 
 /*!
  * \brief The conversion grid of the contour plot: the centre and r concentric rings over the
@@ -33,14 +44,16 @@ enum DrawColEnum : std::int16_t { ColorPlot = -1, BWhitePlot = 0 };
  * uses.
  */
 struct QUORVEL_EXPORT ConversionGrid {
-    std::int32_t rings = 0;
-    std::vector<float> x, y, value; //!< mm, and the interpolated value at each point
-    std::vector<std::array<std::int32_t, 3>> triangles;
+    std::int32_t rings = 0;   //!< r, the number of rings around the centre
+    std::vector<float> x;     //!< x of each point, mm
+    std::vector<float> y;     //!< y of each point, mm
+    std::vector<float> value; //!< the interpolated value at each point
+    std::vector<std::array<std::int32_t, 3>> triangles; //!< three point indices each
 };
 
 /*! \brief How a contour drawing ended. */
 enum class ContourResult {
-    Drawn,
+    Drawn, //!< the disc, the lines and the marks were drawn
     /*! The line distance is too small for the data: only the disc was drawn. The caller
      *  tells the user with contourDistanceMessage() titled contourDistanceTitle(). */
     DistanceTooSmall,

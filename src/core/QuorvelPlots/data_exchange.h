@@ -23,10 +23,10 @@ class wafer;
 
 /*! \brief Result codes of the loaders. */
 enum LoadResult : std::int16_t {
-    LoadOk = 0,
-    LoadUpperBoundsDiffer = 1,
-    LoadLowerBoundsDiffer = 2,
-    LoadFailed = 4,
+    LoadOk = 0,                //!< loaded
+    LoadUpperBoundsDiffer = 1, //!< the arrays' upper bounds differ; nothing loaded
+    LoadLowerBoundsDiffer = 2, //!< the arrays' lower bounds differ; nothing loaded
+    LoadFailed = 4,            //!< any other failure; the data set keeps its content
 };
 
 /*!
@@ -42,11 +42,15 @@ QUORVEL_EXPORT std::int16_t FillWaferData(Flag keep, wafer &data, const BoundedA
                                           const BoundedArray<float> &y,
                                           const BoundedArray<float> &z);
 
+/*! \brief The three blocks of a binary data file, n numbers each. */
+struct QUORVEL_EXPORT DataFileBlocks {
+    std::vector<double> x; //!< x of each site, mm
+    std::vector<double> y; //!< y of each site, mm
+    std::vector<double> z; //!< the value of each site
+};
+
 /*! \brief The three blocks of a binary data file of \a n sites; numbers the file does not
  *         supply read as 0, bytes past 24 × n are ignored. Raises FileError. */
-struct QUORVEL_EXPORT DataFileBlocks {
-    std::vector<double> x, y, z;
-};
 QUORVEL_EXPORT DataFileBlocks readDataFileBlocks(const std::string &path, std::int32_t n);
 
 /*!

@@ -17,7 +17,12 @@ namespace quorvel {
 
 /*! \brief Where the histogram's bars stand: on the bottom edge, hanging from the top edge, or
  *         turned to lie along the left or the right edge. */
-enum PlotTyEnum : std::int16_t { vbbottom = 1, vbTop = 2, vbLeft = 3, vbRight = 4 };
+enum PlotTyEnum : std::int16_t {
+    vbbottom = 1, //!< standing on the bottom edge
+    vbTop = 2,    //!< hanging from the top edge
+    vbLeft = 3,   //!< turned, counts along the left edge
+    vbRight = 4,  //!< turned, counts along the right edge
+};
 
 /*! \brief The texts of the sigma markers at mean + k standard deviations, at index k + 3 for
  *         k = -3 .. 3. */
@@ -26,9 +31,9 @@ inline constexpr std::array<std::string_view, 7> SigmaLabels = {"-3s", "-2s", "-
 
 /*! \brief The control limits the turned histogram draws as lines labelled "LCL" and "UCL". */
 struct QUORVEL_EXPORT ControlLimitSetting {
-    Flag shown = FlagFalse;
-    float lower = 0.0f; //!< LCL
-    float upper = 0.0f; //!< UCL
+    Flag shown = FlagFalse; //!< whether the lines are drawn
+    float lower = 0.0f;     //!< LCL
+    float upper = 0.0f;     //!< UCL
 };
 
 /*!

@@ -6,14 +6,20 @@
 #include <array>
 #include <string>
 
+/*!
+ * \file legend.h
+ * \brief The rows of a plot legend, as the data set fills them and a control shows them.
+ */
+
 namespace quorvel {
 
 /*! \brief One row of a legend: a color box and its caption. */
 struct QUORVEL_EXPORT LegendRow {
-    std::string caption;
-    Color color = White;
-    bool visible = true;
+    std::string caption; //!< the text beside the box, e.g. the value range of an interval
+    Color color = White; //!< the color of the box
+    bool visible = true; //!< whether the row is shown
 
+    /*! \brief Rows are equal when caption, color and visibility are. */
     friend bool operator==(const LegendRow &, const LegendRow &) = default;
 };
 

@@ -14,6 +14,12 @@
  *        integer conversion with halves to even and a range check, and checked division.
  */
 
+/*!
+ * \namespace quorvel
+ * \brief Everything of Quorvel Plots: the controls, the data set, the drawing surfaces and
+ *        printing.
+ */
+
 namespace quorvel {
 
 /*! \brief Base class of every error the library raises to its caller. */
@@ -60,8 +66,8 @@ public:
 
 /*! \brief A 16-bit flag of the public interface: -1 is true, 0 is false. */
 using Flag = std::int16_t;
-inline constexpr Flag FlagTrue = -1;
-inline constexpr Flag FlagFalse = 0;
+inline constexpr Flag FlagTrue = -1; //!< The flag for true.
+inline constexpr Flag FlagFalse = 0; //!< The flag for false.
 
 /*! \brief The flag for \a b. */
 constexpr Flag toFlag(bool b) noexcept

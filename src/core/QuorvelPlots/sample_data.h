@@ -3,11 +3,18 @@
 #include <QuorvelPlots/bounded_array.h>
 #include <QuorvelPlots/quorvel_export.h>
 
+/*!
+ * \file sample_data.h
+ * \brief The site arrays a host loads into a control, and the built-in sample data set.
+ */
+
 namespace quorvel {
 
 /*! \brief The three arrays of a site table: x and y in mm, one value per site. */
 struct QUORVEL_EXPORT SiteArrays {
-    BoundedArray<float> x, y, z;
+    BoundedArray<float> x; //!< x of each site, mm from the wafer centre
+    BoundedArray<float> y; //!< y of each site, mm from the wafer centre
+    BoundedArray<float> z; //!< the measured value of each site
 };
 
 /*!

@@ -6,6 +6,11 @@
 #include <span>
 #include <vector>
 
+/*!
+ * \file site_buckets.h
+ * \brief SiteBucketGrid, the neighbour index the interpolation searches.
+ */
+
 namespace quorvel {
 
 /*!
@@ -24,7 +29,9 @@ public:
      *         site; \a cellOfSite[k] is the cell of site k + 1, numbered column + row × side. */
     SiteBucketGrid(std::int32_t side, const std::vector<std::int32_t> &cellOfSite);
 
+    /*! \brief The number of cells along each edge; 0 for an empty grid. */
     std::int32_t side() const noexcept { return m_side; }
+    /*! \brief Whether the grid has no cells. */
     bool isEmpty() const noexcept { return m_side == 0; }
 
     /*! \brief The site numbers (1-based) of cell (column, row), which must lie inside. */
@@ -37,6 +44,7 @@ public:
         return {m_sites.data() + first, last - first};
     }
 
+    /*! \brief Whether cell (\a column, \a row) lies inside the grid. */
     bool contains(std::int32_t column, std::int32_t row) const noexcept
     {
         return column >= 0 && row >= 0 && column < m_side && row < m_side;

@@ -6,6 +6,11 @@
 #include <istream>
 #include <string>
 
+/*!
+ * \file site_csv.h
+ * \brief Reading site tables from CSV text: x and y in mm and the value on each line.
+ */
+
 namespace quorvel {
 
 /*!

@@ -10,6 +10,11 @@
 #include <string>
 #include <vector>
 
+/*!
+ * \file wafer.h
+ * \brief wafer, the data set every plot control owns and every renderer draws from.
+ */
+
 namespace quorvel {
 
 class CaptionFrame;
@@ -37,41 +42,61 @@ public:
     // ---- Public fields --------------------------------------------------------------------
 
     // Interval colors (0x00BBGGRR held as single), col1 for the highest interval.
-    float col1 = 0x000080, col2 = 0x0000FF, col3 = 0x00FFFF, col4 = 0x00FF00, col5 = 0x008080,
-          col6 = 0x008000, col7 = 0x808000, col8 = 0xFF0000, col9 = 0x800000, col10 = 0x800080;
-    // Sigma-range colors: above, within, below.
-    float ColS1 = 0x000080, ColS2 = 0x008000, ColS3 = 0x800000;
+    float col1 = 0x000080;  //!< color of interval 1, the highest
+    float col2 = 0x0000FF;  //!< color of interval 2
+    float col3 = 0x00FFFF;  //!< color of interval 3
+    float col4 = 0x00FF00;  //!< color of interval 4
+    float col5 = 0x008080;  //!< color of interval 5
+    float col6 = 0x008000;  //!< color of interval 6
+    float col7 = 0x808000;  //!< color of interval 7
+    float col8 = 0xFF0000;  //!< color of interval 8
+    float col9 = 0x800000;  //!< color of interval 9
+    float col10 = 0x800080; //!< color of interval 10, the lowest
+    // Sigma-range colors: above, within, below. The contour plot draws its lines above, at and
+    // below the mean in them, the histogram its Gauss curve (ColS1) and bars (ColS2).
+    float ColS1 = 0x000080; //!< sigma color above the range
+    float ColS2 = 0x008000; //!< sigma color within the range
+    float ColS3 = 0x800000; //!< sigma color below the range
 
-    Flag Save = FlagFalse;
-    Flag NewFile = FlagFalse;
+    Flag Save = FlagFalse;       //!< a flag for the host; the library does not use it
+    Flag NewFile = FlagFalse;    //!< a flag for the host; the library does not use it
     Flag FW_NUll = FlagFalse;    //!< a stored value was zero
     Flag FW_Negativ = FlagFalse; //!< a stored value was negative
-    Flag changeResx = FlagTrue;
+    Flag changeResx = FlagTrue;  //!< set when Plot3D gets new data or a new grid spacing
 
-    std::string FileDT;
-    std::string filename;
-    std::string DirFileName;
+    std::string FileDT;      //!< date of the data file, for the host; not used by the library
+    std::string filename;    //!< name of the data file, for the host; not used by the library
+    std::string DirFileName; //!< path of the data file, for the host; not used by the library
 
-    double mean = 0.0;                    //!< arithmetic mean of the site values
-    double StdDev = 0.0;                  //!< sample standard deviation (n - 1 in the denominator)
-    float maxi = 0.0f, mini = 0.0f;       //!< largest and smallest site value
-    float maximal = 0.0f, minimal = 0.0f; //!< upper and lower plot limit
-    float HiLo = 0.0f;                    //!< |(max - min) / (max + min)| × 100
-    float Low = 0.0f;                     //!< floor of the value axes
-    float range = 0.0f;
-    float Summe_Value = 0.0f;
-    float NptLCL = 0.0f, NptUCL = 0.0f; //!< sites below / above the control limits
-    std::string Recognize;
+    double mean = 0.0;        //!< arithmetic mean of the site values
+    double StdDev = 0.0;      //!< sample standard deviation (n - 1 in the denominator)
+    float maxi = 0.0f;        //!< largest site value
+    float mini = 0.0f;        //!< smallest site value
+    float maximal = 0.0f;     //!< upper plot limit
+    float minimal = 0.0f;     //!< lower plot limit
+    float HiLo = 0.0f;        //!< |(max - min) / (max + min)| × 100
+    float Low = 0.0f;         //!< floor of the value axes
+    float range = 0.0f;       //!< span of the plot limits, maximal - minimal
+    float Summe_Value = 0.0f; //!< sum of the site values, as MaxMin added them up in singles
+    float NptLCL = 0.0f;      //!< sites below the lower control limit
+    float NptUCL = 0.0f;      //!< sites above the upper control limit
+    std::string Recognize;    //!< free text for the host; not used by the library
 
     float WafDiam = 0.0f;      //!< wafer diameter, mm
     float WaferOrigRad = 0.0f; //!< wafer radius, mm
     float test_diam = 0.0f;    //!< diameter of the measured area, mm
     float flat_ratio = 0.0f;   //!< 0.98 for a flat, 1.0 for a notch
-    std::string Meas_unit;
+    std::string Meas_unit;     //!< unit of the values, printed in the statistics block
 
     // Remark texts of the printed remarks block. The wafer identifier cannot carry the
     // class's own name in C++, hence waferId.
-    std::string Special, equip, waferId, Operator, FAB, lot, meq;
+    std::string Special;  //!< remark "Special:"
+    std::string equip;    //!< remark "Equip Info:"
+    std::string waferId;  //!< remark "Wafer ID:"
+    std::string Operator; //!< remark "Operator ID:"
+    std::string FAB;      //!< remark "FAB Name:"
+    std::string lot;      //!< remark "Lot:"
+    std::string meq;      //!< remark "Meas. Equip:"
 
     std::int16_t maxHauf = 0; //!< highest class count of the last histogram
     float GaussMax = 0.0f;    //!< peak of the last Gauss curve
@@ -364,8 +389,11 @@ public:
 
     // ---- Read access to the neighbour index (diagnostics and tests) -------------------------
 
+    /*! \brief Edge of a cell of the neighbour index in mm; 0 before the first index. */
     float bucketSize() const noexcept { return BucketSize; }
+    /*! \brief Cells from the centre cell to an edge of the index: its side is 2 × half + 1. */
     std::int16_t bucketHalf() const noexcept { return BucketHalf; }
+    /*! \brief The neighbour index, built by MaxMin from 10 sites on. */
     const SiteBucketGrid &siteBuckets() const noexcept { return SiteBuckets; }
 
 private:

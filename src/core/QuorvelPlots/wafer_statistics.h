@@ -2,6 +2,11 @@
 
 #include <QuorvelPlots/quorvel_export.h>
 
+/*!
+ * \file wafer_statistics.h
+ * \brief The statistics a control reports for its data set.
+ */
+
 namespace quorvel {
 
 class wafer;
@@ -13,13 +18,13 @@ class wafer;
  * report what the data set last held.
  */
 struct QUORVEL_EXPORT WaferStatistics {
-    float mean = 0.0f;
-    float stdDev = 0.0f;
+    float mean = 0.0f;          //!< arithmetic mean of the site values
+    float stdDev = 0.0f;        //!< sample standard deviation (n - 1 in the denominator)
     float stdDevPercent = 0.0f; //!< |StdDev / mean| × 100 for a positive mean, else 0
-    float maximum = 0.0f;
-    float minimum = 0.0f;
-    float range = 0.0f; //!< maximum - minimum
-    float hiLo = 0.0f;  //!< |(max - min) / (max + min)| × 100, 0 when the sum is 0
+    float maximum = 0.0f;       //!< largest site value
+    float minimum = 0.0f;       //!< smallest site value
+    float range = 0.0f;         //!< maximum - minimum
+    float hiLo = 0.0f;          //!< |(max - min) / (max + min)| × 100, 0 when the sum is 0
 };
 
 /*! \brief The statistics of \a data. */

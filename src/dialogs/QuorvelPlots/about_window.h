@@ -10,6 +10,11 @@
 class QLabel;
 class QPushButton;
 
+/*!
+ * \file about_window.h
+ * \brief AboutWindow, the about box a host may show for a plot type.
+ */
+
 namespace quorvel {
 
 /*!

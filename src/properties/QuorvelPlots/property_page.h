@@ -8,6 +8,11 @@
 #include <functional>
 #include <utility>
 
+/*!
+ * \file property_page.h
+ * \brief PropertyPage, the interface of the property pages of the controls.
+ */
+
 namespace quorvel {
 
 class PlotControl;
@@ -44,11 +49,15 @@ public:
         if (m_listener)
             m_listener(changed);
     }
+    /*! \brief Sets the function setChanged calls with the new state; replaces the previous. */
     void setChangeListener(std::function<void(bool)> listener) { m_listener = std::move(listener); }
 
 protected:
+    /*! \brief An unchanged page without a listener. */
     PropertyPage() = default;
+    /*! \brief Copying is left to the pages. */
     PropertyPage(const PropertyPage &) = default;
+    /*! \brief Copying is left to the pages. */
     PropertyPage &operator=(const PropertyPage &) = default;
 
 private:

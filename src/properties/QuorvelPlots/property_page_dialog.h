@@ -13,6 +13,11 @@
 class QPushButton;
 class QTabWidget;
 
+/*!
+ * \file property_page_dialog.h
+ * \brief PropertyPageDialog, which shows a control's property pages as tabs.
+ */
+
 namespace quorvel {
 
 class HostServices;
@@ -50,8 +55,9 @@ public:
         return added;
     }
 
-    /*! \brief The number of pages, and page \a index (0 .. pageCount() - 1). */
+    /*! \brief The number of pages. */
     int pageCount() const { return static_cast<int>(m_pages.size()); }
+    /*! \brief Page \a index, 0 .. pageCount() - 1, in the order added. */
     PropertyPage &page(int index) const { return *m_pages.at(index); }
 
     /*! \brief Hands \a controls to every page (PropertyPage::selectionChanged). */
@@ -67,9 +73,13 @@ public:
     /*! \brief OK: applies, and closes only when every page applied. */
     void accept() override;
 
+    /*! \brief The tab widget holding the pages. */
     QTabWidget &tabs() const { return *m_tabs; }
+    /*! \brief The "OK" button. */
     QPushButton &okButton() const { return *m_ok; }
+    /*! \brief The "Cancel" button. */
     QPushButton &cancelButton() const { return *m_cancel; }
+    /*! \brief The "Apply" button, enabled while a page has edits. */
     QPushButton &applyButton() const { return *m_apply; }
 
 signals:

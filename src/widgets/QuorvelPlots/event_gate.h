@@ -10,6 +10,11 @@
 class QEvent;
 class QWidget;
 
+/*!
+ * \file event_gate.h
+ * \brief EventGate, which tells a control when it may let the application's events run.
+ */
+
 namespace quorvel {
 
 /*!
@@ -53,9 +58,13 @@ public:
      */
     class ControlDelivery {
     public:
+        /*! \brief Marks a guarded delivery to the control of \a gate. */
         explicit ControlDelivery(EventGate &gate);
+        /*! \brief The delivery is over, unless the gate is gone. */
         ~ControlDelivery();
+        /*! \brief Not copyable: one object marks one delivery. */
         ControlDelivery(const ControlDelivery &) = delete;
+        /*! \brief Not copyable. */
         ControlDelivery &operator=(const ControlDelivery &) = delete;
 
     private:
@@ -65,13 +74,19 @@ public:
     /*! \brief Marks a pass of pending events on this thread while it lives. */
     class Pass {
     public:
+        /*! \brief A pass begins. */
         Pass();
+        /*! \brief The pass is over. */
         ~Pass();
+        /*! \brief Not copyable: one object marks one pass. */
         Pass(const Pass &) = delete;
+        /*! \brief Not copyable. */
         Pass &operator=(const Pass &) = delete;
     };
 
 protected:
+    /*! \brief Sees the guarded deliveries to the ancestors and follows reparenting; lets
+     *         every event through. */
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:

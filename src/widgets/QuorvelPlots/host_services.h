@@ -12,16 +12,24 @@ class QDialog;
 class QPixmap;
 class QWidget;
 
+/*!
+ * \file host_services.h
+ * \brief HostServices, what a control asks of its application, and QtHostServices for Qt.
+ */
+
 namespace quorvel {
 
 /*! \brief The icon of a message box. */
-enum class MessageIcon { None, Error };
+enum class MessageIcon {
+    None,  //!< no icon
+    Error, //!< the error icon
+};
 
 /*! \brief Pointer shapes a control shows: 0 default, 11 hourglass, 99 the custom picture. */
 enum PointerShape : std::int16_t {
-    PointerDefault = 0,
-    PointerHourglass = 11,
-    PointerCustom = 99,
+    PointerDefault = 0,    //!< the widget's default pointer
+    PointerHourglass = 11, //!< the busy pointer, while a control draws
+    PointerCustom = 99,    //!< the picture set as MouseIcon
 };
 
 /*!
@@ -63,8 +71,11 @@ public:
     virtual std::int32_t drawingContext(const QWidget &widget) = 0;
 
 protected:
+    /*! \brief For the implementations. */
     HostServices() = default;
+    /*! \brief Copying is left to the implementations. */
     HostServices(const HostServices &) = default;
+    /*! \brief Copying is left to the implementations. */
     HostServices &operator=(const HostServices &) = default;
 };
 

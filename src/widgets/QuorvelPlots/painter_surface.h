@@ -21,6 +21,11 @@
 
 class QPaintDevice;
 
+/*!
+ * \file painter_surface.h
+ * \brief PainterSurface, the plot surface over a Qt paint device, and the fonts it draws in.
+ */
+
 namespace quorvel {
 
 /*!
@@ -76,7 +81,10 @@ public:
 
     /*! \brief The picture Cls draws at the top left after filling with BackColor. */
     const QImage &backgroundPicture() const { return m_backgroundPicture; }
+    /*! \brief Sets the background picture; it is drawn unscaled, one picture pixel on one
+     *         device pixel. */
     void setBackgroundPicture(const QImage &picture);
+    /*! \brief Removes the background picture: Cls only fills. */
     void clearBackgroundPicture();
 
     /*!
@@ -87,14 +95,17 @@ public:
      *        from the next painter begun (after flush() or EndDoc()).
      */
     void setMagnification(int factor) { m_magnification = std::max(1, factor); }
+    /*! \brief The factor of setMagnification; 1 by default. */
     int magnification() const { return m_magnification; }
 
     /*! \brief The palette system colors are resolved in. */
     const QPalette &palette() const { return m_palette; }
+    /*! \brief Sets the palette; see there. Takes effect from the next drawing. */
     void setPalette(const QPalette &palette) { m_palette = palette; }
 
-    /*! \brief Size of a device pixel in 1/1440 inch, from the device's logical resolution. */
+    /*! \brief Width of a device pixel in 1/1440 inch, from the device's logical resolution. */
     float PixelSizeX() const override;
+    /*! \brief Height of a device pixel in 1/1440 inch, from the device's logical resolution. */
     float PixelSizeY() const override;
 
     /*! \brief What this surface draws on. */

@@ -8,6 +8,11 @@
 
 class QSettings;
 
+/*!
+ * \file property_bag.h
+ * \brief The stores a control keeps its properties in: PropertyBag, in memory and in QSettings.
+ */
+
 namespace quorvel {
 
 /*!
@@ -28,8 +33,11 @@ public:
     virtual void write(const QString &key, const QVariant &value, const QVariant &defaultValue) = 0;
 
 protected:
+    /*! \brief For the implementations. */
     PropertyBag() = default;
+    /*! \brief Copying is left to the implementations. */
     PropertyBag(const PropertyBag &) = default;
+    /*! \brief Copying is left to the implementations. */
     PropertyBag &operator=(const PropertyBag &) = default;
 };
 
