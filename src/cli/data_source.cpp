@@ -162,36 +162,43 @@ SiteArrays DataSource::arrays() const
 
 void DataSource::loadInto(PlotControl &control) const
 {
-    // A load into a data set of the control's geometry first, for the reason of a failure.
-    DataSource checked = *this;
-    checked.m_waferDiameter = control.WaferDiameter();
-    checked.m_testDiameter = control.TestDiameter();
-    checked.load();
-
+    // The sites are read once and loaded once, into the control; the control's reason of a
+    // failure is the message.
     qint16 result = LoadFailed;
-    if (isBinary()) {
-        result = control.SetDataFile(m_data, static_cast<float>(m_sites));
-    } else {
-        const SiteArrays sites = arrays();
-        result = control.SetWaferData(sites.x, sites.y, sites.z);
+    try {
+        if (isBinary()) {
+            checkBinary();
+            result = control.SetDataFile(m_data, static_cast<float>(m_sites));
+        } else {
+            const SiteArrays sites = arrays();
+            result = control.SetWaferData(sites.x, sites.y, sites.z);
+        }
+    } catch (const QuorvelError &e) {
+        throw CliError(QStringLiteral("cannot load %1: %2").arg(quoted(m_data), e.what()));
     }
     if (result != LoadOk)
-        throw CliError(QStringLiteral("cannot load %1 into the control (result %2)")
+        throw CliError(QStringLiteral("cannot load %1 into the control (result %2): %3")
                            .arg(quoted(m_data))
-                           .arg(result));
+                           .arg(result)
+                           .arg(control.errorString()));
 }
 
-void DataSource::loadBinary(wafer &data) const
+void DataSource::checkBinary() const
 {
     if (m_sites == 0)
         throw CliError(QStringLiteral("%1 is read as a binary data file, which needs --sites N "
                                       "(a .csv file is read as CSV)")
                            .arg(quoted(m_data)));
     requireReadableFile(m_data);
-    const std::string path = m_data.toStdString();
-    requireFiniteSingles(readDataFileBlocks(path, m_sites));
+    requireFiniteSingles(readDataFileBlocks(m_data.toStdString(), m_sites));
+}
+
+void DataSource::loadBinary(wafer &data) const
+{
+    checkBinary();
     std::string reason;
-    if (ReadWaferDataFile(FlagFalse, data, path, static_cast<float>(m_sites), &reason) != LoadOk)
+    if (ReadWaferDataFile(FlagFalse, data, m_data.toStdString(), static_cast<float>(m_sites),
+                          &reason) != LoadOk)
         throw CliError(QStringLiteral("cannot load %1: %2")
                            .arg(quoted(m_data), QString::fromStdString(reason)));
 }

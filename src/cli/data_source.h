@@ -46,6 +46,9 @@ public:
 private:
     bool isBinary() const;
     SiteArrays arrays() const;
+    /*! \brief Raises CliError unless DATA is a readable binary file of --sites finite
+     *         singles. */
+    void checkBinary() const;
     void loadBinary(wafer &data) const;
 
     QString m_data;

@@ -5,8 +5,8 @@
 #include "demo/general_tab.h"
 #include "demo/map_position.h"
 #include "demo/tab_layout.h"
-#include "model/number_format.h"
 #include <QuorvelPlots/control_factory.h>
+#include <QuorvelPlots/number_format.h>
 #include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/plot_control.h>
 #include <QuorvelPlots/sample_data.h>

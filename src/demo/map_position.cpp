@@ -1,9 +1,9 @@
 #include "demo/map_position.h"
 
-#include "model/number_format.h"
 #include "render2d/map_raster.h"
 #include "surface/picture_area.h"
 #include <QuorvelPlots/map_plot_control.h>
+#include <QuorvelPlots/number_format.h>
 #include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/plot2d.h>
 #include <QuorvelPlots/plot2dc.h>

@@ -2,6 +2,12 @@
 
 #include <QuorvelPlots/interval_color_control.h>
 #include <QuorvelPlots/quorvel_export.h>
+#include <QuorvelPlots/relief_view.h>
+
+/*!
+ * \file plot3d.h
+ * \brief Plot3D, the 3D relief colored by value intervals.
+ */
 
 namespace quorvel {
 
@@ -16,50 +22,31 @@ enum PlotTypeEnum : std::int16_t { PolyEdge = 1, HiddenWireFrame = 2, WireFrame 
  *
  * The drawing area raises MouseDown, MouseMove and MouseUp in its own pixels and no Click.
  */
-class QUORVEL_EXPORT Plot3D : public IntervalColorControl {
+class QUORVEL_EXPORT Plot3D : public GridReliefControl<IntervalColorControl> {
     Q_OBJECT
+    /*! \brief Grid spacing along x in mm. */
     Q_PROPERTY(float XResolution READ XResolution WRITE setXResolution)
+    /*! \brief Grid spacing along y in mm. */
     Q_PROPERTY(float YResolution READ YResolution WRITE setYResolution)
+    /*! \brief Rotation of the grid below the wafer in degrees. */
     Q_PROPERTY(qint16 GridRotation READ GridRotation WRITE setGridRotation)
+    /*! \brief Rotation of the wafer in degrees. */
     Q_PROPERTY(qint16 WaferRotation READ WaferRotation WRITE setWaferRotation)
+    /*! \brief Tilt of the view in degrees, 90 seen from above. */
     Q_PROPERTY(qint16 GridInclination READ GridInclination WRITE setGridInclination)
+    /*! \brief Relief height in mm from the floor to the data maximum. */
     Q_PROPERTY(qint16 PlotScale READ PlotScale WRITE setPlotScale)
+    /*! \brief PolyEdge, HiddenWireFrame or WireFrame. */
     Q_PROPERTY(qint16 PlotType READ PlotType WRITE setPlotType)
 
 public:
+    /*! \brief A 3D relief colored by value intervals. */
     explicit Plot3D(QWidget *parent = nullptr);
 
-    /*! \brief Grid spacing along x in mm: a value <= 0 becomes 5, one above a quarter of the
-     *         test diameter becomes that quarter. Help: "Defines the resolution of the plot in
-     *         mm with respect to the actual wafer. This value can be defined for the x and y
-     *         direction independently." */
-    float XResolution() const { return m_xResolution; }
-    void setXResolution(float resolution);
-    /*! \brief Grid spacing along y in mm, as XResolution. */
-    float YResolution() const { return m_yResolution; }
-    void setYResolution(float resolution);
-
-    /*! \brief 0 .. 91 degrees, else 40. Help: "Defines the rotation of the grid below the
-     *         wafer. The rotation of the plot grid and the rotation of the wafer above this
-     *         grid are independent!" */
-    qint16 GridRotation() const { return m_gridRotation; }
-    void setGridRotation(qint16 degrees);
-    /*! \brief 0 .. 359 degrees, else 40. Help: "Defines the rotation of the wafer in the
-     *         plot" */
-    qint16 WaferRotation() const { return m_waferRotation; }
-    void setWaferRotation(qint16 degrees);
-    /*! \brief 0 .. 91 degrees (90 from above), else 35. Help: "Defines the tilting of the
-     *         grid." */
-    qint16 GridInclination() const { return m_gridInclination; }
-    void setGridInclination(qint16 degrees);
-    /*! \brief Relief height in mm from the floor to the data maximum; <= 0 becomes 40. Help:
-     *         "Definition of the scaling of the z direction of the plot which represents the
-     *         height of the values." */
-    qint16 PlotScale() const { return m_plotScale; }
-    void setPlotScale(qint16 scale);
     /*! \brief PolyEdge, HiddenWireFrame or WireFrame, stored as given. Help: "Definition of
      *         the plot characteristics." */
     qint16 PlotType() const { return m_plotType; }
+    /*! \brief Sets PlotType. */
     void setPlotType(qint16 type);
 
     /*! \brief Prints the plot into the rectangle: 2 without data or print target, 1 below
@@ -72,19 +59,13 @@ protected:
     void applyPlotDefaults() override;
     void updateLegend() override;
     void drawPlot(PlotSurface &plota) override;
-    SymbolView symbolView() const override;
     void runOptionsDialog() override;
     std::vector<PersistedProperty> persistedOptions() const override;
     void initOptions() override;
     void loadingData() override;
+    void gridChanged() override;
 
 private:
-    float m_xResolution = 5.0f;
-    float m_yResolution = 5.0f;
-    qint16 m_gridRotation = 40;
-    qint16 m_waferRotation = 40;
-    qint16 m_gridInclination = 35;
-    qint16 m_plotScale = 40;
     qint16 m_plotType = PolyEdge;
 };
 

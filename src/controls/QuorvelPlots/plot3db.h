@@ -2,6 +2,12 @@
 
 #include <QuorvelPlots/interval_color_control.h>
 #include <QuorvelPlots/quorvel_export.h>
+#include <QuorvelPlots/relief_view.h>
+
+/*!
+ * \file plot3db.h
+ * \brief Plot3DB, the 3D bars standing at the sites.
+ */
 
 namespace quorvel {
 
@@ -10,36 +16,36 @@ namespace quorvel {
  *        the floor and in its interval color, with the interval legend and the turned and
  *        tilted wafer symbol. No option checks its value.
  */
-class QUORVEL_EXPORT Plot3DB : public IntervalColorControl {
+class QUORVEL_EXPORT Plot3DB : public ReliefViewControl<IntervalColorControl> {
     Q_OBJECT
+    /*! \brief Half the bar footprint along the bar's x axis, in mm. */
     Q_PROPERTY(float BeamWidth READ BeamWidth WRITE setBeamWidth)
+    /*! \brief Half the bar footprint along the bar's y axis, in mm. */
     Q_PROPERTY(float BeamHeight READ BeamHeight WRITE setBeamHeight)
+    /*! \brief Rotation of every bar about its own axis in degrees. */
     Q_PROPERTY(qint16 GridRotation READ GridRotation WRITE setGridRotation)
+    /*! \brief Rotation of the wafer in degrees. */
     Q_PROPERTY(qint16 WaferRotation READ WaferRotation WRITE setWaferRotation)
+    /*! \brief Tilt of the view in degrees, 90 seen from above. */
     Q_PROPERTY(qint16 GridInclination READ GridInclination WRITE setGridInclination)
+    /*! \brief Bar height in mm per value unit. */
     Q_PROPERTY(float BeamScale READ BeamScale WRITE setBeamScale)
 
 public:
+    /*! \brief A 3D bar plot. */
     explicit Plot3DB(QWidget *parent = nullptr);
 
     /*! \brief Half the bar footprint along the bar's x axis, in mm. */
     float BeamWidth() const { return m_beamWidth; }
+    /*! \brief Sets BeamWidth. */
     void setBeamWidth(float width);
     /*! \brief Half the bar footprint along the bar's y axis (the bar depth), in mm. */
     float BeamHeight() const { return m_beamHeight; }
+    /*! \brief Sets BeamHeight. */
     void setBeamHeight(float height);
-    /*! \brief Turn of every bar about its own axis, in degrees; also chooses the side faces
-     *         shown. */
-    qint16 GridRotation() const { return m_gridRotation; }
-    void setGridRotation(qint16 degrees);
-    /*! \brief Turn of the wafer, in degrees. */
-    qint16 WaferRotation() const { return m_waferRotation; }
-    void setWaferRotation(qint16 degrees);
-    /*! \brief Elevation of the view, in degrees (90 from above). */
-    qint16 GridInclination() const { return m_gridInclination; }
-    void setGridInclination(qint16 degrees);
     /*! \brief Bar height in mm per value unit above the floor. */
     float BeamScale() const { return m_beamScale; }
+    /*! \brief Sets BeamScale. */
     void setBeamScale(float scale);
 
     /*! \brief Prints the plot into the rectangle: 2 without data or print target, 1 below
@@ -51,7 +57,6 @@ public:
 protected:
     void applyPlotDefaults() override;
     void drawPlot(PlotSurface &plota) override;
-    SymbolView symbolView() const override;
     void runOptionsDialog() override;
     std::vector<PersistedProperty> persistedOptions() const override;
     void initOptions() override;
@@ -59,9 +64,6 @@ protected:
 private:
     float m_beamWidth = 5.0f;
     float m_beamHeight = 5.0f;
-    qint16 m_gridRotation = 40;
-    qint16 m_waferRotation = 40;
-    qint16 m_gridInclination = 35;
     float m_beamScale = 1.0f;
 };
 

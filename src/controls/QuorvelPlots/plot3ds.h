@@ -1,7 +1,13 @@
 #pragma once
 
 #include <QuorvelPlots/quorvel_export.h>
+#include <QuorvelPlots/relief_view.h>
 #include <QuorvelPlots/sigma_map_control.h>
+
+/*!
+ * \file plot3ds.h
+ * \brief Plot3DS, the 3D relief colored by sigma range.
+ */
 
 namespace quorvel {
 
@@ -10,33 +16,24 @@ namespace quorvel {
  *        its height lies above, within or below mean ± SigmaRange standard deviations, with
  *        the sigma legend and the turned and tilted wafer symbol. Plot always draws.
  */
-class QUORVEL_EXPORT Plot3DS : public SigmaMapControl {
+class QUORVEL_EXPORT Plot3DS : public GridReliefControl<SigmaMapControl> {
     Q_OBJECT
+    /*! \brief Grid spacing along x in mm. */
     Q_PROPERTY(float XResolution READ XResolution WRITE setXResolution)
+    /*! \brief Grid spacing along y in mm. */
     Q_PROPERTY(float YResolution READ YResolution WRITE setYResolution)
+    /*! \brief Rotation of the grid below the wafer in degrees. */
     Q_PROPERTY(qint16 GridRotation READ GridRotation WRITE setGridRotation)
+    /*! \brief Rotation of the wafer in degrees. */
     Q_PROPERTY(qint16 WaferRotation READ WaferRotation WRITE setWaferRotation)
+    /*! \brief Tilt of the view in degrees, 90 seen from above. */
     Q_PROPERTY(qint16 GridInclination READ GridInclination WRITE setGridInclination)
+    /*! \brief Relief height in mm from the floor to the data maximum. */
     Q_PROPERTY(qint16 PlotScale READ PlotScale WRITE setPlotScale)
 
 public:
+    /*! \brief A 3D sigma-range relief. */
     explicit Plot3DS(QWidget *parent = nullptr);
-
-    /*! \brief Grid spacings in mm, limited as Plot3D's. */
-    float XResolution() const { return m_xResolution; }
-    void setXResolution(float resolution);
-    float YResolution() const { return m_yResolution; }
-    void setYResolution(float resolution);
-
-    /*! \brief The view, limited as Plot3D's. */
-    qint16 GridRotation() const { return m_gridRotation; }
-    void setGridRotation(qint16 degrees);
-    qint16 WaferRotation() const { return m_waferRotation; }
-    void setWaferRotation(qint16 degrees);
-    qint16 GridInclination() const { return m_gridInclination; }
-    void setGridInclination(qint16 degrees);
-    qint16 PlotScale() const { return m_plotScale; }
-    void setPlotScale(qint16 scale);
 
     /*! \brief Prints the plot into the rectangle: 2 without data or print target, 1 below
      *         2500 × 1750 (1/1440 inch), otherwise 0. */
@@ -45,18 +42,9 @@ public:
 protected:
     void applyPlotDefaults() override;
     void drawPlot(PlotSurface &plota) override;
-    SymbolView symbolView() const override;
     void runOptionsDialog() override;
     std::vector<PersistedProperty> persistedOptions() const override;
     void initOptions() override;
-
-private:
-    float m_xResolution = 5.0f;
-    float m_yResolution = 5.0f;
-    qint16 m_gridRotation = 40;
-    qint16 m_waferRotation = 40;
-    qint16 m_gridInclination = 35;
-    qint16 m_plotScale = 40;
 };
 
 } // namespace quorvel

@@ -1,12 +1,12 @@
 #include "forms/caption_group_box.h"
 #include "forms/line_overlay.h"
 #include "forms/twips.h"
-#include "model/number_format.h"
 #include "model/steps.h"
 #include "plots/up_down.h"
 #include "surface/picture_area.h"
 #include "surface/system_colors.h"
 #include <QuorvelPlots/line_scan.h>
+#include <QuorvelPlots/number_format.h>
 #include <QuorvelPlots/painter_surface.h>
 
 #include <QLabel>

@@ -2,7 +2,6 @@
 
 #include "print/print_wafer.h"
 
-#include "frame/relief_options.h"
 #include "options/frm_plot_opt_3db.h"
 #include "surface/picture_area.h"
 
@@ -26,7 +25,7 @@ PlotFrameTraits plot3dbTraits()
 } // namespace
 
 Plot3DB::Plot3DB(QWidget *parent)
-    : IntervalColorControl(plot3dbTraits(), parent)
+    : ReliefViewControl(plot3dbTraits(), parent, ReliefChecks::AsGiven)
 {
     setObjectName(QStringLiteral("Plot3DB"));
 }
@@ -41,24 +40,6 @@ void Plot3DB::setBeamHeight(float height)
 {
     m_beamHeight = height;
     optionChanged("BeamHeight");
-}
-
-void Plot3DB::setGridRotation(qint16 degrees)
-{
-    m_gridRotation = degrees;
-    optionChanged("GridRotation");
-}
-
-void Plot3DB::setWaferRotation(qint16 degrees)
-{
-    m_waferRotation = degrees;
-    optionChanged("WaferRotation");
-}
-
-void Plot3DB::setGridInclination(qint16 degrees)
-{
-    m_gridInclination = degrees;
-    optionChanged("GridInclination");
 }
 
 void Plot3DB::setBeamScale(float scale)
@@ -77,28 +58,21 @@ void Plot3DB::applyPlotDefaults()
 
 void Plot3DB::drawPlot(PlotSurface &plota)
 {
-    mutableData().D2BeamPlot(plota, m_beamWidth, m_beamHeight, m_beamScale, m_gridRotation,
-                             m_waferRotation, m_gridInclination, FlagFalse, 0, 0, 0, 0, 0);
-}
-
-MapPlotControl::SymbolView Plot3DB::symbolView() const
-{
-    return {static_cast<float>(m_waferRotation), static_cast<float>(m_gridInclination)};
+    mutableData().D2BeamPlot(plota, m_beamWidth, m_beamHeight, m_beamScale, GridRotation(),
+                             WaferRotation(), GridInclination(), FlagFalse, 0, 0, 0, 0, 0);
 }
 
 void Plot3DB::runOptionsDialog()
 {
     runOptions<frmPlotOpt3DB>(
         [this](frmPlotOpt3DB &dialog) {
-            dialog.SetValues(data(), m_beamWidth, m_beamHeight, m_gridRotation, m_waferRotation,
-                             m_gridInclination, m_beamScale);
+            dialog.SetValues(data(), m_beamWidth, m_beamHeight, GridRotation(), WaferRotation(),
+                             GridInclination(), m_beamScale);
         },
         [this](frmPlotOpt3DB &dialog) {
             m_beamWidth = dialog.GetResx();
             m_beamHeight = dialog.GetResy();
-            m_gridRotation = dialog.GetAlp();
-            m_waferRotation = dialog.GetPhi();
-            m_gridInclination = dialog.GetThet();
+            angles().assign(dialog.GetAlp(), dialog.GetPhi(), dialog.GetThet());
             m_beamScale = dialog.GetPlotSccale();
         });
 }
@@ -106,24 +80,22 @@ void Plot3DB::runOptionsDialog()
 std::vector<PersistedProperty> Plot3DB::persistedOptions() const
 {
     const QString &p = traits().prefix;
-    return {
+    std::vector<PersistedProperty> list = {
         {QStringLiteral("Stdbx") + p, "BeamWidth", QVariant::fromValue(DefaultBeamSize)},
         {QStringLiteral("Stdby") + p, "BeamHeight", QVariant::fromValue(DefaultBeamSize)},
-        {QStringLiteral("StdAlp") + p, "GridRotation", QVariant::fromValue(DefaultGridRotation)},
-        {QStringLiteral("StdPhi") + p, "WaferRotation", QVariant::fromValue(DefaultWaferRotation)},
-        {QStringLiteral("StdThet") + p, "GridInclination",
-         QVariant::fromValue(DefaultGridInclination)},
-        {QStringLiteral("StdD3Scale") + p, "BeamScale", QVariant::fromValue(StoredBeamScale)},
     };
+    for (PersistedProperty &entry : ReliefAngles::entries(p))
+        list.push_back(std::move(entry));
+    list.push_back(
+        {QStringLiteral("StdD3Scale") + p, "BeamScale", QVariant::fromValue(StoredBeamScale)});
+    return list;
 }
 
 void Plot3DB::initOptions()
 {
     setBeamWidth(DefaultBeamSize);
     setBeamHeight(DefaultBeamSize);
-    setGridRotation(DefaultGridRotation);
-    setWaferRotation(DefaultWaferRotation);
-    setGridInclination(DefaultGridInclination);
+    initAngles();
     setBeamScale(NewBeamScale);
 }
 
@@ -131,7 +103,7 @@ qint16 Plot3DB::PrintPlot(float left, float top, float width, float height)
 {
     return printPlotWith(2500, 1750, [&](PrintWafer &printer) {
         printer.Print_2DBPlot(mutableData(), left, top, width, height, m_beamWidth, m_beamHeight,
-                              m_beamScale, m_gridRotation, m_waferRotation, m_gridInclination,
+                              m_beamScale, GridRotation(), WaferRotation(), GridInclination(),
                               PlotCaption().toStdString());
     });
 }

@@ -1,7 +1,7 @@
 #include <QuorvelPlots/legend.h>
 
 #include "draw/color_scale.h"
-#include "model/number_format.h"
+#include <QuorvelPlots/number_format.h>
 #include <QuorvelPlots/wafer.h>
 
 namespace quorvel {

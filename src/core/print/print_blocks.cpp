@@ -3,10 +3,10 @@
 // wafer style box.
 
 #include "draw/color_scale.h"
-#include "model/number_format.h"
 #include "print/print_wafer.h"
 #include <QuorvelPlots/colors.h>
 #include <QuorvelPlots/legend.h>
+#include <QuorvelPlots/number_format.h>
 #include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/plot_surface.h>
 #include <QuorvelPlots/wafer.h>

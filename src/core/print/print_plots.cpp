@@ -3,11 +3,11 @@
 
 #include "print/print_wafer.h"
 
-#include "model/number_format.h"
 #include "model/steps.h"
 #include <QuorvelPlots/colors.h>
 #include <QuorvelPlots/contour.h>
 #include <QuorvelPlots/line_scan_geometry.h>
+#include <QuorvelPlots/number_format.h>
 #include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/plot_surface.h>
 #include <QuorvelPlots/wafer.h>

@@ -2,8 +2,8 @@
 
 #include "draw/color_scale.h"
 #include "draw/target_area.h"
-#include "model/number_format.h"
 #include "model/steps.h"
+#include <QuorvelPlots/number_format.h>
 #include <QuorvelPlots/plot_surface.h>
 #include <QuorvelPlots/wafer.h>
 

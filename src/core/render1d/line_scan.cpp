@@ -1,7 +1,7 @@
 #include <QuorvelPlots/line_scan_geometry.h>
 
-#include "model/number_format.h"
 #include <QuorvelPlots/colors.h>
+#include <QuorvelPlots/number_format.h>
 #include <QuorvelPlots/plot_surface.h>
 #include <QuorvelPlots/wafer.h>
 
