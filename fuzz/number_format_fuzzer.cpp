@@ -3,7 +3,7 @@
 // Input: the value as text on the first line ("1234.5", "-0", "nan", "4.9e-324"), then the
 // pattern (everything after the first line break).
 
-#include "model/number_format.h"
+#include <QuorvelPlots/number_format.h>
 #include <QuorvelPlots/numeric.h>
 
 #include <charconv>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "options/frm_plot_opt_2d.h"
+#include "options/plot_options_dialog.h"
 
 namespace quorvel {
 

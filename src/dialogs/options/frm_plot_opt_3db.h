@@ -1,6 +1,6 @@
 #pragma once
 
-#include "options/frm_plot_opt_3d.h"
+#include "options/relief_options_dialog.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/plot3d_prop.h"
+#include "pages/relief_prop_page.h"
 
 #include <QList>
 #include <QPointer>
