@@ -3,11 +3,11 @@
 
 #include "control_fixtures.h"
 #include "forms/line_overlay.h"
-#include "model/number_format.h"
 #include "plots/up_down.h"
 #include "support/image_checks.h"
 #include "surface/picture_area.h"
 #include <QuorvelPlots/line_scan.h>
+#include <QuorvelPlots/number_format.h>
 #include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/property_bag.h>
 

@@ -1,5 +1,5 @@
-#include "model/number_format.h"
 #include <QuorvelPlots/data_exchange.h>
+#include <QuorvelPlots/number_format.h>
 #include <QuorvelPlots/sample_data.h>
 #include <QuorvelPlots/wafer.h>
 #include <QuorvelPlots/wafer_statistics.h>
