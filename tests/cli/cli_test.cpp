@@ -2,6 +2,7 @@
 // standard output, standard error and exit status. Expected statistics and interpolated values
 // come from a straightforward double-precision computation in this file, not from the library.
 
+#include "support/qt_printers.h"
 #include "tool_run.h"
 
 #include <QByteArray>
@@ -25,12 +26,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-// Readable failure messages for QString comparisons.
-static void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

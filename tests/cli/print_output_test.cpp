@@ -1,6 +1,8 @@
 // quorvel render to PDF and SVG, and quorvel report: real documents, checked as files and as
 // the pages a viewer shows.
 
+#include "support/image_checks.h"
+#include "support/pdf_pages.h"
 #include "tool_run.h"
 
 #include <gtest/gtest.h>
@@ -12,26 +14,14 @@
 
 #include <utility>
 
+using namespace quorvel::test;
+
 namespace {
 
 QByteArray contents(const QString &file)
 {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-/*! \brief The number of pages pdfinfo reports, or -1. */
-int pdfPages(const QString &file)
-{
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {file});
-    if (!info.waitForFinished(-1) || info.exitCode() != 0)
-        return -1;
-    for (const QString &line : QString::fromUtf8(info.readAllStandardOutput()).split('\n')) {
-        if (line.startsWith(QLatin1String("Pages:")))
-            return line.mid(6).trimmed().toInt();
-    }
-    return -1;
 }
 
 /*! \brief Page \a page of \a pdf rendered at \a dpi dots per inch. */
@@ -45,15 +35,6 @@ QImage pdfPage(const QString &pdf, int page, const QString &dir, int dpi = 50)
     if (!ppm.waitForFinished(-1) || ppm.exitCode() != 0)
         return {};
     return QImage(prefix + QStringLiteral(".png"));
-}
-
-int nonWhitePixels(const QImage &image)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
-    return n;
 }
 
 TEST(CliPrintOutput, RenderWritesVectorPdfAndSvg)
@@ -72,7 +53,7 @@ TEST(CliPrintOutput, RenderWritesVectorPdfAndSvg)
         EXPECT_TRUE(pdfBytes.startsWith("%PDF-"));
         EXPECT_FALSE(pdfBytes.contains("/Subtype /Image")) << "the plot is drawn, not pasted";
         EXPECT_EQ(pdfPages(pdf), 1);
-        EXPECT_GT(nonWhitePixels(pdfPage(pdf, 1, dir.path())), 500);
+        EXPECT_GT(paintedPixels(pdfPage(pdf, 1, dir.path())), 500);
 
         const QByteArray svgBytes = contents(svg);
         EXPECT_TRUE(svgBytes.contains("<svg"));
@@ -108,7 +89,7 @@ TEST(CliPrintOutput, LargePagesShowTheSmallerPageEnlarged)
         for (int y = 0; y < common.height(); ++y)
             for (int x = 0; x < common.width(); ++x)
                 differing += largePage.pixel(x, y) != smallPage.pixel(x, y) ? 1 : 0;
-        EXPECT_GT(nonWhitePixels(largePage), 2000);
+        EXPECT_GT(paintedPixels(largePage), 2000);
         EXPECT_LT(differing, common.width() * common.height() / 100);
     }
 }
@@ -125,7 +106,7 @@ TEST(CliPrintOutput, ReportHasOnePagePerType)
         const QImage image = pdfPage(all, page, dir.path());
         ASSERT_FALSE(image.isNull());
         EXPECT_LT(image.width(), image.height()); // A4 portrait
-        EXPECT_GT(nonWhitePixels(image), 2000);
+        EXPECT_GT(paintedPixels(image), 2000);
     }
 
     const QString two = dir.filePath("two.pdf");

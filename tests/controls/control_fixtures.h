@@ -1,12 +1,12 @@
 #pragma once
 
+#include "support/control_helpers.h"
 #include "support/test_host.h"
 #include <QuorvelPlots/plot_control.h>
 #include <QuorvelPlots/sample_data.h>
 
 #include <QPushButton>
 
-#include <algorithm>
 #include <memory>
 
 namespace quorvel::test {
@@ -22,14 +22,11 @@ template <typename Control> struct ControlFixture {
     explicit ControlFixture(bool withSample = true, double widthTwips = 7485,
                             double heightTwips = 5790)
     {
-        control->setHostServices(host);
-        control->InitProperties();
+        setUpAsPlaced(*control, host);
         resizeTwips(widthTwips, heightTwips);
         control->show(); // resizes lay a visible control out at once
-        if (withSample) {
-            const SiteArrays s = sampleWaferData();
-            control->SetWaferData(s.x, s.y, s.z);
-        }
+        if (withSample)
+            loadSample(*control);
     }
 
     void resizeTwips(double widthTwips, double heightTwips)
@@ -41,11 +38,7 @@ template <typename Control> struct ControlFixture {
     void optionsButtonClick() { control->optionsButton().click(); }
 
     /*! \brief How often the draw routine ran: it shows the hourglass once per run. */
-    int draws() const
-    {
-        return static_cast<int>(
-            std::count(host->pointerShapes.begin(), host->pointerShapes.end(), PointerHourglass));
-    }
+    int draws() const { return drawsOn(*host); }
 };
 
 } // namespace quorvel::test

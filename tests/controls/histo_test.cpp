@@ -34,12 +34,6 @@ int countIn(const QImage &image, Color color)
     return countColor(image, image.rect(), rgbOf(color));
 }
 
-/*! \brief How often the draw routine ran: each run shows the hourglass once. */
-long draws(const Fixture &f)
-{
-    return std::count(f.host->pointerShapes.begin(), f.host->pointerShapes.end(), PointerHourglass);
-}
-
 class HistoTest : public ::testing::Test {
 protected:
     // The control-limit setting outlives every control; no test leaves it on.
@@ -173,7 +167,7 @@ TEST_F(HistoTest, ControlLimitsAreSharedByEveryHistogram)
     const float sd = second.control->StdDev();
 
     first.control->ShowControlLimit(mean - sd, mean + sd);
-    EXPECT_EQ(draws(first) + draws(second), 0) << "nothing is redrawn";
+    EXPECT_EQ(first.draws() + second.draws(), 0) << "nothing is redrawn";
     EXPECT_TRUE(limitsDrawn());
     first.control->ResetControlLimit();
     EXPECT_FALSE(limitsDrawn());
@@ -187,17 +181,17 @@ TEST_F(HistoTest, ResizeRedrawsARequestedPlotAndClearEndsIt)
 {
     Fixture f;
     f.resizeTwips(8000, 6000);
-    EXPECT_EQ(draws(f), 0);
+    EXPECT_EQ(f.draws(), 0);
     ASSERT_EQ(f.control->Plot(), 0);
     f.resizeTwips(9000, 6500);
-    EXPECT_EQ(draws(f), 2);
+    EXPECT_EQ(f.draws(), 2);
 
     f.control->clear();
     EXPECT_FALSE(f.control->isPlotRequested());
     EXPECT_FALSE(f.control->isPlotValid());
     EXPECT_EQ(countIn(f.control->drawingArea().Image(), 0x008000), 0);
     f.resizeTwips(8000, 6000);
-    EXPECT_EQ(draws(f), 2);
+    EXPECT_EQ(f.draws(), 2);
 }
 
 TEST_F(HistoTest, BackColorLeavesTheDrawingAreaWhite)
@@ -321,13 +315,13 @@ TEST_F(HistoTest, OptionsDialogTakesTheClassesAndTheBackground)
     answer(QStringLiteral("10"), false);
     f.control->ShowPlotOption();
     EXPECT_EQ(f.host->dialogsShown, QStringList{"quorvel::frmPlotHist"});
-    EXPECT_EQ(draws(f), 1);
+    EXPECT_EQ(f.draws(), 1);
 
     // A new number is drawn at once, as Plot draws it.
     answer(QStringLiteral("12"), false);
     f.optionsButtonClick();
     EXPECT_EQ(f.control->Resolution(), 12.0f);
-    EXPECT_EQ(draws(f), 2);
+    EXPECT_EQ(f.draws(), 2);
     Fixture reference;
     reference.control->setResolution(12);
     ASSERT_EQ(reference.control->Plot(), 0);

@@ -63,16 +63,11 @@ struct Printing {
     explicit Printing(std::unique_ptr<PlotControl> made)
         : control(std::move(made))
     {
-        control->setHostServices(host);
-        control->InitProperties();
+        setUpAsPlaced(*control, host);
         control->setPrinterObj(&target);
     }
 
-    void load()
-    {
-        const SiteArrays s = sampleWaferData();
-        control->SetWaferData(s.x, s.y, s.z);
-    }
+    void load() { loadSample(*control); }
 };
 
 TEST(PrintMethods, ResultCodesAndMinimumSizes)

@@ -6,11 +6,13 @@
 #include "demo/frm_print.h"
 #include "demo/map_position.h"
 #include "demo/plot_printing.h"
-#include "model/number_format.h"
+#include "support/control_helpers.h"
+#include "support/pdf_pages.h"
 #include "support/test_host.h"
 #include "surface/picture_area.h"
 #include <QuorvelPlots/control_factory.h>
 #include <QuorvelPlots/map_plot_control.h>
+#include <QuorvelPlots/number_format.h>
 #include <QuorvelPlots/plot_control.h>
 #include <QuorvelPlots/sample_data.h>
 
@@ -18,7 +20,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -40,9 +41,7 @@ struct PlottedMap {
     explicit PlottedMap(const char *className,
                         std::initializer_list<std::pair<const char *, QVariant>> properties = {})
     {
-        control = createControl(QString::fromLatin1(className), &window);
-        control->setHostServices(host);
-        control->InitProperties(); // as newly placed by a host
+        control = test::createPlaced(QString::fromLatin1(className), host, &window);
         for (const auto &[name, value] : properties)
             control->setProperty(name, value);
         control->setGeometry(0, 0, 640, 520);
@@ -254,11 +253,8 @@ class DataFileTest : public ::testing::Test {
 protected:
     DataFileTest()
     {
-        control = createControl(QStringLiteral("Plot2D"));
-        control->setHostServices(host);
-        control->InitProperties();
-        const SiteArrays sample = sampleWaferData();
-        control->SetWaferData(sample.x, sample.y, sample.z);
+        control = test::createPlaced(QStringLiteral("Plot2D"), host);
+        test::loadSample(*control);
     }
 
     QString write(const QString &name, const QByteArray &content) const
@@ -386,19 +382,6 @@ TEST_F(DataFileTest, TheMenuItemFillsTheStatisticsOrReportsTheFailure)
 
 // ---- Printing ------------------------------------------------------------------------------
 
-/*! \brief The page count pdfinfo reads from \a path; -1 when it cannot read the file. */
-int pdfPages(const QString &path)
-{
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
-    if (!pdfinfo.waitForFinished() || pdfinfo.exitCode() != 0)
-        return -1;
-    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"),
-                                   QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = pages.match(QString::fromUtf8(pdfinfo.readAll()));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
 TEST(PlotPrinting, EveryControlPrintsOnePageAndGetsItsPrinterBack)
 {
     const QTemporaryDir dir;
@@ -420,7 +403,7 @@ TEST(PlotPrinting, EveryControlPrintsOnePageAndGetsItsPrinterBack)
         EXPECT_EQ(printControlOn(*control, printer), std::nullopt);
         EXPECT_EQ(control->PrinterObj(), &lent.surface());
         EXPECT_GT(QFile(path).size(), 1000);
-        EXPECT_EQ(pdfPages(path), 1);
+        EXPECT_EQ(test::pdfPages(path), 1);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "demo/color_box.h"
 #include "demo/demo_window.h"
 #include "demo/frm_print.h"
+#include "support/qt_printers.h"
 #include "support/test_host.h"
 #include "surface/picture_area.h"
 #include <QuorvelPlots/plot_control.h>
@@ -19,12 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
-// Readable failure messages for QString comparisons.
-static void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace quorvel::demo {
 namespace {

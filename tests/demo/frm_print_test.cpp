@@ -1,12 +1,12 @@
 // The print window: what its buttons print into its picture box, and from which control.
 
 #include "demo/frm_print.h"
+#include "support/control_helpers.h"
 #include "support/image_checks.h"
 #include "support/test_host.h"
 #include "surface/picture_area.h"
 #include <QuorvelPlots/control_factory.h>
 #include <QuorvelPlots/plot_control.h>
-#include <QuorvelPlots/sample_data.h>
 
 #include <QPushButton>
 #include <QTest>
@@ -22,11 +22,8 @@ namespace {
 std::unique_ptr<PlotControl> sampleControl(const char *className,
                                            const std::shared_ptr<test::TestHost> &host)
 {
-    auto control = createControl(QString::fromLatin1(className));
-    control->setHostServices(host);
-    control->InitProperties();
-    const SiteArrays sample = sampleWaferData();
-    control->SetWaferData(sample.x, sample.y, sample.z);
+    auto control = test::createPlaced(QString::fromLatin1(className), host);
+    test::loadSample(*control);
     return control;
 }
 

@@ -1,5 +1,6 @@
 #include <QuorvelPlots/about_window.h>
 
+#include "support/qt_printers.h"
 #include <QuorvelPlots/version.h>
 
 #include <QApplication>
@@ -14,11 +15,6 @@
 #include <ostream>
 
 using namespace quorvel;
-
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "forms/input_checks.h"
+#include "support/qt_printers.h"
 
 #include <QuorvelPlots/numeric.h>
 
@@ -9,12 +10,6 @@
 #include <ostream>
 
 using namespace quorvel;
-
-// Texts in failure messages as text; found by gtest through QString's namespace.
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,8 +1,10 @@
 #include "options/frm_plot_hist.h"
 #include "options/frm_plot_opt_1d.h"
 
+#include "dialog_helpers.h"
 #include "forms/twips.h"
 #include "support/image_checks.h"
+#include "support/qt_printers.h"
 #include "support/test_host.h"
 #include "surface/picture_area.h"
 #include <QuorvelPlots/wafer.h>
@@ -28,20 +30,7 @@
 using namespace quorvel;
 using quorvel::test::TestHost;
 
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
-
-template <class T = QLineEdit> T &childOf(const QDialog &dialog, const char *name)
-{
-    T *found = dialog.findChild<T *>(QString::fromLatin1(name));
-    if (found == nullptr)
-        throw std::logic_error(name);
-    return *found;
-}
 
 /*! \brief Enters \a text into \a box as a paste over its content would. */
 void enter(QLineEdit &box, const char *text)
@@ -75,7 +64,7 @@ struct LineScan {
 
     template <class T = QLineEdit> T &child(const char *name) const
     {
-        return childOf<T>(dialog, name);
+        return test::child<T>(dialog, name);
     }
 
     /*! \brief Types \a text into the field \a name, then moves the focus to \a next. */
@@ -163,8 +152,8 @@ TEST(LineScan1DOptions, SetValuesFillsTheFieldsAndDrawsTheSymbol)
                                                                          {"resy2", "12.5"},
                                                                          {"AngleValue", "45"}}};
     for (const auto &[name, text] : shown)
-        EXPECT_EQ(childOf(dialog, name).text(), QString::fromLatin1(text)) << name;
-    EXPECT_TRUE(childOf<QRadioButton>(dialog, "optline1").isChecked());
+        EXPECT_EQ(test::child(dialog, name).text(), QString::fromLatin1(text)) << name;
+    EXPECT_TRUE(test::child<QRadioButton>(dialog, "optline1").isChecked());
 
     qint16 angle = 0;
     std::array<float, 6> xy{};
@@ -173,7 +162,7 @@ TEST(LineScan1DOptions, SetValuesFillsTheFieldsAndDrawsTheSymbol)
     EXPECT_EQ(xy, (std::array<float, 6>{1.5f, -2.25f, 0.1f, 30, -40, 12.5f}));
 
     // The wafer outline fills PLOT, centred across (the flat cuts it at the bottom).
-    const QImage symbol = childOf<PictureArea>(dialog, "PLOT").Image();
+    const QImage symbol = test::child<PictureArea>(dialog, "PLOT").Image();
     const QRect outline = test::paintedBounds(symbol);
     EXPECT_FALSE(outline.isEmpty());
     EXPECT_NEAR(outline.center().x(), symbol.rect().center().x(), 2);
@@ -431,9 +420,9 @@ TEST(LineScan1DOptions, RunsModallyThroughTheHost)
 {
     LineScan s;
     s.host.onDialog = [](QDialog &dialog) {
-        childOf<QRadioButton>(dialog, "optline1").click();
-        enter(childOf(dialog, "resx1"), "20");
-        childOf<QPushButton>(dialog, "OKbtn").click();
+        test::child<QRadioButton>(dialog, "optline1").click();
+        enter(test::child(dialog, "resx1"), "20");
+        test::child<QPushButton>(dialog, "OKbtn").click();
     };
     s.host.showModal(s.dialog);
     EXPECT_EQ(s.host.dialogsShown, QStringList{QStringLiteral("quorvel::frmPlotOpt1D")});
@@ -453,8 +442,8 @@ struct Histogram {
         dialog.SetValues(data, 7.0f, 0xFFFFFF);
     }
 
-    QLineEdit &classes() const { return childOf(dialog, "tresx"); }
-    void clickOk() const { childOf<QPushButton>(dialog, "OK").click(); }
+    QLineEdit &classes() const { return test::child(dialog, "tresx"); }
+    void clickOk() const { test::child<QPushButton>(dialog, "OK").click(); }
 
     TestHost host;
     wafer data;
@@ -470,7 +459,7 @@ TEST(HistogramOptions, IsAFixedWindowWithoutCloseBox)
     EXPECT_EQ(d.size(), QSize(twipsToPixels(2805, d), twipsToPixels(2310, d)));
     EXPECT_EQ(h.classes().maxLength(), 6);
     EXPECT_EQ(h.classes().text(), QStringLiteral("7"));
-    EXPECT_TRUE(childOf<QCheckBox>(d, "whiteback").isHidden());
+    EXPECT_TRUE(test::child<QCheckBox>(d, "whiteback").isHidden());
     EXPECT_FALSE(h.dialog.Redraw());
     EXPECT_EQ(h.dialog.GetResolution(), 7.0f);
 }
@@ -540,7 +529,7 @@ TEST(HistogramOptions, CancelDoesNotRedrawAndTheBackgroundIsWhiteOrButtonFace)
     h.clickOk();
     ASSERT_TRUE(h.dialog.Redraw());
     h.dialog.show();
-    childOf<QPushButton>(h.dialog, "Cancel").click();
+    test::child<QPushButton>(h.dialog, "Cancel").click();
     EXPECT_FALSE(h.dialog.Redraw());
     EXPECT_FALSE(h.dialog.isVisible());
 

@@ -1,7 +1,9 @@
 #include "options/frm_plot_opt_2d.h"
 #include "options/frm_plot_opt_2ds.h"
 
+#include "dialog_helpers.h"
 #include "forms/twips.h"
+#include "support/qt_printers.h"
 #include "support/test_host.h"
 #include <QuorvelPlots/wafer.h>
 
@@ -25,11 +27,6 @@
 
 using namespace quorvel;
 using quorvel::test::TestHost;
-
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -75,10 +72,7 @@ struct Options {
 
     template <class T = QLineEdit> T &child(const char *name) const
     {
-        T *found = dialog->findChild<T *>(QString::fromLatin1(name));
-        if (found == nullptr)
-            throw std::logic_error(name);
-        return *found;
+        return test::child<T>(*dialog, name);
     }
 
     /*! \brief Enters \a text into the field \a name as a paste over its content would. */

@@ -6,7 +6,9 @@
 #include <QuorvelPlots/plot2dn.h>
 #include <QuorvelPlots/property_page_dialog.h>
 
+#include "dialog_helpers.h"
 #include "forms/twips.h"
+#include "support/qt_printers.h"
 #include "support/test_host.h"
 #include <QuorvelPlots/contour.h>
 #include <QuorvelPlots/numeric.h>
@@ -30,29 +32,9 @@
 #include <string>
 
 using namespace quorvel;
-using quorvel::test::TestHost;
-
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+using namespace quorvel::test;
 
 namespace {
-
-template <class T = QLineEdit> T &child(const QObject &parent, const char *name)
-{
-    T *found = parent.findChild<T *>(QString::fromLatin1(name));
-    if (found == nullptr)
-        throw std::logic_error(name);
-    return *found;
-}
-
-/*! \brief Enters \a text into \a box as a paste over its whole content would. */
-void enterText(QLineEdit &box, const char *text)
-{
-    box.selectAll();
-    box.insert(QString::fromLatin1(text));
-}
 
 // ---- frmPlotOpt2DC ---------------------------------------------------------------------------
 

@@ -2,8 +2,10 @@
 #include "options/frm_plot_opt_3db.h"
 #include "options/frm_plot_opt_3ds.h"
 
+#include "dialog_helpers.h"
 #include "forms/twips.h"
 #include "options/frm_plot_opt_2ds.h"
+#include "support/qt_printers.h"
 #include "support/test_host.h"
 #include "surface/picture_area.h"
 #include <QuorvelPlots/wafer.h>
@@ -30,12 +32,7 @@
 #include <vector>
 
 using namespace quorvel;
-using quorvel::test::TestHost;
-
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+using namespace quorvel::test;
 
 namespace {
 
@@ -130,10 +127,7 @@ struct Options {
 
     template <class T = QLineEdit> T &child(const char *name) const
     {
-        T *found = dialog->findChild<T *>(QString::fromLatin1(name));
-        if (found == nullptr)
-            throw std::logic_error(name);
-        return *found;
+        return test::child<T>(*dialog, name);
     }
 
     /*! \brief Selects the whole text of box \a name and types \a text key by key. */
@@ -152,12 +146,7 @@ struct Options {
     }
 
     /*! \brief Enters \a text into box \a name as a paste over its whole content would. */
-    void enter(const char *name, const char *text) const
-    {
-        QLineEdit &box = child(name);
-        box.selectAll();
-        box.insert(QString::fromLatin1(text));
-    }
+    void enter(const char *name, const char *text) const { enterText(child(name), text); }
 
     void clickOk() const { child<QPushButton>("OK").click(); }
 
@@ -166,16 +155,6 @@ struct Options {
     wafer data;
     std::unique_ptr<PlotOptionsDialog> dialog;
 };
-
-bool hasDrawing(const PictureArea &area)
-{
-    const QImage image = area.Image();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != qRgb(255, 255, 255))
-                return true;
-    return false;
-}
 
 constexpr std::array kinds = {Kind::Relief, Kind::Sigma, Kind::Bars};
 

@@ -1,5 +1,7 @@
+#include "dialog_helpers.h"
 #include "pages/plot2d_prop.h"
 #include "pages/plot2ds_prop.h"
+#include "support/qt_printers.h"
 
 #include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/plot2d.h>
@@ -16,35 +18,9 @@
 #include <string>
 
 using namespace quorvel;
-
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+using namespace quorvel::test;
 
 namespace {
-
-template <class T = QLineEdit> T &child(const QWidget &page, const char *name)
-{
-    T *found = page.findChild<T *>(QString::fromLatin1(name));
-    if (found == nullptr)
-        throw std::logic_error(name);
-    return *found;
-}
-
-/*! \brief Enters \a text into \a box as a paste over its whole content would. */
-void enterText(QLineEdit &box, const char *text)
-{
-    box.selectAll();
-    box.insert(QString::fromLatin1(text));
-}
-
-/*! \brief A control on a 200 mm wafer with 194 mm tested, so resolutions up to 48.5 hold. */
-template <class Plot> void setUpGeometry(Plot &plot)
-{
-    plot.setWaferDiameter(200);
-    plot.setTestDiameter(194);
-}
 
 // ---- Plot2DProp
 // ----------------------------------------------------------------------------------

@@ -2,6 +2,8 @@
 #include "pages/plot3db_prop.h"
 #include "pages/plot3ds_prop.h"
 
+#include "dialog_helpers.h"
+#include "support/qt_printers.h"
 #include "support/test_host.h"
 #include "surface/picture_area.h"
 #include <QuorvelPlots/numeric.h>
@@ -25,46 +27,9 @@
 #include <string>
 
 using namespace quorvel;
-using quorvel::test::TestHost;
-
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+using namespace quorvel::test;
 
 namespace {
-
-template <class T = QLineEdit> T &child(const QWidget &page, const char *name)
-{
-    T *found = page.findChild<T *>(QString::fromLatin1(name));
-    if (found == nullptr)
-        throw std::logic_error(name);
-    return *found;
-}
-
-/*! \brief Enters \a text into \a box as a paste over its whole content would. */
-void enterText(QLineEdit &box, const char *text)
-{
-    box.selectAll();
-    box.insert(QString::fromLatin1(text));
-}
-
-/*! \brief A control on a 200 mm wafer with 194 mm tested, so resolutions up to 48.5 hold. */
-template <class Plot> void setUpGeometry(Plot &plot)
-{
-    plot.setWaferDiameter(200);
-    plot.setTestDiameter(194);
-}
-
-bool hasDrawing(const PictureArea &area)
-{
-    const QImage image = area.Image();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != qRgb(255, 255, 255))
-                return true;
-    return false;
-}
 
 /*! \brief The names of the properties \a plot reports changed while \a action runs. */
 QStringList changesDuring(PlotControl &plot, const std::function<void()> &action)

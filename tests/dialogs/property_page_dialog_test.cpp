@@ -1,5 +1,6 @@
 #include <QuorvelPlots/property_page_dialog.h>
 
+#include "support/qt_printers.h"
 #include "support/test_host.h"
 #include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/plot2d.h>
@@ -21,11 +22,6 @@
 
 using namespace quorvel;
 using quorvel::test::TestHost;
-
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,6 +1,9 @@
 #include "pages/wafer_info_prop.h"
 
+#include "dialog_helpers.h"
 #include "forms/caption_group_box.h"
+#include "support/image_checks.h"
+#include "support/qt_printers.h"
 #include "support/test_host.h"
 #include "surface/picture_area.h"
 #include <QuorvelPlots/numeric.h>
@@ -21,11 +24,6 @@
 using namespace quorvel;
 using quorvel::test::TestHost;
 
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 /*! \brief The page with its children found by object name. */
@@ -40,13 +38,7 @@ struct Page {
     QCheckBox &showLeg = child<QCheckBox>("showLeg");
     QCheckBox &hideLegend = child<QCheckBox>("chkHideLegend");
 
-    template <class T> T &child(const char *name)
-    {
-        T *found = page.findChild<T *>(QString::fromLatin1(name));
-        if (found == nullptr)
-            throw std::logic_error(name);
-        return *found;
-    }
+    template <class T> T &child(const char *name) { return test::child<T>(page, name); }
 };
 
 /*! \brief Enters \a text into \a box as a paste over its whole content would. */
@@ -58,12 +50,7 @@ void enterText(QLineEdit &box, const QString &text)
 
 int redPixels(const QImage &image)
 {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == qRgb(255, 0, 0))
-                ++count;
-    return count;
+    return test::countColor(image, image.rect(), qRgb(255, 0, 0));
 }
 
 /*! \brief A control with the page's defaults replaced by recognisable values. */

@@ -1,5 +1,5 @@
-#include "../model/wafer_fixtures.h"
 #include "draw/color_scale.h"
+#include "support/wafer_fixtures.h"
 #include <QuorvelPlots/wafer.h>
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "../model/wafer_fixtures.h"
+#include "support/wafer_fixtures.h"
 #include <QuorvelPlots/legend.h>
 #include <QuorvelPlots/wafer.h>
 

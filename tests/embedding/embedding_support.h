@@ -1,22 +1,15 @@
 #pragma once
 
+#include "support/control_helpers.h"
 #include "support/test_host.h"
 #include <QuorvelPlots/control_factory.h>
 #include <QuorvelPlots/plot_control.h>
-#include <QuorvelPlots/sample_data.h>
 
 #include <QCoreApplication>
 #include <QString>
 #include <QVBoxLayout>
 
 #include <memory>
-#include <ostream>
-
-/*! \brief Test parameters holding a QString print as its text. */
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << text.toStdString();
-}
 
 namespace quorvel::test {
 
@@ -39,16 +32,8 @@ inline PlotControl &addControl(QWidget &window, const QString &className,
     std::unique_ptr<PlotControl> owned = createControl(className);
     PlotControl &control = *owned;
     layout->addWidget(owned.release());
-    control.setHostServices(std::move(host));
-    control.InitProperties();
+    setUpAsPlaced(control, std::move(host));
     return control;
-}
-
-/*! \brief Loads the built-in sample into \a control. */
-inline void loadSample(PlotControl &control)
-{
-    const SiteArrays s = sampleWaferData();
-    control.SetWaferData(s.x, s.y, s.z);
 }
 
 /*! \brief Lets the event loop run until \a done, a bounded number of times; whether it got
@@ -66,16 +51,6 @@ inline void settle()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
-}
-
-/*! \brief The number of draw routines run on a control with \a host: each shows the
- *         hourglass once. */
-inline int drawsOn(const TestHost &host)
-{
-    int draws = 0;
-    for (const std::int16_t shape : host.pointerShapes)
-        draws += shape == PointerHourglass ? 1 : 0;
-    return draws;
 }
 
 } // namespace quorvel::test

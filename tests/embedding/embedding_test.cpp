@@ -2,6 +2,7 @@
 // really running during the draw routine's pass.
 
 #include "embedding_support.h"
+#include "support/qt_printers.h"
 
 #include <QuorvelPlots/control_factory.h>
 #include <QuorvelPlots/plot_control.h>

@@ -2,6 +2,7 @@
 // that Qt runs reach the host.
 
 #include "embedding_support.h"
+#include "support/qt_printers.h"
 
 #include "surface/picture_area.h"
 #include <QuorvelPlots/control_factory.h>
@@ -35,8 +36,7 @@ struct HostedMap {
     explicit HostedMap(bool withSample = true)
     {
         (new QVBoxLayout(&window))->addWidget(control);
-        control->setHostServices(host);
-        control->InitProperties();
+        setUpAsPlaced(*control, host);
         if (withSample)
             loadSample(*control);
         window.resize(600, 450);

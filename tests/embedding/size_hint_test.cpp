@@ -1,6 +1,7 @@
 // The sizes the controls ask of Qt's layouts, and how they look at their minimum.
 
 #include "embedding_support.h"
+#include "support/qt_printers.h"
 
 #include "forms/line_overlay.h"
 #include "surface/picture_area.h"

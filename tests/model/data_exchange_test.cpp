@@ -1,4 +1,4 @@
-#include "wafer_fixtures.h"
+#include "support/wafer_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +17,6 @@ float valueAt(float x, float y)
 }
 
 const std::vector<Site> grid49 = gridSites(7, 25.0f, valueAt);
-
-Site siteOf(const wafer &w, std::int16_t i)
-{
-    Site s{};
-    s.z = w.GetGridValue(i, s.x, s.y);
-    return s;
-}
 
 wafer loaded(const std::vector<Site> &sites)
 {

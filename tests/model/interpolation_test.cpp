@@ -1,4 +1,4 @@
-#include "wafer_fixtures.h"
+#include "support/wafer_fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "wafer_fixtures.h"
+#include "support/wafer_fixtures.h"
 
 #include <QuorvelPlots/sample_data.h>
 
@@ -8,13 +8,6 @@ using namespace quorvel;
 using namespace quorvel::test;
 
 namespace {
-
-Site siteOf(const wafer &w, std::int16_t i)
-{
-    Site s{};
-    s.z = w.GetGridValue(i, s.x, s.y);
-    return s;
-}
 
 TEST(MoveGrid, MovesOnlyWhenEverySiteStaysWithinTheTestRadius)
 {

@@ -1,4 +1,4 @@
-#include "wafer_fixtures.h"
+#include "support/wafer_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +8,6 @@ using namespace quorvel;
 using namespace quorvel::test;
 
 namespace {
-
-std::vector<Site> valued(std::initializer_list<float> values)
-{
-    std::vector<Site> sites;
-    float x = 0.0f;
-    for (const float v : values)
-        sites.push_back({x++, 0.0f, v});
-    return sites;
-}
 
 TEST(WaferDefaults, ColorsFlagsAndGeometry)
 {

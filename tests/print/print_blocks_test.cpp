@@ -1,11 +1,11 @@
 // The print object's blocks on a recording surface (rows, texts, frames, legend boxes, the
 // wafer symbol, the state left behind) and, once, on an image.
 
-#include "../model/wafer_fixtures.h"
 #include "draw/color_scale.h"
 #include "print/print_wafer.h"
 #include "support/image_checks.h"
 #include "support/recording_surface.h"
+#include "support/wafer_fixtures.h"
 #include <QuorvelPlots/painter_surface.h>
 #include <QuorvelPlots/wafer.h>
 
@@ -84,11 +84,8 @@ std::vector<std::string> blockValues(const RecordingSurface &s)
 
 wafer waferWithValues(const std::vector<float> &values)
 {
-    std::vector<Site> sites;
-    for (std::size_t i = 0; i < values.size(); ++i)
-        sites.push_back({static_cast<float>(i), 0.0f, values[i]});
     wafer w = makeWafer();
-    loadSites(w, sites);
+    loadSites(w, valued(values));
     return w;
 }
 

@@ -1,15 +1,15 @@
 // The plot prints: where the square, the style box and the histogram area land, how the style
 // box shows the wafer, the line scan's labels and line widths, and a look at the pixels.
 
-#include "../model/wafer_fixtures.h"
-#include "model/number_format.h"
 #include "print/print_wafer.h"
 #include "support/image_checks.h"
 #include "support/recording_surface.h"
+#include "support/wafer_fixtures.h"
 #include <QuorvelPlots/contour.h>
 #include <QuorvelPlots/data_exchange.h>
 #include <QuorvelPlots/histogram.h>
 #include <QuorvelPlots/line_scan_geometry.h>
+#include <QuorvelPlots/number_format.h>
 #include <QuorvelPlots/painter_surface.h>
 #include <QuorvelPlots/sample_data.h>
 #include <QuorvelPlots/wafer.h>
@@ -40,14 +40,6 @@ struct Rect {
 
 // The rectangle of the worked example: 3300 × 3300 at (50, 1020).
 constexpr Rect Example{50.0f, 1020.0f, 3300.0f, 3300.0f};
-
-wafer sampleWafer()
-{
-    wafer w = makeWafer();
-    const SiteArrays s = sampleWaferData();
-    FillWaferData(FlagFalse, w, s.x, s.y, s.z);
-    return w;
-}
 
 /*! \brief Table cases show their name in test output. */
 template <typename Case>

@@ -1,12 +1,12 @@
 // Histogram: class counts and the Gauss scale, bars, sigma markers, control limits and labels
 // in the four orientations, on screen and printed, and the fallback of a failed step.
 
-#include "../model/wafer_fixtures.h"
-#include "model/number_format.h"
 #include "support/image_checks.h"
 #include "support/recording_surface.h"
+#include "support/wafer_fixtures.h"
 #include <QuorvelPlots/data_exchange.h>
 #include <QuorvelPlots/histogram.h>
+#include <QuorvelPlots/number_format.h>
 #include <QuorvelPlots/painter_surface.h>
 #include <QuorvelPlots/sample_data.h>
 #include <QuorvelPlots/wafer.h>
@@ -40,14 +40,6 @@ constexpr std::int16_t Laenge = 4;
 // Printing: a 3 × 2 inch area one inch from the corner, on a 96-dot-per-inch printer.
 constexpr float PrintLeft = 1440, PrintTop = 1440, PrintWidth = 4320, PrintHeight = 2880;
 constexpr float PixelSize = 15;
-
-wafer sampleWafer()
-{
-    wafer w = makeWafer();
-    const SiteArrays s = sampleWaferData();
-    FillWaferData(FlagFalse, w, s.x, s.y, s.z);
-    return w;
-}
 
 /*! \brief A data set with \a values at sites 10 mm apart, optionally with plot limits. */
 wafer valuesWafer(const std::vector<float> &values,

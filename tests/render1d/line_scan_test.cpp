@@ -1,9 +1,9 @@
 // Line scan: the section's chord, the value axis floor, the profile and its grid, the labels
 // and the indicator on the wafer symbol.
 
-#include "../model/wafer_fixtures.h"
 #include "support/image_checks.h"
 #include "support/recording_surface.h"
+#include "support/wafer_fixtures.h"
 #include <QuorvelPlots/data_exchange.h>
 #include <QuorvelPlots/line_scan_geometry.h>
 #include <QuorvelPlots/painter_surface.h>
@@ -26,14 +26,6 @@ namespace {
 constexpr std::int16_t Segments = 88;
 constexpr Color DarkRed = paletteColor(4);
 constexpr Color DarkBlue = paletteColor(1);
-
-wafer sampleWafer()
-{
-    wafer w = makeWafer();
-    const SiteArrays s = sampleWaferData();
-    FillWaferData(FlagFalse, w, s.x, s.y, s.z);
-    return w;
-}
 
 /*! \brief Nine sites on a 20 mm grid, all with \a value. */
 wafer constantWafer(float value)

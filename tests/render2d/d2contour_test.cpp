@@ -1,6 +1,6 @@
-#include "../model/wafer_fixtures.h"
 #include "support/image_checks.h"
 #include "support/recording_surface.h"
+#include "support/wafer_fixtures.h"
 #include <QuorvelPlots/contour.h>
 #include <QuorvelPlots/data_exchange.h>
 #include <QuorvelPlots/painter_surface.h>
@@ -42,14 +42,6 @@ wafer rampWafer(float a, float b)
 {
     wafer w = makeWafer();
     loadSites(w, gridSites(5, 40.0f, [a, b](float x, float) { return a + x / b; }));
-    return w;
-}
-
-wafer sampleWafer()
-{
-    wafer w = makeWafer();
-    const SiteArrays s = sampleWaferData();
-    FillWaferData(FlagFalse, w, s.x, s.y, s.z);
     return w;
 }
 

@@ -1,7 +1,7 @@
-#include "../model/wafer_fixtures.h"
 #include "draw/color_scale.h"
 #include "support/image_checks.h"
 #include "support/recording_surface.h"
+#include "support/wafer_fixtures.h"
 #include <QuorvelPlots/painter_surface.h>
 #include <QuorvelPlots/wafer.h>
 

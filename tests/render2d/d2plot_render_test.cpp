@@ -1,8 +1,8 @@
 // The map drawn on real surfaces: an image, a picture area, a PDF page and an SVG file, each
 // checked against the cells the same drawing records.
 
-#include "../model/wafer_fixtures.h"
 #include "support/recording_surface.h"
+#include "support/wafer_fixtures.h"
 #include "surface/picture_area.h"
 #include <QuorvelPlots/data_exchange.h>
 #include <QuorvelPlots/painter_surface.h>
@@ -29,14 +29,6 @@ using namespace quorvel::test;
 namespace {
 
 constexpr int Side = 406;
-
-wafer sampleWafer()
-{
-    wafer w = makeWafer();
-    const SiteArrays s = sampleWaferData();
-    FillWaferData(FlagFalse, w, s.x, s.y, s.z);
-    return w;
-}
 
 /*! \brief The cells and site marks that a drawing of \a side pixels records. */
 std::vector<RecordedCall> recordedMap(std::int16_t style, Flag marks)

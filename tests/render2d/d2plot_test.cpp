@@ -1,6 +1,6 @@
-#include "../model/wafer_fixtures.h"
 #include "draw/color_scale.h"
 #include "support/recording_surface.h"
+#include "support/wafer_fixtures.h"
 #include <QuorvelPlots/data_exchange.h>
 #include <QuorvelPlots/sample_data.h>
 #include <QuorvelPlots/wafer.h>
@@ -25,23 +25,6 @@ void drawMap(wafer &w, RecordingSurface &surface, double resolution, std::int16_
     w.D2Plot(surface, resolution, style, sigmaRange, marks, 0, 0, 0, 0, 0);
 }
 
-std::set<std::int32_t> distinctX(const RecordingSurface &s)
-{
-    std::set<std::int32_t> xs;
-    for (const RecordedCall &c : s.callsNamed("Polygon"))
-        for (const DevicePoint &p : c.points)
-            xs.insert(p.x);
-    return xs;
-}
-
-wafer sampleWafer(float waferDiameter = 200, float testDiameter = 194)
-{
-    wafer w = makeWafer(waferDiameter, testDiameter);
-    const SiteArrays s = sampleWaferData();
-    FillWaferData(FlagFalse, w, s.x, s.y, s.z);
-    return w;
-}
-
 TEST(D2Plot, RasterSizeFollowsResolutionWithinItsClamps)
 {
     const struct {
@@ -59,7 +42,7 @@ TEST(D2Plot, RasterSizeFollowsResolutionWithinItsClamps)
         wafer w = sampleWafer(200, c.testDiameter);
         RecordingSurface surface(806, 806);
         drawMap(w, surface, c.resolution);
-        EXPECT_EQ(distinctX(surface).size(), c.nodes);
+        EXPECT_EQ(distinctX(surface.callsNamed("Polygon")).size(), c.nodes);
     }
 }
 

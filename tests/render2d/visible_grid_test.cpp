@@ -2,8 +2,8 @@
 // contour plot's levels and conversion grid are coarsened to what the device shows, before
 // anything is computed; coarser settings draw exactly as asked.
 
-#include "../model/wafer_fixtures.h"
 #include "support/recording_surface.h"
+#include "support/wafer_fixtures.h"
 #include <QuorvelPlots/contour.h>
 #include <QuorvelPlots/data_exchange.h>
 #include <QuorvelPlots/painter_surface.h>
@@ -39,7 +39,7 @@ struct MapTarget {
 
     void draw(PlotSurface &surface, double resolution, std::int16_t style) const
     {
-        wafer w = loadedSampleWafer();
+        wafer w = sampleWafer();
         if (rectangle > 0)
             w.D2Plot(surface, resolution, style, 1.0f, FlagFalse, 0, 0, rectangle, rectangle, 1);
         else
@@ -67,11 +67,7 @@ struct MapTarget {
 /*! \brief The distinct x of every cell corner drawn: the raster's node columns. */
 std::size_t nodeColumns(const std::vector<RecordedCall> &calls)
 {
-    std::set<std::int32_t> xs;
-    for (const RecordedCall &c : calls)
-        for (const DevicePoint &p : c.points)
-            xs.insert(p.x);
-    return xs.size();
+    return distinctX(calls).size();
 }
 
 TEST(VisibleGrid2D, TinyResolutionDrawsTheMapOfOneCellPerDevicePixel)
@@ -181,7 +177,7 @@ TEST(VisibleGrid2D, ContourLevelsAreNoMoreThanTheDiscsDevicePixels)
 {
     // The sample's mean lies below its maximum: the line distance is that share of the maximum.
     // A disc of radius 200 is 400 device pixels across.
-    const wafer probe = loadedSampleWafer();
+    const wafer probe = sampleWafer();
     const double span = double{probe.maximal} - probe.mini;
     const struct {
         const char *name;
@@ -194,7 +190,7 @@ TEST(VisibleGrid2D, ContourLevelsAreNoMoreThanTheDiscsDevicePixels)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        wafer w = loadedSampleWafer();
+        wafer w = sampleWafer();
         RecordingSurface surface(406, 406, SurfaceKind::PictureArea);
         ASSERT_EQ(w.D2Contour(surface, 200, c.percent, None, HighQuality, ColorPlot, 0, 0, 0, 0, 0),
                   ContourResult::Drawn);
@@ -217,7 +213,7 @@ TEST(VisibleGrid2D, ADiscWithoutPixelsDrawsTheMeanAloneEvenUnderHugePlotLimits)
     // precision.
     for (const float upper : {0.0f, 3e38f}) {
         SCOPED_TRACE(upper);
-        wafer w = loadedSampleWafer();
+        wafer w = sampleWafer();
         if (upper > 0)
             w.setMaximalMinial(upper, 0.0f);
         RecordingSurface surface(20, 20, SurfaceKind::PictureArea);
@@ -237,7 +233,7 @@ TEST(VisibleGrid2D, ConversionPointsOfATinyDiscStayAPixelApart)
     } cases[] = {{20, 441}, {8, 169}, {3, 25}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.radius);
-        wafer w = loadedSampleWafer();
+        wafer w = sampleWafer();
         RecordingSurface surface(2 * c.radius + 12, 2 * c.radius + 12, SurfaceKind::Other);
         w.D2Contour(surface, c.radius, 1.0f, Converted, HighQuality, ColorPlot, 0, 0, 0, 0, 0);
         // Each point is marked by a black minus sign 6 units wide.

@@ -1,7 +1,7 @@
-#include "../model/wafer_fixtures.h"
 #include "draw/color_scale.h"
 #include "support/image_checks.h"
 #include "support/recording_surface.h"
+#include "support/wafer_fixtures.h"
 #include <QuorvelPlots/data_exchange.h>
 #include <QuorvelPlots/painter_surface.h>
 #include <QuorvelPlots/sample_data.h>
@@ -36,14 +36,6 @@ struct Bars {
                      showDispl);
     }
 };
-
-wafer sampleWafer()
-{
-    wafer w = makeWafer();
-    const SiteArrays s = sampleWaferData();
-    FillWaferData(FlagFalse, w, s.x, s.y, s.z);
-    return w;
-}
 
 constexpr std::size_t SampleSites = 121;
 

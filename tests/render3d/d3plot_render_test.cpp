@@ -1,8 +1,8 @@
 // The relief drawn on an image, checked against the cells the same drawing records.
 
-#include "../model/wafer_fixtures.h"
 #include "support/image_checks.h"
 #include "support/recording_surface.h"
+#include "support/wafer_fixtures.h"
 #include <QuorvelPlots/data_exchange.h>
 #include <QuorvelPlots/painter_surface.h>
 #include <QuorvelPlots/sample_data.h>
@@ -20,14 +20,6 @@ namespace {
 
 constexpr int Width = 500;
 constexpr int Height = 400;
-
-wafer sampleWafer()
-{
-    wafer w = makeWafer();
-    const SiteArrays s = sampleWaferData();
-    FillWaferData(FlagFalse, w, s.x, s.y, s.z);
-    return w;
-}
 
 /*! \brief The sample as a relief, style 1, fwscal 30, grid 5 mm, at the given angles. */
 void drawRelief(PlotSurface &surface, float alp, float phi, float thet)

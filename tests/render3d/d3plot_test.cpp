@@ -1,6 +1,6 @@
-#include "../model/wafer_fixtures.h"
 #include "draw/color_scale.h"
 #include "support/recording_surface.h"
+#include "support/wafer_fixtures.h"
 #include <QuorvelPlots/data_exchange.h>
 #include <QuorvelPlots/sample_data.h>
 #include <QuorvelPlots/wafer.h>
@@ -35,12 +35,12 @@ struct Relief {
     }
 };
 
-wafer sampleWafer(float flatRatio = 0.98f)
+/*! \brief The sample in makeWafer()'s data set with the flat ratio \a flatRatio. */
+wafer sampleWaferWithFlatRatio(float flatRatio)
 {
     wafer w = makeWafer();
     w.flat_ratio = flatRatio;
-    const SiteArrays s = sampleWaferData();
-    FillWaferData(FlagFalse, w, s.x, s.y, s.z);
+    fillSample(w);
     return w;
 }
 
@@ -50,34 +50,6 @@ std::vector<RecordedCall> polygonsOf(const Relief &relief, wafer w = sampleWafer
     RecordingSurface surface(width, height, SurfaceKind::Other);
     relief.draw(w, surface);
     return surface.callsNamed("Polygon");
-}
-
-/*! \brief The smallest and largest x and y of every polygon point. */
-struct Bounds {
-    std::int32_t minX = INT32_MAX, maxX = INT32_MIN, minY = INT32_MAX, maxY = INT32_MIN;
-};
-
-Bounds boundsOf(const std::vector<RecordedCall> &polygons)
-{
-    Bounds b;
-    for (const RecordedCall &c : polygons) {
-        for (const DevicePoint &p : c.points) {
-            b.minX = std::min(b.minX, p.x);
-            b.maxX = std::max(b.maxX, p.x);
-            b.minY = std::min(b.minY, p.y);
-            b.maxY = std::max(b.maxY, p.y);
-        }
-    }
-    return b;
-}
-
-std::set<std::int32_t> distinctX(const std::vector<RecordedCall> &polygons)
-{
-    std::set<std::int32_t> xs;
-    for (const RecordedCall &c : polygons)
-        for (const DevicePoint &p : c.points)
-            xs.insert(p.x);
-    return xs;
 }
 
 TEST(D3Plot, GridSizeFollowsTheSpacingWithAMinimumOfTwelveCells)
@@ -124,7 +96,7 @@ TEST(D3Plot, TopViewFillsTheAreaLessAThreePixelMargin)
     Relief r;
     r.alp = 0;
     r.thet = 90;
-    const Bounds b = boundsOf(polygonsOf(r, sampleWafer(), 406, 306));
+    const PointExtent b = extentOf(polygonsOf(r, sampleWafer(), 406, 306));
     EXPECT_EQ(b.minX, 53);
     EXPECT_EQ(b.maxX, 353);
     // The near edge lies on the bottom (T + H), the far edge H - 6 above it.
@@ -149,7 +121,7 @@ TEST(D3Plot, NearCornerLiesOnTheBottomEdge)
         // at height 0.
         const DevicePoint corner = polygons.back().points[2];
         EXPECT_EQ(corner.y, 400);
-        const Bounds b = boundsOf(polygons);
+        const PointExtent b = extentOf(polygons);
         EXPECT_LE(b.maxY, 400);
         EXPECT_GE(b.minX, 3);
         EXPECT_LE(b.maxX, 497);
@@ -164,7 +136,7 @@ TEST(D3Plot, HeightsRiseAboveTheBaseInASideView)
     r.alp = 0;
     r.thet = 0;
     r.fwscal = 100;
-    const Bounds b = boundsOf(polygonsOf(r));
+    const PointExtent b = extentOf(polygonsOf(r));
     // s = min(494 / 2 / 105, 394 / 100) = 2.352...
     const double s = 494.0 / 2 / 105;
     EXPECT_EQ(b.maxY, 400);
@@ -342,7 +314,8 @@ TEST(D3Plot, FlatCutsTheNodesOnAndBeyondItsLine)
         r.alp = 0;
         r.thet = 90;
         r.resx = r.resy = c.res;
-        const std::vector<RecordedCall> polygons = polygonsOf(r, sampleWafer(c.flatRatio));
+        const std::vector<RecordedCall> polygons =
+            polygonsOf(r, sampleWaferWithFlatRatio(c.flatRatio));
         ASSERT_EQ(polygons.size(), static_cast<std::size_t>(c.cellsPerRow * c.cellsPerRow));
         std::int32_t blank = 0;
         for (std::int32_t i = 0; i < c.cellsPerRow; ++i) {
@@ -460,7 +433,7 @@ TEST(D3Plot, RectangleOnThePrinterAndItsFallback)
         const std::vector<RecordedCall> polygons = surface.callsNamed("Polygon");
         ASSERT_EQ(polygons.size(), 42u * 42u);
         EXPECT_EQ(polygons.back().points[2].y, c.t + c.h);
-        const Bounds b = boundsOf(polygons);
+        const PointExtent b = extentOf(polygons);
         EXPECT_GE(b.minX, c.l + 3);
         EXPECT_LE(b.maxX, c.l + c.w - 3);
         EXPECT_GE(b.minY, c.t);

@@ -22,24 +22,6 @@ constexpr std::int32_t Right = 100;
 constexpr std::int32_t Bottom = 100;
 constexpr Color DarkRed = paletteColor(4);
 
-struct Extent {
-    std::int32_t minX = INT32_MAX, maxX = INT32_MIN, minY = INT32_MAX, maxY = INT32_MIN;
-};
-
-Extent extentOf(const std::vector<RecordedCall> &polygons)
-{
-    Extent e;
-    for (const RecordedCall &c : polygons) {
-        for (const DevicePoint &p : c.points) {
-            e.minX = std::min(e.minX, p.x);
-            e.maxX = std::max(e.maxX, p.x);
-            e.minY = std::min(e.minY, p.y);
-            e.maxY = std::max(e.maxY, p.y);
-        }
-    }
-    return e;
-}
-
 std::vector<RecordedCall> cellsOf(float alpha, float theta)
 {
     RecordingSurface box(BoxSide, BoxSide);
@@ -78,8 +60,8 @@ TEST(OrientationPreview, EdgeCasesOfTheView)
     const struct {
         const char *name;
         float alpha, theta;
-        Extent grid;   // of every cell; INT32 limits: not checked
-        Extent marked; // of the dark red cell
+        PointExtent grid;   // of every cell; INT32 limits: not checked
+        PointExtent marked; // of the dark red cell
     } cases[] = {
         // A square grid filling the width, 10 pixels a cell, the marked cell bottom left.
         {"from above", 0, 90, {0, Right, 0, Bottom}, {0, 10, 90, Bottom}},
@@ -95,12 +77,12 @@ TEST(OrientationPreview, EdgeCasesOfTheView)
         SCOPED_TRACE(c.name);
         const std::vector<RecordedCall> cells = cellsOf(c.alpha, c.theta);
         ASSERT_EQ(cells.size(), 100u);
-        const Extent grid = extentOf(cells);
+        const PointExtent grid = extentOf(cells);
         EXPECT_EQ(grid.minX, c.grid.minX);
         EXPECT_EQ(grid.maxX, c.grid.maxX);
         EXPECT_EQ(grid.minY, c.grid.minY);
         EXPECT_EQ(grid.maxY, c.grid.maxY);
-        const Extent marked = extentOf({markedCell(cells)});
+        const PointExtent marked = extentOf({markedCell(cells)});
         EXPECT_EQ(marked.minX, c.marked.minX);
         EXPECT_EQ(marked.maxX, c.marked.maxX);
         EXPECT_EQ(marked.minY, c.marked.minY);

@@ -2,8 +2,8 @@
 // coarsened to cells of a device pixel before anything is computed, coarser grids draw exactly
 // as asked, and a bar that a nearer bar paints over pixel for pixel is not drawn.
 
-#include "../model/wafer_fixtures.h"
 #include "support/recording_surface.h"
+#include "support/wafer_fixtures.h"
 #include <QuorvelPlots/data_exchange.h>
 #include <QuorvelPlots/painter_surface.h>
 #include <QuorvelPlots/sample_data.h>
@@ -33,7 +33,7 @@ struct Relief {
 
     void draw(PlotSurface &surface, float resx, float resy) const
     {
-        wafer w = loadedSampleWafer();
+        wafer w = sampleWafer();
         w.D3Plot(surface, resx, resy, 40, alp, phi, thet, style, 1.0f, FlagFalse, 0, 0, 0, 0, 0);
     }
 

@@ -27,6 +27,16 @@ inline QRect paintedBounds(const QImage &image, QRgb background = WhitePixel)
     return bounds;
 }
 
+/*! \brief How many pixels of \a image are not \a background. */
+inline int paintedPixels(const QImage &image, QRgb background = WhitePixel)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) != background ? 1 : 0;
+    return n;
+}
+
 /*! \brief How many pixels of \a region in \a image have color \a color. */
 inline int countColor(const QImage &image, const QRect &region, QRgb color)
 {

@@ -19,6 +19,29 @@ std::optional<std::size_t> firstDifference(const std::vector<RecordedCall> &a,
     return static_cast<std::size_t>(inA - a.begin());
 }
 
+std::set<std::int32_t> distinctX(const std::vector<RecordedCall> &calls)
+{
+    std::set<std::int32_t> xs;
+    for (const RecordedCall &c : calls)
+        for (const DevicePoint &p : c.points)
+            xs.insert(p.x);
+    return xs;
+}
+
+PointExtent extentOf(const std::vector<RecordedCall> &calls)
+{
+    PointExtent e;
+    for (const RecordedCall &c : calls) {
+        for (const DevicePoint &p : c.points) {
+            e.minX = std::min(e.minX, p.x);
+            e.maxX = std::max(e.maxX, p.x);
+            e.minY = std::min(e.minY, p.y);
+            e.maxY = std::max(e.maxY, p.y);
+        }
+    }
+    return e;
+}
+
 RecordingSurface::RecordingSurface(double width, double height, SurfaceKind kind, float pixelSize)
     : m_width(width)
     , m_height(height)

@@ -3,7 +3,9 @@
 #include <QuorvelPlots/plot_surface.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +29,17 @@ bool sameCall(const RecordedCall &a, const RecordedCall &b);
  *         one when it is the start of the longer), or nothing for the same drawing. */
 std::optional<std::size_t> firstDifference(const std::vector<RecordedCall> &a,
                                            const std::vector<RecordedCall> &b);
+
+/*! \brief The distinct x of every point of \a calls: the corners of their polygons. */
+std::set<std::int32_t> distinctX(const std::vector<RecordedCall> &calls);
+
+/*! \brief The smallest and largest x and y of a set of device points. */
+struct PointExtent {
+    std::int32_t minX = INT32_MAX, maxX = INT32_MIN, minY = INT32_MAX, maxY = INT32_MIN;
+};
+
+/*! \brief The extent of every point of \a calls. */
+PointExtent extentOf(const std::vector<RecordedCall> &calls);
 
 /*!
  * \brief A surface that draws nothing and records every call with its arguments and the state

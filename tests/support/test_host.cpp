@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <algorithm>
+
 namespace quorvel::test {
 
 void TestHost::messageBox(QWidget *, const QString &text, const QString &title, MessageIcon icon)
@@ -28,6 +30,12 @@ void TestHost::setPointer(QWidget &, std::int16_t shape, const QPixmap &)
 std::unique_ptr<PlotSurface> TestHost::createDefaultPrinter()
 {
     return makePrinter ? makePrinter() : nullptr;
+}
+
+int drawsOn(const TestHost &host)
+{
+    return static_cast<int>(
+        std::count(host.pointerShapes.begin(), host.pointerShapes.end(), PointerHourglass));
 }
 
 } // namespace quorvel::test

@@ -50,4 +50,8 @@ public:
     std::function<std::unique_ptr<PlotSurface>()> makePrinter;
 };
 
+/*! \brief The number of draw routines run on a control with \a host: each shows the hourglass
+ *         once. */
+int drawsOn(const TestHost &host);
+
 } // namespace quorvel::test

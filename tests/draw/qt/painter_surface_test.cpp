@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "support/image_checks.h"
+#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +26,6 @@
 #include <vector>
 
 using namespace quorvel;
-
-// Rectangles in failure messages as x,y wxh; found by gtest through QRect's namespace.
-static void PrintTo(const QRect &r, std::ostream *os)
-{
-    *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
-}
-
 using namespace quorvel::test;
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "support/image_checks.h"
+#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,6 @@
 #include <ostream>
 
 using namespace quorvel;
-
-// Rectangles in failure messages as x,y wxh; found by gtest through QRect's namespace.
-static void PrintTo(const QRect &r, std::ostream *os)
-{
-    *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
-}
-
 using namespace quorvel::test;
 
 namespace {

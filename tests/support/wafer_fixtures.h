@@ -5,6 +5,7 @@
 #include <QuorvelPlots/sample_data.h>
 #include <QuorvelPlots/wafer.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace quorvel::test {
@@ -25,12 +26,18 @@ inline wafer makeWafer(float waferDiameter = 200.0f, float testDiameter = 194.0f
     return w;
 }
 
-/*! \brief The built-in 121-site sample loaded into makeWafer()'s data set. */
-inline wafer loadedSampleWafer()
+/*! \brief Loads the built-in 121-site sample into \a w. */
+inline void fillSample(wafer &w)
 {
-    wafer w = makeWafer();
     const SiteArrays s = sampleWaferData();
     FillWaferData(FlagFalse, w, s.x, s.y, s.z);
+}
+
+/*! \brief The built-in sample loaded into makeWafer()'s data set for the given diameters. */
+inline wafer sampleWafer(float waferDiameter = 200.0f, float testDiameter = 194.0f)
+{
+    wafer w = makeWafer(waferDiameter, testDiameter);
+    fillSample(w);
     return w;
 }
 
@@ -42,6 +49,24 @@ inline void loadSites(wafer &w, const std::vector<Site> &sites)
     for (const Site &s : sites)
         w.SetGridValue(s.x, s.y, s.z);
     w.MaxMin();
+}
+
+/*! \brief Sites 1 mm apart along the x axis from the origin, with \a values in order. */
+inline std::vector<Site> valued(const std::vector<float> &values)
+{
+    std::vector<Site> sites;
+    float x = 0.0f;
+    for (const float v : values)
+        sites.push_back({x++, 0.0f, v});
+    return sites;
+}
+
+/*! \brief Site \a i of \a w as GetGridValue reports it. */
+inline Site siteOf(const wafer &w, std::int16_t i)
+{
+    Site s{};
+    s.z = w.GetGridValue(i, s.x, s.y);
+    return s;
 }
 
 /*! \brief Sites on an n × n grid with \a pitch mm, centred; value = f(x, y). */

@@ -1,0 +1,30 @@
+#include "support/control_helpers.h"
+
+#include <QuorvelPlots/control_factory.h>
+#include <QuorvelPlots/sample_data.h>
+
+#include <utility>
+
+namespace quorvel::test {
+
+void setUpAsPlaced(PlotControl &control, std::shared_ptr<HostServices> host)
+{
+    control.setHostServices(std::move(host));
+    control.InitProperties();
+}
+
+std::unique_ptr<PlotControl> createPlaced(const QString &className,
+                                          std::shared_ptr<HostServices> host, QWidget *parent)
+{
+    std::unique_ptr<PlotControl> control = createControl(className, parent);
+    setUpAsPlaced(*control, std::move(host));
+    return control;
+}
+
+void loadSample(PlotControl &control)
+{
+    const SiteArrays s = sampleWaferData();
+    control.SetWaferData(s.x, s.y, s.z);
+}
+
+} // namespace quorvel::test
