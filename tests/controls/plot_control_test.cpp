@@ -2,6 +2,7 @@
 
 #include "control_fixtures.h"
 #include "surface/picture_area.h"
+#include <QuorvelPlots/data_exchange.h>
 #include <QuorvelPlots/plot2d.h>
 #include <QuorvelPlots/property_bag.h>
 
@@ -250,6 +251,45 @@ TEST(PlotControlData, ResultCodesLeaveAReasonAndSuccessClearsIt)
     }
     EXPECT_EQ(f.control->Plot(), 0);
     EXPECT_EQ(f.control->errorString(), QString());
+}
+
+TEST(PlotControlData, SequencesAndPointsLoadAsTheBoundedArrays)
+{
+    Fixture f; // loaded with the sample through SetWaferData
+    const float mean = f.control->mean(), stdDev = f.control->StdDev();
+    const SiteArrays s = sampleWaferData();
+    std::vector<double> x, y, values;
+    QList<QPointF> positions;
+    for (std::int32_t i = s.x.lowerBound(); i <= s.x.upperBound(); ++i) {
+        x.push_back(s.x[i]);
+        y.push_back(s.y[i]);
+        values.push_back(s.z[i]);
+        positions.append(QPointF(s.x[i], s.y[i]));
+    }
+    const auto sameAsSample = [&] {
+        EXPECT_EQ(f.control->data().GetNop(), 121.0f);
+        EXPECT_EQ(f.control->mean(), mean);
+        EXPECT_EQ(f.control->StdDev(), stdDev);
+    };
+    f.control->setWaferDiameter(200); // empties the data set
+    ASSERT_EQ(f.control->loadSites(x, y, values), LoadOk);
+    sameAsSample();
+    f.control->setWaferDiameter(200);
+    ASSERT_EQ(f.control->loadSites(positions, values), LoadOk);
+    sameAsSample();
+
+    // Failures keep the loaded sites and leave the reason.
+    const std::vector<double> shorter(values.begin(), values.end() - 1);
+    EXPECT_EQ(f.control->loadSites(x, y, shorter), LoadUpperBoundsDiffer);
+    EXPECT_EQ(f.control->errorString(),
+              "The upper bounds of the arrays differ (x 0 .. 120, y 0 .. 120, Z 0 .. 119).");
+    EXPECT_EQ(f.control->loadSites(positions, shorter), LoadUpperBoundsDiffer);
+    std::vector<double> tooLarge = values;
+    tooLarge[3] = 1e39;
+    EXPECT_EQ(f.control->loadSites(x, y, tooLarge), LoadFailed);
+    EXPECT_EQ(f.control->errorString(), "The sites could not be loaded: values[3] = 1e+39 does "
+                                        "not fit single precision.");
+    sameAsSample();
 }
 
 TEST(PlotControlData, GetWaferDataRefillsOnlyWithData)

@@ -6,7 +6,9 @@
 #include <QuorvelPlots/quorvel_export.h>
 #include <QuorvelPlots/wafer.h>
 
+#include <QList>
 #include <QPixmap>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -16,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 class QMouseEvent;
@@ -247,6 +250,15 @@ public:
      *         (BoundedArray<float> or QList<float>, the latter from 0); raises
      *         TypeMismatchError otherwise. */
     qint16 SetWaferData_Variant(const QVariant &x, const QVariant &y, const QVariant &Z);
+
+    /*! \brief Loads the sites from three sequences of equal length, as doubles (x and y in
+     *         mm, the values): SetWaferData's checks and result codes, with sequences of
+     *         different lengths as differing upper bounds (1) and a number beyond single
+     *         precision as a failure (4). */
+    qint16 loadSites(std::span<const double> x, std::span<const double> y,
+                     std::span<const double> values);
+    /*! \brief Loads the sites at \a positions (in mm) with one value each, as loadSites. */
+    qint16 loadSites(const QList<QPointF> &positions, std::span<const double> values);
 
     /*! \brief Loads \a nops sites from the binary data file \a datafile: 0 or 4. */
     Q_INVOKABLE qint16 SetDataFile(const QString &datafile, float nops);

@@ -2,6 +2,11 @@
 #include <QuorvelPlots/data_exchange.h>
 #include <QuorvelPlots/plot_control.h>
 
+#include <cfloat>
+#include <cmath>
+#include <string>
+#include <vector>
+
 namespace quorvel {
 
 namespace {
@@ -29,6 +34,22 @@ float singleOf(const QVariant &value, const char *name)
     if (!ok || value.metaType().id() == QMetaType::QVariantList)
         throw TypeMismatchError(std::string("type mismatch: ") + name + " must be a number");
     return toSingle(number);
+}
+
+// The sequence as an array of singles from 0; raises OverflowError for a number beyond single
+// precision, naming its place.
+BoundedArray<float> singlesOf(std::span<const double> values, const char *name)
+{
+    std::vector<float> singles(values.size());
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        if (!std::isfinite(values[k]) || std::fabs(values[k]) <= double{FLT_MAX}) {
+            singles[k] = static_cast<float>(values[k]);
+            continue;
+        }
+        throw OverflowError(std::string(name) + "[" + std::to_string(k) +
+                            "] = " + numberText(values[k]) + " does not fit single precision");
+    }
+    return BoundedArray<float>(0, std::move(singles));
 }
 
 } // namespace
@@ -78,6 +99,34 @@ qint16 PlotControl::SetWaferData(const BoundedArray<float> &x, const BoundedArra
     setErrorString(result == LoadOk ? QString() : loadReason(result, x, y, Z));
     afterLoad();
     return result;
+}
+
+qint16 PlotControl::loadSites(std::span<const double> x, std::span<const double> y,
+                              std::span<const double> values)
+{
+    BoundedArray<float> xs, ys, zs;
+    try {
+        xs = singlesOf(x, "x");
+        ys = singlesOf(y, "y");
+        zs = singlesOf(values, "values");
+    } catch (const QuorvelError &error) {
+        setErrorString(
+            tr("The sites could not be loaded: %1.").arg(QString::fromUtf8(error.what())));
+        return LoadFailed;
+    }
+    return SetWaferData(xs, ys, zs);
+}
+
+qint16 PlotControl::loadSites(const QList<QPointF> &positions, std::span<const double> values)
+{
+    std::vector<double> x(static_cast<std::size_t>(positions.size()));
+    std::vector<double> y(x.size());
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        const QPointF &p = positions[static_cast<qsizetype>(k)];
+        x[k] = p.x();
+        y[k] = p.y();
+    }
+    return loadSites(x, y, values);
 }
 
 qint16 PlotControl::SetWaferData_Variant(const QVariant &x, const QVariant &y, const QVariant &Z)
