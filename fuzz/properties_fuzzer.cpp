@@ -21,6 +21,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +31,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -121,6 +124,67 @@ void restore(QSettings &settings, const QString &className)
         std::abort();
 }
 
+// The value of a hex digit, or -1.
+int digitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// True when a character that could help spell "@Variant(": a letter, '@' or '('.
+bool spellsMarker(unsigned c)
+{
+    return c == '@' || c == '(' || (c < 128 && std::isalpha(static_cast<int>(c)) != 0);
+}
+
+// True when the hex ("x41") or octal ("101") escape at text[at], just after the backslash,
+// may stand for such a character. Every prefix of the digits counts, whatever number of
+// digits the reader takes.
+bool escapeMaySpellMarker(std::string_view text, std::size_t at)
+{
+    const bool hex = text[at] == 'x';
+    const unsigned base = hex ? 16 : 8;
+    unsigned value = 0;
+    for (std::size_t i = hex ? at + 1 : at; i < text.size(); ++i) {
+        const int digit = digitValue(text[i]);
+        if (digit < 0 || static_cast<unsigned>(digit) >= base || value >= 0x10000U)
+            return false;
+        value = value * base + static_cast<unsigned>(digit);
+        if (spellsMarker(value))
+            return true;
+    }
+    return false;
+}
+
+// True when Qt's INI reader could see a "@Variant(" or "@DateTime(" value in the text. Qt
+// decodes those with QDataStream, which believes the sizes inside the blob and allocates what
+// they claim before this library sees any value; the controls never write that form. Escapes
+// that spell a letter, '@' or '(', quotes and line continuations, which could assemble the
+// marker, count as well.
+bool mayHoldStreamedVariant(std::string_view text)
+{
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"')
+            continue;
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            if (text[i + 1] == '\n' || text[i + 1] == '\r')
+                return true;
+            if (escapeMaySpellMarker(text, i + 1))
+                return true;
+        }
+        plain.push_back(text[i]);
+    }
+    return plain.find("Variant(") != std::string::npos ||
+           plain.find("DateTime(") != std::string::npos;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -139,6 +203,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    if (mayHoldStreamedVariant({reinterpret_cast<const char *>(data), size}))
+        return 0;
     static std::uint64_t runs = 0;
     const ScratchSettings file(data, size, ++runs);
     QSettings settings(file.path(), QSettings::IniFormat);
