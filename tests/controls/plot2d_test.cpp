@@ -2,6 +2,7 @@
 #include "frame/legend_panel.h"
 #include "surface/picture_area.h"
 #include <QuorvelPlots/plot2d.h>
+#include <QuorvelPlots/plot3d.h>
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
+
+#include <cmath>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -128,3 +134,47 @@ TEST(Plot2D, OptionsDialogRedrawsWithItsValues)
 }
 
 } // namespace
+
+TEST(Plot2DReadout, PositionAndValueUnderAPointOfTheControl)
+{
+    Fixture f;
+    ASSERT_EQ(f.control->Plot(), 0);
+    PictureArea &area = f.control->drawingArea();
+    const auto at = [&](QPoint inArea) {
+        return f.control->readoutAt(QPointF(area.mapTo(f.control.get(), inArea)));
+    };
+    const std::optional<MapReadout> centre = at(QPoint(area.width() / 2, area.height() / 2));
+    ASSERT_TRUE(centre.has_value());
+    EXPECT_LE(std::hypot(centre->position.x(), centre->position.y()), 1.0);
+    EXPECT_EQ(centre->value, f.control->Interpolation(centre->position.x(), centre->position.y()));
+    EXPECT_TRUE(QRegularExpression("^x -?\\d+\\.\\d mm, y -?\\d+\\.\\d mm: \\S+$")
+                    .match(centre->text())
+                    .hasMatch())
+        << centre->text().toStdString();
+    EXPECT_FALSE(at(QPoint(2, 2)).has_value()) << "a corner lies beyond the test circle";
+    EXPECT_FALSE(f.control->readoutAt(QPointF(1, 1)).has_value()) << "off the plot";
+
+    // Following the pointer: the signal, the readout under it and, on request, the tooltip.
+    QSignalSpy texts(f.control.get(), &MapPlotControl::readoutChanged);
+    f.control->setShowsReadoutTip(true);
+    EXPECT_TRUE(f.control->followsPointer());
+    QTest::mouseMove(&area, QPoint(area.width() / 2, area.height() / 2));
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts.last().at(0).toString(), centre->text());
+    EXPECT_EQ(f.control->readoutUnderPointer()->position, centre->position);
+    EXPECT_EQ(QToolTip::text(), centre->text());
+    f.control->setFollowsPointer(false);
+    EXPECT_FALSE(f.control->showsReadoutTip());
+    EXPECT_FALSE(f.control->readoutUnderPointer().has_value());
+    QTest::mouseMove(&area, QPoint(3, 3));
+    EXPECT_EQ(texts.size(), 1) << "no reports once it stopped following";
+}
+
+TEST(Plot2DReadout, TheReliefsHaveNone)
+{
+    ControlFixture<Plot3D> f;
+    ASSERT_EQ(f.control->Plot(), 0);
+    PictureArea &area = f.control->drawingArea();
+    const QPoint centre = area.mapTo(f.control.get(), QPoint(area.width() / 2, area.height() / 2));
+    EXPECT_FALSE(f.control->readoutAt(QPointF(centre)).has_value());
+}

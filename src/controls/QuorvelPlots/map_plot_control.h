@@ -4,6 +4,11 @@
 #include <QuorvelPlots/plot_control.h>
 #include <QuorvelPlots/quorvel_export.h>
 
+#include <QPointF>
+#include <QSizeF>
+
+#include <optional>
+
 /*!
  * \file map_plot_control.h
  * \brief MapPlotControl, the frame of the map controls: the plot beside a legend column.
@@ -11,8 +16,19 @@
 
 namespace quorvel {
 
+class HoverTracker;
 class LegendPanel;
 class StretchImage;
+
+/*! \brief What a map shows at one point: the wafer position and the value there. */
+struct QUORVEL_EXPORT MapReadout {
+    QPointF position; //!< x and y in mm from the wafer centre
+    float value = 0;  //!< the control's Interpolation at the position
+
+    /*! \brief "x 12.3 mm, y -4.5 mm: 89.63": the position to one decimal, the value in the
+     *         legend's number format. */
+    QString text() const;
+};
 
 /*!
  * \brief The frame of the seven map controls: the plot frame as a square beside a legend
@@ -41,6 +57,33 @@ public:
     /*! \brief The caption of the wafer symbol box: "Notch" or "Flat" once drawn. */
     QString symbolCaption() const;
 
+    /*!
+     * \brief The wafer position and the interpolated value shown at \a point (pixels of the
+     *        control), over the drawing area or the cached image of a finished 2D map; none
+     *        outside the test circle, off the plot, before a plot, and for the 3D controls.
+     *        Raises what Interpolation raises.
+     */
+    std::optional<MapReadout> readoutAt(QPointF point) const;
+
+    /*! \brief Whether the control follows the pointer over its plot and reports the readout
+     *         there with readoutChanged (off by default). */
+    bool followsPointer() const;
+    /*! \brief Sets followsPointer. */
+    void setFollowsPointer(bool on);
+    /*! \brief The readout under the pointer while followsPointer; none off the wafer, off
+     *         the plot or when not following. */
+    std::optional<MapReadout> readoutUnderPointer() const;
+    /*! \brief Whether the readout also shows as a tooltip following the pointer (off by
+     *         default); on also turns followsPointer on. */
+    bool showsReadoutTip() const { return m_readoutTip; }
+    /*! \brief Sets showsReadoutTip. */
+    void setShowsReadoutTip(bool on);
+
+signals:
+    /*! \brief The readout under the pointer changed: MapReadout::text(), or empty off the
+     *         wafer; only while followsPointer. */
+    void readoutChanged(const QString &text);
+
 protected:
     /*! \brief A map control with \a traits: the plot frame, the legend column with the legend
      *         and the wafer symbol box, and the cached image. */
@@ -65,6 +108,26 @@ protected:
     virtual void drawPlot(PlotSurface &plota) = 0;
     /*! \brief The turn and tilt of the wafer symbol; flat and untilted by default. */
     virtual SymbolView symbolView() const { return {}; }
+
+    /*! \brief Where a 2D map drawn on a picture puts the wafer centre (picture pixels,
+     *         measured from pixel centres) and how many pixels it gives a millimetre. */
+    struct MapPlacement {
+        QPointF centre;   //!< the wafer centre in picture pixels
+        double scale = 0; //!< picture pixels per mm
+    };
+    /*! \brief The placement of the map on a picture of \a picture pixels; none for controls
+     *         that draw no 2D map (the default). */
+    virtual std::optional<MapPlacement> mapPlacement(QSizeF picture) const
+    {
+        Q_UNUSED(picture);
+        return std::nullopt;
+    }
+    /*! \brief The placement of a map spanning \a span mm across a picture of \a picture
+     *         pixels, 3 pixels free on each side, about the picture's centre. */
+    static MapPlacement centredPlacement(QSizeF picture, double span);
+    /*! \brief The span in mm of the raster a map of \a resolution draws on a picture of
+     *         \a picture pixels (a resolution of 0 counts as the default 5). */
+    double rasterSpan(QSizeF picture, float resolution) const;
 
     // ---- Services for the map controls -----------------------------------------------------
 
@@ -108,6 +171,7 @@ private:
     void createChildren();
     void fitLegendColumn();
     bool pressOnCachedImage(QEvent *event);
+    std::optional<QPointF> waferPositionAt(QPointF framePoint) const;
 
     LegendModel m_legend;
     bool m_drawing = false;      // a draw routine is under way
@@ -122,6 +186,9 @@ private:
     LegendPanel *m_legende = nullptr;
     CaptionGroupBox *m_fnlabel = nullptr;
     PictureArea *m_fnpic = nullptr;
+
+    HoverTracker *m_hover = nullptr; // while following the pointer; a Qt child
+    bool m_readoutTip = false;
 };
 
 } // namespace quorvel

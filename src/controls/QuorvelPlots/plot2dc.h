@@ -89,6 +89,7 @@ protected:
     void applyPlotDefaults() override;
     void updateLegend() override {}
     void drawPlot(PlotSurface &plota) override;
+    std::optional<MapPlacement> mapPlacement(QSizeF picture) const override;
     void applyBackColor(Color color) override;
     void runOptionsDialog() override;
     std::vector<PersistedProperty> persistedOptions() const override;

@@ -31,6 +31,7 @@ public:
 
 protected:
     void drawPlot(PlotSurface &plota) override;
+    std::optional<MapPlacement> mapPlacement(QSizeF picture) const override;
     void applyBackColor(Color color) override;
     std::vector<PersistedProperty> persistedOptions() const override { return {}; }
     void initOptions() override {}

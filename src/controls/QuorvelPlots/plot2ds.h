@@ -47,6 +47,7 @@ protected:
     void applyPlotDefaults() override;
     void checkBeforeDrawing() override;
     void drawPlot(PlotSurface &plota) override;
+    std::optional<MapPlacement> mapPlacement(QSizeF picture) const override;
     void runOptionsDialog() override;
     std::vector<PersistedProperty> persistedOptions() const override;
     void initOptions() override;

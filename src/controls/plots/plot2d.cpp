@@ -99,4 +99,9 @@ float Plot2D::PrintLegend(float left, float top)
     return printIntervalLegend(left, top);
 }
 
+std::optional<MapPlotControl::MapPlacement> Plot2D::mapPlacement(QSizeF picture) const
+{
+    return centredPlacement(picture, rasterSpan(picture, m_resolution));
+}
+
 } // namespace quorvel

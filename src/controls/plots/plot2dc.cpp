@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace quorvel {
 
 namespace {
@@ -225,6 +227,17 @@ void Plot2DC::reportContour(ContourResult result)
     if (result == ContourResult::DistanceTooSmall)
         showMessage(QString::fromLatin1(contourDistanceMessage()),
                     QString::fromLatin1(contourDistanceTitle()), MessageIcon::None);
+}
+
+std::optional<MapPlotControl::MapPlacement> Plot2DC::mapPlacement(QSizeF picture) const
+{
+    // The contour plot draws the wafer disc 5 pixels inside the picture's shorter side, about
+    // the centre pixel.
+    const double w = picture.width();
+    const double h = picture.height();
+    const double radius = roundHalfEven(std::max(std::min(w, h) / 2.0 - 5.0, 0.0));
+    return MapPlacement{QPointF(roundHalfEven(w / 2.0), roundHalfEven(h / 2.0)),
+                        radius / (WaferDiameter() / 2.0)};
 }
 
 } // namespace quorvel

@@ -60,4 +60,9 @@ float Plot2DN::PrintLegend(float left, float top)
     return printIntervalLegend(left, top);
 }
 
+std::optional<MapPlotControl::MapPlacement> Plot2DN::mapPlacement(QSizeF picture) const
+{
+    return centredPlacement(picture, TestDiameter()); // the value plot fits the test disc
+}
+
 } // namespace quorvel

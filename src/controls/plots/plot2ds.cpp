@@ -107,4 +107,9 @@ float Plot2DS::PrintPlot(float left, float top, float width, float height)
     });
 }
 
+std::optional<MapPlotControl::MapPlacement> Plot2DS::mapPlacement(QSizeF picture) const
+{
+    return centredPlacement(picture, rasterSpan(picture, m_resolution));
+}
+
 } // namespace quorvel
