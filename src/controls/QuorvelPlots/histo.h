@@ -28,21 +28,28 @@ class LineOverlay;
 class QUORVEL_EXPORT Histo : public PlotControl {
     Q_OBJECT
     /*! \brief Where the bars stand (PlotTyEnum). */
-    Q_PROPERTY(qint16 PlotType READ PlotType WRITE setPlotType)
+    Q_PROPERTY(qint16 PlotType READ PlotType WRITE setPlotType NOTIFY PlotTypeChanged)
     /*! \brief The number of classes. */
-    Q_PROPERTY(float Resolution READ Resolution WRITE setResolution)
+    Q_PROPERTY(float Resolution READ Resolution WRITE setResolution NOTIFY ResolutionChanged)
     /*! \brief Fill color of the bars. */
-    Q_PROPERTY(quint32 BeamColor READ BeamColor WRITE setBeamColor)
+    Q_PROPERTY(quint32 BeamColor READ BeamColor WRITE setBeamColor NOTIFY BeamColorChanged
+                   DESIGNABLE false)
+    /*! \brief BeamColor as a color. */
+    Q_PROPERTY(QColor beamColor READ beamColor WRITE setBeamColor NOTIFY beamColorChanged)
     /*! \brief Color of the Gauss curve and the sigma markers. */
-    Q_PROPERTY(quint32 GaussCurveColor READ GaussCurveColor WRITE setGaussCurveColor)
+    Q_PROPERTY(quint32 GaussCurveColor READ GaussCurveColor WRITE setGaussCurveColor NOTIFY
+                   GaussCurveColorChanged DESIGNABLE false)
+    /*! \brief GaussCurveColor as a color. */
+    Q_PROPERTY(QColor gaussCurveColor READ gaussCurveColor WRITE setGaussCurveColor NOTIFY
+                   gaussCurveColorChanged)
     // The colors as the property store holds them: the singles of the data set.
     /*! \brief BeamColor as persisted: the single ColS2. A single that holds no color reads
      *         back as the default. */
     Q_PROPERTY(float StoredBeamColor READ storedBeamColor WRITE setStoredBeamColor
-                   DESIGNABLE false SCRIPTABLE false)
+                   DESIGNABLE false SCRIPTABLE false NOTIFY StoredBeamColorChanged)
     /*! \brief GaussCurveColor as persisted: the single ColS1, read back as StoredBeamColor. */
     Q_PROPERTY(float StoredGaussCurveColor READ storedGaussCurveColor WRITE setStoredGaussCurveColor
-                   DESIGNABLE false SCRIPTABLE false)
+                   DESIGNABLE false SCRIPTABLE false NOTIFY StoredGaussCurveColorChanged)
 
 public:
     /*! \brief A histogram control; switches the process-wide control limits off. */
@@ -63,11 +70,24 @@ public:
     quint32 BeamColor() const;
     /*! \brief Sets BeamColor; see there. Makes the plot stale. */
     void setBeamColor(quint32 color);
+    /*! \brief BeamColor as a color: a system color resolved through the palette. */
+    QColor beamColor() const { return resolvedColor(BeamColor()); }
+    /*! \brief Sets BeamColor to the red, green and blue of \a color (alpha is ignored). */
+    void setBeamColor(const QColor &color) { setBeamColor(colorValue(color)); }
+    /*! \brief Sets BeamColor to \a color, which is a color, not an integer BeamColor. */
+    void setBeamColor(Qt::GlobalColor color) { setBeamColor(QColor(color)); }
 
     /*! \brief Color of the Gauss curve, the sigma markers and their labels (ColS1). */
     quint32 GaussCurveColor() const;
     /*! \brief Sets GaussCurveColor; see there. Makes the plot stale. */
     void setGaussCurveColor(quint32 color);
+    /*! \brief GaussCurveColor as a color: a system color resolved through the palette. */
+    QColor gaussCurveColor() const { return resolvedColor(GaussCurveColor()); }
+    /*! \brief Sets GaussCurveColor to the red, green and blue of \a color (alpha is ignored). */
+    void setGaussCurveColor(const QColor &color) { setGaussCurveColor(colorValue(color)); }
+    /*! \brief Sets GaussCurveColor to \a color, which is a color, not an integer GaussCurveColor.
+     */
+    void setGaussCurveColor(Qt::GlobalColor color) { setGaussCurveColor(QColor(color)); }
 
     /*! \brief Places the plot area at \a topC (1/1440 inch from the control's top) with the
      *         height \a heightC, and lays the control out; a top of 0 lets the layout size it. */
@@ -92,6 +112,24 @@ public:
     Q_INVOKABLE qint16 PrintPlot(float left, float top, float width, float height);
     /*! \brief Prints the histogram without its frame and margins; results as PrintPlot. */
     Q_INVOKABLE qint16 PrintPlot_THN(float left, float top, float width, float height);
+
+signals:
+    /*! \brief PlotType was set; \a value is its new value. */
+    void PlotTypeChanged(qint16 value);
+    /*! \brief Resolution was set; \a value is its new value. */
+    void ResolutionChanged(float value);
+    /*! \brief BeamColor was set; \a value is its new value. */
+    void BeamColorChanged(quint32 value);
+    /*! \brief GaussCurveColor was set; \a value is its new value. */
+    void GaussCurveColorChanged(quint32 value);
+    /*! \brief StoredBeamColor was set; \a value is its new value. */
+    void StoredBeamColorChanged(float value);
+    /*! \brief StoredGaussCurveColor was set; \a value is its new value. */
+    void StoredGaussCurveColorChanged(float value);
+    /*! \brief BeamColor was set; \a value is beamColor, the color it stands for. */
+    void beamColorChanged(const QColor &value);
+    /*! \brief GaussCurveColor was set; \a value is gaussCurveColor, the color it stands for. */
+    void gaussCurveColorChanged(const QColor &value);
 
 protected:
     /*! \brief SetPlotNotVaild has no effect: the histogram keeps no cached image. */

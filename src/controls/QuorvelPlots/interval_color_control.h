@@ -18,25 +18,38 @@ namespace quorvel {
 class QUORVEL_EXPORT IntervalColorControl : public MapPlotControl {
     Q_OBJECT
     /*! \brief Color of interval 1, the highest (col1). */
-    Q_PROPERTY(quint32 IntervalColor0 READ IntervalColor0 WRITE setIntervalColor0)
+    Q_PROPERTY(quint32 IntervalColor0 READ IntervalColor0 WRITE setIntervalColor0 NOTIFY
+                   IntervalColor0Changed)
     /*! \brief Color of interval 2 (col2). */
-    Q_PROPERTY(quint32 IntervalColor1 READ IntervalColor1 WRITE setIntervalColor1)
+    Q_PROPERTY(quint32 IntervalColor1 READ IntervalColor1 WRITE setIntervalColor1 NOTIFY
+                   IntervalColor1Changed)
     /*! \brief Color of interval 3 (col3). */
-    Q_PROPERTY(quint32 IntervalColor2 READ IntervalColor2 WRITE setIntervalColor2)
+    Q_PROPERTY(quint32 IntervalColor2 READ IntervalColor2 WRITE setIntervalColor2 NOTIFY
+                   IntervalColor2Changed)
     /*! \brief Color of interval 4 (col4). */
-    Q_PROPERTY(quint32 IntervalColor3 READ IntervalColor3 WRITE setIntervalColor3)
+    Q_PROPERTY(quint32 IntervalColor3 READ IntervalColor3 WRITE setIntervalColor3 NOTIFY
+                   IntervalColor3Changed)
     /*! \brief Color of interval 5 (col5). */
-    Q_PROPERTY(quint32 IntervalColor4 READ IntervalColor4 WRITE setIntervalColor4)
+    Q_PROPERTY(quint32 IntervalColor4 READ IntervalColor4 WRITE setIntervalColor4 NOTIFY
+                   IntervalColor4Changed)
     /*! \brief Color of interval 6 (col6). */
-    Q_PROPERTY(quint32 IntervalColor5 READ IntervalColor5 WRITE setIntervalColor5)
+    Q_PROPERTY(quint32 IntervalColor5 READ IntervalColor5 WRITE setIntervalColor5 NOTIFY
+                   IntervalColor5Changed)
     /*! \brief Color of interval 7 (col7). */
-    Q_PROPERTY(quint32 IntervalColor6 READ IntervalColor6 WRITE setIntervalColor6)
+    Q_PROPERTY(quint32 IntervalColor6 READ IntervalColor6 WRITE setIntervalColor6 NOTIFY
+                   IntervalColor6Changed)
     /*! \brief Color of interval 8 (col8). */
-    Q_PROPERTY(quint32 IntervalColor7 READ IntervalColor7 WRITE setIntervalColor7)
+    Q_PROPERTY(quint32 IntervalColor7 READ IntervalColor7 WRITE setIntervalColor7 NOTIFY
+                   IntervalColor7Changed)
     /*! \brief Color of interval 9 (col9). */
-    Q_PROPERTY(quint32 IntervalColor8 READ IntervalColor8 WRITE setIntervalColor8)
+    Q_PROPERTY(quint32 IntervalColor8 READ IntervalColor8 WRITE setIntervalColor8 NOTIFY
+                   IntervalColor8Changed)
     /*! \brief Color of interval 10, the lowest (col10). */
-    Q_PROPERTY(quint32 IntervalColor9 READ IntervalColor9 WRITE setIntervalColor9)
+    Q_PROPERTY(quint32 IntervalColor9 READ IntervalColor9 WRITE setIntervalColor9 NOTIFY
+                   IntervalColor9Changed)
+    /*! \brief The 10 interval colors, IntervalColor0 first, as colors. */
+    Q_PROPERTY(QList<QColor> intervalColors READ intervalColors WRITE setIntervalColors NOTIFY
+                   intervalColorsChanged)
 
 public:
     /*! \brief The color of interval \a index + 1 (IntervalColor0 is the highest interval),
@@ -44,6 +57,12 @@ public:
     quint32 IntervalColor(int index) const;
     /*! \brief Sets the color of interval \a index + 1 (0 .. 9) and makes the plot stale. */
     void setIntervalColor(int index, quint32 color);
+    /*! \brief The ten interval colors, IntervalColor0 first; system colors resolved through
+     *         the palette. */
+    QList<QColor> intervalColors() const;
+    /*! \brief Sets IntervalColor0 .. from \a colors, as many as it holds; more than ten
+     *         raise InvalidArgumentError and change nothing. */
+    void setIntervalColors(const QList<QColor> &colors);
 
     /*! \brief Color of interval 1, the highest: IntervalColor(0). */
     quint32 IntervalColor0() const { return IntervalColor(0); }
@@ -85,6 +104,30 @@ public:
     void setIntervalColor8(quint32 c) { setIntervalColor(8, c); }
     /*! \brief Sets IntervalColor9: setIntervalColor(9, \a c). */
     void setIntervalColor9(quint32 c) { setIntervalColor(9, c); }
+
+signals:
+    /*! \brief IntervalColor0 was set; \a value is its new value. */
+    void IntervalColor0Changed(quint32 value);
+    /*! \brief IntervalColor1 was set; \a value is its new value. */
+    void IntervalColor1Changed(quint32 value);
+    /*! \brief IntervalColor2 was set; \a value is its new value. */
+    void IntervalColor2Changed(quint32 value);
+    /*! \brief IntervalColor3 was set; \a value is its new value. */
+    void IntervalColor3Changed(quint32 value);
+    /*! \brief IntervalColor4 was set; \a value is its new value. */
+    void IntervalColor4Changed(quint32 value);
+    /*! \brief IntervalColor5 was set; \a value is its new value. */
+    void IntervalColor5Changed(quint32 value);
+    /*! \brief IntervalColor6 was set; \a value is its new value. */
+    void IntervalColor6Changed(quint32 value);
+    /*! \brief IntervalColor7 was set; \a value is its new value. */
+    void IntervalColor7Changed(quint32 value);
+    /*! \brief IntervalColor8 was set; \a value is its new value. */
+    void IntervalColor8Changed(quint32 value);
+    /*! \brief IntervalColor9 was set; \a value is its new value. */
+    void IntervalColor9Changed(quint32 value);
+    /*! \brief An interval color was set; \a value is intervalColors. */
+    void intervalColorsChanged(const QList<QColor> &value);
 
 protected:
     /*! \brief The frame's constructor: a control with the given traits. */

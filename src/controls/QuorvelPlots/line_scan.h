@@ -37,21 +37,27 @@ class UpDown;
 class QUORVEL_EXPORT LineScan : public PlotControl {
     Q_OBJECT
     /*! \brief Angle of the section in angle mode, 0 .. 359 degrees. */
-    Q_PROPERTY(qint16 angle READ angle WRITE setAngle)
+    Q_PROPERTY(qint16 angle READ angle WRITE setAngle NOTIFY angleChanged)
     /*! \brief How the section is given: vbAngle (1) or vbline (2). */
-    Q_PROPERTY(qint16 PlotType READ PlotType WRITE setPlotType)
+    Q_PROPERTY(qint16 PlotType READ PlotType WRITE setPlotType NOTIFY PlotTypeChanged)
     /*! \brief x of the rotation point of angle mode, whole mm. */
-    Q_PROPERTY(qint16 RotationPointX READ RotationPointX WRITE setRotationPointX)
+    Q_PROPERTY(qint16 RotationPointX READ RotationPointX WRITE setRotationPointX NOTIFY
+                   RotationPointXChanged)
     /*! \brief y of the rotation point of angle mode, whole mm. */
-    Q_PROPERTY(qint16 RotationPointY READ RotationPointY WRITE setRotationPointY)
+    Q_PROPERTY(qint16 RotationPointY READ RotationPointY WRITE setRotationPointY NOTIFY
+                   RotationPointYChanged)
     /*! \brief x of the start point of line mode, whole mm. */
-    Q_PROPERTY(qint16 LineStartPointX READ LineStartPointX WRITE setLineStartPointX)
+    Q_PROPERTY(qint16 LineStartPointX READ LineStartPointX WRITE setLineStartPointX NOTIFY
+                   LineStartPointXChanged)
     /*! \brief y of the start point of line mode, whole mm. */
-    Q_PROPERTY(qint16 LineStartPointY READ LineStartPointY WRITE setLineStartPointY)
+    Q_PROPERTY(qint16 LineStartPointY READ LineStartPointY WRITE setLineStartPointY NOTIFY
+                   LineStartPointYChanged)
     /*! \brief x of the end point of line mode, whole mm. */
-    Q_PROPERTY(qint16 LineEndPointX READ LineEndPointX WRITE setLineEndPointX)
+    Q_PROPERTY(
+        qint16 LineEndPointX READ LineEndPointX WRITE setLineEndPointX NOTIFY LineEndPointXChanged)
     /*! \brief y of the end point of line mode, whole mm. */
-    Q_PROPERTY(qint16 LineEndPointY READ LineEndPointY WRITE setLineEndPointY)
+    Q_PROPERTY(
+        qint16 LineEndPointY READ LineEndPointY WRITE setLineEndPointY NOTIFY LineEndPointYChanged)
 
 public:
     /*! \brief A line scan in angle mode through (0, 0) at 0 degrees. */
@@ -119,6 +125,24 @@ public:
      *         InvalidArgumentError when the section misses the test circle. */
     Q_INVOKABLE qint16 PrintPlot(float left, float top, float width, float height);
 
+signals:
+    /*! \brief angle was set; \a value is its new value. */
+    void angleChanged(qint16 value);
+    /*! \brief PlotType was set; \a value is its new value. */
+    void PlotTypeChanged(qint16 value);
+    /*! \brief RotationPointX was set; \a value is its new value. */
+    void RotationPointXChanged(qint16 value);
+    /*! \brief RotationPointY was set; \a value is its new value. */
+    void RotationPointYChanged(qint16 value);
+    /*! \brief LineStartPointX was set; \a value is its new value. */
+    void LineStartPointXChanged(qint16 value);
+    /*! \brief LineStartPointY was set; \a value is its new value. */
+    void LineStartPointYChanged(qint16 value);
+    /*! \brief LineEndPointX was set; \a value is its new value. */
+    void LineEndPointXChanged(qint16 value);
+    /*! \brief LineEndPointY was set; \a value is its new value. */
+    void LineEndPointYChanged(qint16 value);
+
 protected:
     void layoutControl() override;
     void showRequestedPlot() override;
@@ -167,7 +191,7 @@ private:
     void placeIndicator(Symbol &symbol, const Section &section);
     void placeLabels();
     Section section(std::int16_t mode) const;
-    void setPoint(float &point, qint16 mm, const char *name);
+    void setPoint(float &point, qint16 mm, const char *property, const char *notice);
     void showModeSymbol();
     /*! \brief An accepted angle text: angle and spinner follow it, and the section is shown
      *         again. Raises when the section misses the test circle. */

@@ -18,9 +18,12 @@ namespace quorvel {
 class QUORVEL_EXPORT Plot2D : public IntervalColorControl {
     Q_OBJECT
     /*! \brief Edge of a raster square in mm. */
-    Q_PROPERTY(float Resolution READ Resolution WRITE setResolution)
+    Q_PROPERTY(float Resolution READ Resolution WRITE setResolution NOTIFY ResolutionChanged)
     /*! \brief Whether the sites are marked: ShowSite (-1) or HideSite (0). */
-    Q_PROPERTY(qint16 ShowSites READ ShowSites WRITE setShowSites)
+    Q_PROPERTY(
+        qint16 ShowSites READ ShowSites WRITE setShowSites NOTIFY ShowSitesChanged DESIGNABLE false)
+    /*! \brief ShowSites as a bool. */
+    Q_PROPERTY(bool sitesMarked READ sitesMarked WRITE setSitesMarked NOTIFY sitesMarkedChanged)
 
 public:
     /*! \brief A 2D colored map. */
@@ -36,12 +39,24 @@ public:
     qint16 ShowSites() const { return m_showSites; }
     /*! \brief Sets ShowSites; see there. Makes the plot stale. */
     void setShowSites(qint16 show);
+    /*! \brief ShowSites as a bool. */
+    bool sitesMarked() const { return ShowSites() != 0; }
+    /*! \brief Sets ShowSites from a bool: -1 for true, 0 for false. */
+    void setSitesMarked(bool on) { setShowSites(toFlag(on)); }
 
     /*! \brief Prints the plot into the rectangle: 2 without data or print target, 1 below
      *         750 × 750 (1/1440 inch), otherwise 0. */
     Q_INVOKABLE qint16 PrintPlot(float left, float top, float width, float height);
     /*! \brief Prints the interval legend block: 1 without data or print target, else 0. */
     Q_INVOKABLE float PrintLegend(float left, float top);
+
+signals:
+    /*! \brief Resolution was set; \a value is its new value. */
+    void ResolutionChanged(float value);
+    /*! \brief ShowSites was set; \a value is its new value. */
+    void ShowSitesChanged(qint16 value);
+    /*! \brief ShowSites was set; \a value is sitesMarked. */
+    void sitesMarkedChanged(bool value);
 
 protected:
     void applyPlotDefaults() override;

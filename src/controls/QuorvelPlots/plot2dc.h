@@ -21,19 +21,34 @@ namespace quorvel {
 class QUORVEL_EXPORT Plot2DC : public MapPlotControl {
     Q_OBJECT
     /*! \brief Distance between the lines in percent. */
-    Q_PROPERTY(float Interval READ Interval WRITE setInterval)
+    Q_PROPERTY(float Interval READ Interval WRITE setInterval NOTIFY IntervalChanged)
     /*! \brief What is marked on the disc (ExconEnum). */
-    Q_PROPERTY(qint16 markSites READ markSites WRITE setMarkSites)
+    Q_PROPERTY(qint16 markSites READ markSites WRITE setMarkSites NOTIFY markSitesChanged)
     /*! \brief The size of the conversion grid (ResoEnum). */
-    Q_PROPERTY(qint16 Resolution READ Resolution WRITE setResolution)
+    Q_PROPERTY(qint16 Resolution READ Resolution WRITE setResolution NOTIFY ResolutionChanged)
     /*! \brief Colored or black lines (DrawColEnum). */
-    Q_PROPERTY(qint16 PlotColored READ PlotColored WRITE setPlotColored)
+    Q_PROPERTY(qint16 PlotColored READ PlotColored WRITE setPlotColored NOTIFY PlotColoredChanged
+                   DESIGNABLE false)
+    /*! \brief PlotColored as a bool. */
+    Q_PROPERTY(bool colored READ isColored WRITE setColored NOTIFY coloredChanged)
     /*! \brief Color of the line at the mean (ColS2). */
-    Q_PROPERTY(quint32 MeanCurveColor READ MeanCurveColor WRITE setMeanCurveColor)
+    Q_PROPERTY(quint32 MeanCurveColor READ MeanCurveColor WRITE setMeanCurveColor NOTIFY
+                   MeanCurveColorChanged DESIGNABLE false)
+    /*! \brief MeanCurveColor as a color. */
+    Q_PROPERTY(QColor meanCurveColor READ meanCurveColor WRITE setMeanCurveColor NOTIFY
+                   meanCurveColorChanged)
     /*! \brief Color of the lines above the mean (ColS1). */
-    Q_PROPERTY(quint32 UpperCurveColor READ UpperCurveColor WRITE setUpperCurveColor)
+    Q_PROPERTY(quint32 UpperCurveColor READ UpperCurveColor WRITE setUpperCurveColor NOTIFY
+                   UpperCurveColorChanged DESIGNABLE false)
+    /*! \brief UpperCurveColor as a color. */
+    Q_PROPERTY(QColor upperCurveColor READ upperCurveColor WRITE setUpperCurveColor NOTIFY
+                   upperCurveColorChanged)
     /*! \brief Color of the lines below the mean (ColS3). */
-    Q_PROPERTY(quint32 LowerCurveColor READ LowerCurveColor WRITE setLowerCurveColor)
+    Q_PROPERTY(quint32 LowerCurveColor READ LowerCurveColor WRITE setLowerCurveColor NOTIFY
+                   LowerCurveColorChanged DESIGNABLE false)
+    /*! \brief LowerCurveColor as a color. */
+    Q_PROPERTY(QColor lowerCurveColor READ lowerCurveColor WRITE setLowerCurveColor NOTIFY
+                   lowerCurveColorChanged)
 
 public:
     /*! \brief A contour plot whose legend frame shows the line distance. */
@@ -59,19 +74,43 @@ public:
     qint16 PlotColored() const { return m_plotColored; }
     /*! \brief Sets PlotColored; see there. Makes the plot stale. */
     void setPlotColored(qint16 colored);
+    /*! \brief PlotColored as a bool. */
+    bool isColored() const { return PlotColored() != 0; }
+    /*! \brief Sets PlotColored from a bool: -1 for true, 0 for false. */
+    void setColored(bool on) { setPlotColored(toFlag(on)); }
 
     /*! \brief The colors of the mean line, the lines above and the lines below it. */
     quint32 MeanCurveColor() const;
     /*! \brief Sets MeanCurveColor. Makes the plot stale. */
     void setMeanCurveColor(quint32 color);
+    /*! \brief MeanCurveColor as a color: a system color resolved through the palette. */
+    QColor meanCurveColor() const { return resolvedColor(MeanCurveColor()); }
+    /*! \brief Sets MeanCurveColor to the red, green and blue of \a color (alpha is ignored). */
+    void setMeanCurveColor(const QColor &color) { setMeanCurveColor(colorValue(color)); }
+    /*! \brief Sets MeanCurveColor to \a color, which is a color, not an integer MeanCurveColor. */
+    void setMeanCurveColor(Qt::GlobalColor color) { setMeanCurveColor(QColor(color)); }
     /*! \brief Color of the lines above the mean (ColS1). */
     quint32 UpperCurveColor() const;
     /*! \brief Sets UpperCurveColor. Makes the plot stale. */
     void setUpperCurveColor(quint32 color);
+    /*! \brief UpperCurveColor as a color: a system color resolved through the palette. */
+    QColor upperCurveColor() const { return resolvedColor(UpperCurveColor()); }
+    /*! \brief Sets UpperCurveColor to the red, green and blue of \a color (alpha is ignored). */
+    void setUpperCurveColor(const QColor &color) { setUpperCurveColor(colorValue(color)); }
+    /*! \brief Sets UpperCurveColor to \a color, which is a color, not an integer UpperCurveColor.
+     */
+    void setUpperCurveColor(Qt::GlobalColor color) { setUpperCurveColor(QColor(color)); }
     /*! \brief Color of the lines below the mean (ColS3). */
     quint32 LowerCurveColor() const;
     /*! \brief Sets LowerCurveColor. Makes the plot stale. */
     void setLowerCurveColor(quint32 color);
+    /*! \brief LowerCurveColor as a color: a system color resolved through the palette. */
+    QColor lowerCurveColor() const { return resolvedColor(LowerCurveColor()); }
+    /*! \brief Sets LowerCurveColor to the red, green and blue of \a color (alpha is ignored). */
+    void setLowerCurveColor(const QColor &color) { setLowerCurveColor(colorValue(color)); }
+    /*! \brief Sets LowerCurveColor to \a color, which is a color, not an integer LowerCurveColor.
+     */
+    void setLowerCurveColor(Qt::GlobalColor color) { setLowerCurveColor(QColor(color)); }
 
     /*! \brief The line distance as the legend shows it; empty until the first drawing. */
     QString intervalText() const;
@@ -84,6 +123,30 @@ public:
     /*! \brief Prints the plot without the interval text and wafer style box; results as
      *         PrintPlot. */
     Q_INVOKABLE qint16 PrintPlot_THN(float left, float top, float width, float height);
+
+signals:
+    /*! \brief Interval was set; \a value is its new value. */
+    void IntervalChanged(float value);
+    /*! \brief markSites was set; \a value is its new value. */
+    void markSitesChanged(qint16 value);
+    /*! \brief Resolution was set; \a value is its new value. */
+    void ResolutionChanged(qint16 value);
+    /*! \brief PlotColored was set; \a value is its new value. */
+    void PlotColoredChanged(qint16 value);
+    /*! \brief MeanCurveColor was set; \a value is its new value. */
+    void MeanCurveColorChanged(quint32 value);
+    /*! \brief UpperCurveColor was set; \a value is its new value. */
+    void UpperCurveColorChanged(quint32 value);
+    /*! \brief LowerCurveColor was set; \a value is its new value. */
+    void LowerCurveColorChanged(quint32 value);
+    /*! \brief MeanCurveColor was set; \a value is meanCurveColor, the color it stands for. */
+    void meanCurveColorChanged(const QColor &value);
+    /*! \brief UpperCurveColor was set; \a value is upperCurveColor, the color it stands for. */
+    void upperCurveColorChanged(const QColor &value);
+    /*! \brief LowerCurveColor was set; \a value is lowerCurveColor, the color it stands for. */
+    void lowerCurveColorChanged(const QColor &value);
+    /*! \brief PlotColored was set; \a value is colored. */
+    void coloredChanged(bool value);
 
 protected:
     void applyPlotDefaults() override;

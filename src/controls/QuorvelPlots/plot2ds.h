@@ -17,9 +17,12 @@ namespace quorvel {
 class QUORVEL_EXPORT Plot2DS : public SigmaMapControl {
     Q_OBJECT
     /*! \brief Raster spacing in mm. */
-    Q_PROPERTY(float Resolution READ Resolution WRITE setResolution)
+    Q_PROPERTY(float Resolution READ Resolution WRITE setResolution NOTIFY ResolutionChanged)
     /*! \brief Whether the sites are marked: ShowSite (-1) or HideSite (0). */
-    Q_PROPERTY(qint16 ShowSites READ ShowSites WRITE setShowSites)
+    Q_PROPERTY(
+        qint16 ShowSites READ ShowSites WRITE setShowSites NOTIFY ShowSitesChanged DESIGNABLE false)
+    /*! \brief ShowSites as a bool. */
+    Q_PROPERTY(bool sitesMarked READ sitesMarked WRITE setSitesMarked NOTIFY sitesMarkedChanged)
 
 public:
     /*! \brief A 2D sigma-range map. */
@@ -34,6 +37,10 @@ public:
     qint16 ShowSites() const { return m_showSites; }
     /*! \brief Sets ShowSites; any non-zero value shows the sites. Makes the plot stale. */
     void setShowSites(qint16 show);
+    /*! \brief ShowSites as a bool. */
+    bool sitesMarked() const { return ShowSites() != 0; }
+    /*! \brief Sets ShowSites from a bool: -1 for true, 0 for false. */
+    void setSitesMarked(bool on) { setShowSites(toFlag(on)); }
 
     /*! \brief Takes the options from the options dialog as they are, without the setters'
      *         checks. */
@@ -42,6 +49,14 @@ public:
     /*! \brief Prints the plot into the rectangle: 2 without data or print target, 1 below
      *         750 × 750 (1/1440 inch), otherwise 0. */
     Q_INVOKABLE float PrintPlot(float left, float top, float width, float height);
+
+signals:
+    /*! \brief Resolution was set; \a value is its new value. */
+    void ResolutionChanged(float value);
+    /*! \brief ShowSites was set; \a value is its new value. */
+    void ShowSitesChanged(qint16 value);
+    /*! \brief ShowSites was set; \a value is sitesMarked. */
+    void sitesMarkedChanged(bool value);
 
 protected:
     void applyPlotDefaults() override;

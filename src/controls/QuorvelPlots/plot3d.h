@@ -25,19 +25,22 @@ enum PlotTypeEnum : std::int16_t { PolyEdge = 1, HiddenWireFrame = 2, WireFrame 
 class QUORVEL_EXPORT Plot3D : public GridReliefControl<IntervalColorControl> {
     Q_OBJECT
     /*! \brief Grid spacing along x in mm. */
-    Q_PROPERTY(float XResolution READ XResolution WRITE setXResolution)
+    Q_PROPERTY(float XResolution READ XResolution WRITE setXResolution NOTIFY XResolutionChanged)
     /*! \brief Grid spacing along y in mm. */
-    Q_PROPERTY(float YResolution READ YResolution WRITE setYResolution)
+    Q_PROPERTY(float YResolution READ YResolution WRITE setYResolution NOTIFY YResolutionChanged)
     /*! \brief Rotation of the grid below the wafer in degrees. */
-    Q_PROPERTY(qint16 GridRotation READ GridRotation WRITE setGridRotation)
+    Q_PROPERTY(
+        qint16 GridRotation READ GridRotation WRITE setGridRotation NOTIFY GridRotationChanged)
     /*! \brief Rotation of the wafer in degrees. */
-    Q_PROPERTY(qint16 WaferRotation READ WaferRotation WRITE setWaferRotation)
+    Q_PROPERTY(
+        qint16 WaferRotation READ WaferRotation WRITE setWaferRotation NOTIFY WaferRotationChanged)
     /*! \brief Tilt of the view in degrees, 90 seen from above. */
-    Q_PROPERTY(qint16 GridInclination READ GridInclination WRITE setGridInclination)
+    Q_PROPERTY(qint16 GridInclination READ GridInclination WRITE setGridInclination NOTIFY
+                   GridInclinationChanged)
     /*! \brief Relief height in mm from the floor to the data maximum. */
-    Q_PROPERTY(qint16 PlotScale READ PlotScale WRITE setPlotScale)
+    Q_PROPERTY(qint16 PlotScale READ PlotScale WRITE setPlotScale NOTIFY PlotScaleChanged)
     /*! \brief PolyEdge, HiddenWireFrame or WireFrame. */
-    Q_PROPERTY(qint16 PlotType READ PlotType WRITE setPlotType)
+    Q_PROPERTY(qint16 PlotType READ PlotType WRITE setPlotType NOTIFY PlotTypeChanged)
 
 public:
     /*! \brief A 3D relief colored by value intervals. */
@@ -54,6 +57,22 @@ public:
     Q_INVOKABLE qint16 PrintPlot(float left, float top, float width, float height);
     /*! \brief Prints the interval legend block: 1 without data or print target, else 0. */
     Q_INVOKABLE qint16 PrintLegend(float left, float top);
+
+signals:
+    /*! \brief XResolution was set; \a value is its new value. */
+    void XResolutionChanged(float value);
+    /*! \brief YResolution was set; \a value is its new value. */
+    void YResolutionChanged(float value);
+    /*! \brief GridRotation was set; \a value is its new value. */
+    void GridRotationChanged(qint16 value);
+    /*! \brief WaferRotation was set; \a value is its new value. */
+    void WaferRotationChanged(qint16 value);
+    /*! \brief GridInclination was set; \a value is its new value. */
+    void GridInclinationChanged(qint16 value);
+    /*! \brief PlotScale was set; \a value is its new value. */
+    void PlotScaleChanged(qint16 value);
+    /*! \brief PlotType was set; \a value is its new value. */
+    void PlotTypeChanged(qint16 value);
 
 protected:
     void applyPlotDefaults() override;

@@ -19,17 +19,20 @@ namespace quorvel {
 class QUORVEL_EXPORT Plot3DB : public ReliefViewControl<IntervalColorControl> {
     Q_OBJECT
     /*! \brief Half the bar footprint along the bar's x axis, in mm. */
-    Q_PROPERTY(float BeamWidth READ BeamWidth WRITE setBeamWidth)
+    Q_PROPERTY(float BeamWidth READ BeamWidth WRITE setBeamWidth NOTIFY BeamWidthChanged)
     /*! \brief Half the bar footprint along the bar's y axis, in mm. */
-    Q_PROPERTY(float BeamHeight READ BeamHeight WRITE setBeamHeight)
+    Q_PROPERTY(float BeamHeight READ BeamHeight WRITE setBeamHeight NOTIFY BeamHeightChanged)
     /*! \brief Rotation of every bar about its own axis in degrees. */
-    Q_PROPERTY(qint16 GridRotation READ GridRotation WRITE setGridRotation)
+    Q_PROPERTY(
+        qint16 GridRotation READ GridRotation WRITE setGridRotation NOTIFY GridRotationChanged)
     /*! \brief Rotation of the wafer in degrees. */
-    Q_PROPERTY(qint16 WaferRotation READ WaferRotation WRITE setWaferRotation)
+    Q_PROPERTY(
+        qint16 WaferRotation READ WaferRotation WRITE setWaferRotation NOTIFY WaferRotationChanged)
     /*! \brief Tilt of the view in degrees, 90 seen from above. */
-    Q_PROPERTY(qint16 GridInclination READ GridInclination WRITE setGridInclination)
+    Q_PROPERTY(qint16 GridInclination READ GridInclination WRITE setGridInclination NOTIFY
+                   GridInclinationChanged)
     /*! \brief Bar height in mm per value unit. */
-    Q_PROPERTY(float BeamScale READ BeamScale WRITE setBeamScale)
+    Q_PROPERTY(float BeamScale READ BeamScale WRITE setBeamScale NOTIFY BeamScaleChanged)
 
 public:
     /*! \brief A 3D bar plot. */
@@ -53,6 +56,20 @@ public:
     Q_INVOKABLE qint16 PrintPlot(float left, float top, float width, float height);
     /*! \brief Prints the interval legend block: 1 without data or print target, else 0. */
     Q_INVOKABLE qint16 PrintLegend(float left, float top);
+
+signals:
+    /*! \brief BeamWidth was set; \a value is its new value. */
+    void BeamWidthChanged(float value);
+    /*! \brief BeamHeight was set; \a value is its new value. */
+    void BeamHeightChanged(float value);
+    /*! \brief GridRotation was set; \a value is its new value. */
+    void GridRotationChanged(qint16 value);
+    /*! \brief WaferRotation was set; \a value is its new value. */
+    void WaferRotationChanged(qint16 value);
+    /*! \brief GridInclination was set; \a value is its new value. */
+    void GridInclinationChanged(qint16 value);
+    /*! \brief BeamScale was set; \a value is its new value. */
+    void BeamScaleChanged(float value);
 
 protected:
     void applyPlotDefaults() override;

@@ -19,17 +19,20 @@ namespace quorvel {
 class QUORVEL_EXPORT Plot3DS : public GridReliefControl<SigmaMapControl> {
     Q_OBJECT
     /*! \brief Grid spacing along x in mm. */
-    Q_PROPERTY(float XResolution READ XResolution WRITE setXResolution)
+    Q_PROPERTY(float XResolution READ XResolution WRITE setXResolution NOTIFY XResolutionChanged)
     /*! \brief Grid spacing along y in mm. */
-    Q_PROPERTY(float YResolution READ YResolution WRITE setYResolution)
+    Q_PROPERTY(float YResolution READ YResolution WRITE setYResolution NOTIFY YResolutionChanged)
     /*! \brief Rotation of the grid below the wafer in degrees. */
-    Q_PROPERTY(qint16 GridRotation READ GridRotation WRITE setGridRotation)
+    Q_PROPERTY(
+        qint16 GridRotation READ GridRotation WRITE setGridRotation NOTIFY GridRotationChanged)
     /*! \brief Rotation of the wafer in degrees. */
-    Q_PROPERTY(qint16 WaferRotation READ WaferRotation WRITE setWaferRotation)
+    Q_PROPERTY(
+        qint16 WaferRotation READ WaferRotation WRITE setWaferRotation NOTIFY WaferRotationChanged)
     /*! \brief Tilt of the view in degrees, 90 seen from above. */
-    Q_PROPERTY(qint16 GridInclination READ GridInclination WRITE setGridInclination)
+    Q_PROPERTY(qint16 GridInclination READ GridInclination WRITE setGridInclination NOTIFY
+                   GridInclinationChanged)
     /*! \brief Relief height in mm from the floor to the data maximum. */
-    Q_PROPERTY(qint16 PlotScale READ PlotScale WRITE setPlotScale)
+    Q_PROPERTY(qint16 PlotScale READ PlotScale WRITE setPlotScale NOTIFY PlotScaleChanged)
 
 public:
     /*! \brief A 3D sigma-range relief. */
@@ -38,6 +41,20 @@ public:
     /*! \brief Prints the plot into the rectangle: 2 without data or print target, 1 below
      *         2500 × 1750 (1/1440 inch), otherwise 0. */
     Q_INVOKABLE qint16 PrintPlot(float left, float top, float width, float height);
+
+signals:
+    /*! \brief XResolution was set; \a value is its new value. */
+    void XResolutionChanged(float value);
+    /*! \brief YResolution was set; \a value is its new value. */
+    void YResolutionChanged(float value);
+    /*! \brief GridRotation was set; \a value is its new value. */
+    void GridRotationChanged(qint16 value);
+    /*! \brief WaferRotation was set; \a value is its new value. */
+    void WaferRotationChanged(qint16 value);
+    /*! \brief GridInclination was set; \a value is its new value. */
+    void GridInclinationChanged(qint16 value);
+    /*! \brief PlotScale was set; \a value is its new value. */
+    void PlotScaleChanged(qint16 value);
 
 protected:
     void applyPlotDefaults() override;

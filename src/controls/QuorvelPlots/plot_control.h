@@ -5,7 +5,10 @@
 #include <QuorvelPlots/host_services.h>
 #include <QuorvelPlots/quorvel_export.h>
 #include <QuorvelPlots/wafer.h>
+#include <QuorvelPlots/wafer_statistics.h>
 
+#include <QByteArray>
+#include <QColor>
 #include <QList>
 #include <QPixmap>
 #include <QPointF>
@@ -111,41 +114,51 @@ struct QUORVEL_EXPORT PersistedProperty {
 class QUORVEL_EXPORT PlotControl : public QWidget {
     Q_OBJECT
     /*! \brief Background of the control and its frames (0x00BBGGRR or a system color). */
-    Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor)
+    Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor NOTIFY BackColorChanged
+                   DESIGNABLE false)
+    /*! \brief BackColor as a color; a system color reads as the palette's entry. */
+    Q_PROPERTY(QColor backColor READ backColor WRITE setBackColor NOTIFY backColorChanged)
     /*! \brief The wafer's edge marker: Notch (1) or Flat (2). */
-    Q_PROPERTY(qint16 WaferStyle READ WaferStyle WRITE setWaferStyle)
+    Q_PROPERTY(qint16 WaferStyle READ WaferStyle WRITE setWaferStyle NOTIFY WaferStyleChanged)
     /*! \brief Diameter of the measured area in mm. */
-    Q_PROPERTY(float TestDiameter READ TestDiameter WRITE setTestDiameter)
+    Q_PROPERTY(
+        float TestDiameter READ TestDiameter WRITE setTestDiameter NOTIFY TestDiameterChanged)
     /*! \brief Wafer diameter in mm; setting it empties the data set. */
-    Q_PROPERTY(float WaferDiameter READ WaferDiameter WRITE setWaferDiameter)
+    Q_PROPERTY(
+        float WaferDiameter READ WaferDiameter WRITE setWaferDiameter NOTIFY WaferDiameterChanged)
     /*! \brief Whether the legend is hidden (a flag, -1 or 0). */
-    Q_PROPERTY(qint16 HideLegend READ HideLegend WRITE setHideLegend)
+    Q_PROPERTY(qint16 HideLegend READ HideLegend WRITE setHideLegend NOTIFY HideLegendChanged
+                   DESIGNABLE false)
+    /*! \brief HideLegend as a bool. */
+    Q_PROPERTY(
+        bool legendHidden READ isLegendHidden WRITE setLegendHidden NOTIFY legendHiddenChanged)
     /*! \brief The caption of the plot frame. */
-    Q_PROPERTY(QString PlotCaption READ PlotCaption WRITE setPlotCaption)
+    Q_PROPERTY(QString PlotCaption READ PlotCaption WRITE setPlotCaption NOTIFY PlotCaptionChanged)
     /*! \brief The pointer shape over the control (PointerShape). */
-    Q_PROPERTY(qint16 MousePointer READ MousePointer WRITE setMousePointer)
+    Q_PROPERTY(
+        qint16 MousePointer READ MousePointer WRITE setMousePointer NOTIFY MousePointerChanged)
     /*! \brief The pointer picture shown for MousePointer PointerCustom (99). */
-    Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE setMouseIcon)
+    Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE setMouseIcon NOTIFY MouseIconChanged)
     /*! \brief Native drawing-context handle, 0 under Qt; read-only. */
-    Q_PROPERTY(qint32 hdc READ hdc)
+    Q_PROPERTY(qint32 hdc READ hdc NOTIFY hostServicesChanged)
     /*! \brief Native window handle, 0 where there is none; read-only. */
-    Q_PROPERTY(qint32 hwnd READ hwnd)
+    Q_PROPERTY(qint32 hwnd READ hwnd NOTIFY hostServicesChanged)
     /*! \brief Arithmetic mean of the site values; read-only. */
-    Q_PROPERTY(float mean READ mean)
+    Q_PROPERTY(float mean READ mean NOTIFY statisticsChanged)
     /*! \brief Sample standard deviation of the site values; read-only. */
-    Q_PROPERTY(float StdDev READ StdDev)
+    Q_PROPERTY(float StdDev READ StdDev NOTIFY statisticsChanged)
     /*! \brief StdDev in percent of a positive mean, else 0; read-only. */
-    Q_PROPERTY(float StdDevPercent READ StdDevPercent)
+    Q_PROPERTY(float StdDevPercent READ StdDevPercent NOTIFY statisticsChanged)
     /*! \brief Largest site value; read-only. */
-    Q_PROPERTY(float Maximum READ Maximum)
+    Q_PROPERTY(float Maximum READ Maximum NOTIFY statisticsChanged)
     /*! \brief Smallest site value; read-only. */
-    Q_PROPERTY(float Minimum READ Minimum)
+    Q_PROPERTY(float Minimum READ Minimum NOTIFY statisticsChanged)
     /*! \brief Maximum - Minimum; read-only. */
-    Q_PROPERTY(float range READ range)
+    Q_PROPERTY(float range READ range NOTIFY statisticsChanged)
     /*! \brief |(Maximum - Minimum) / (Maximum + Minimum)| × 100; read-only. */
-    Q_PROPERTY(float HiLo READ HiLo)
+    Q_PROPERTY(float HiLo READ HiLo NOTIFY statisticsChanged)
     /*! \brief Why the last method with a result code failed; read-only. */
-    Q_PROPERTY(QString errorString READ errorString)
+    Q_PROPERTY(QString errorString READ errorString NOTIFY errorStringChanged)
 
 public:
     ~PlotControl() override;
@@ -179,6 +192,12 @@ public:
     quint32 BackColor() const { return m_backColor; }
     /*! \brief Sets BackColor; see there. */
     void setBackColor(quint32 color);
+    /*! \brief BackColor as a color: a system color resolved through the control's palette. */
+    QColor backColor() const;
+    /*! \brief Sets BackColor to the red, green and blue of \a color (alpha is ignored). */
+    void setBackColor(const QColor &color);
+    /*! \brief Sets BackColor to \a color, which is a color, not an integer BackColor. */
+    void setBackColor(Qt::GlobalColor color) { setBackColor(QColor(color)); }
 
     /*! \brief Flat (2) or notch (1); any value but 2 stores a notch. */
     qint16 WaferStyle() const;
@@ -199,6 +218,10 @@ public:
     qint16 HideLegend() const { return toFlag(!m_legendShown); }
     /*! \brief Hides the legend for any non-zero \a hide, shows it for 0, and lays out. */
     void setHideLegend(qint16 hide);
+    /*! \brief Whether the legend is hidden: HideLegend as a bool. */
+    bool isLegendHidden() const { return !m_legendShown; }
+    /*! \brief Sets HideLegend from a bool. */
+    void setLegendHidden(bool hidden) { setHideLegend(toFlag(hidden)); }
 
     /*! \brief The caption of the plot frame. */
     QString PlotCaption() const;
@@ -363,6 +386,32 @@ signals:
     void MouseUp(qint16 Button, qint16 Shift, float x, float y);
     /*! \brief A public property was set. */
     void propertyChanged(const QString &name);
+    /*! \brief BackColor was set; \a value is its new value. */
+    void BackColorChanged(quint32 value);
+    /*! \brief BackColor was set; \a value is backColor, the color it stands for. */
+    void backColorChanged(const QColor &value);
+    /*! \brief WaferStyle was set; \a value is its new value. */
+    void WaferStyleChanged(qint16 value);
+    /*! \brief TestDiameter was set; \a value is its new value. */
+    void TestDiameterChanged(float value);
+    /*! \brief WaferDiameter was set; \a value is its new value. */
+    void WaferDiameterChanged(float value);
+    /*! \brief HideLegend was set; \a value is its new value. */
+    void HideLegendChanged(qint16 value);
+    /*! \brief HideLegend was set; \a value is legendHidden. */
+    void legendHiddenChanged(bool value);
+    /*! \brief PlotCaption was set; \a value is its new value. */
+    void PlotCaptionChanged(const QString &value);
+    /*! \brief MousePointer was set; \a value is its new value. */
+    void MousePointerChanged(qint16 value);
+    /*! \brief MouseIcon was set; \a value is its new value. */
+    void MouseIconChanged(const QPixmap &value);
+    /*! \brief New host services were set: hdc and hwnd may read differently. */
+    void hostServicesChanged();
+    /*! \brief The statistics of the loaded data (mean, StdDev, ...) changed. */
+    void statisticsChanged();
+    /*! \brief errorString changed; \a value is its new text. */
+    void errorStringChanged(const QString &value);
     /*! \brief Code that Qt ran for the control (an event, the options button, a deferred
      *         drawing) failed with \a message; the host's message box shows it too. */
     void errorOccurred(const QString &message);
@@ -462,14 +511,39 @@ protected:
 
     /*! \brief The plot is stale: the next Plot or resize draws; repaints. */
     void invalidatePlot();
-    /*! \brief Tells the host that \a name changed. */
-    void markChanged(const char *name);
+    /*! \brief Tells the host that \a property was set: propertyChanged with its name, then
+     *         the NOTIFY signals of the property and of its typed twins. */
+    void markChanged(const char *property) { markChanged(property, property); }
+    /*! \brief As markChanged(property), with \a notice as the name propertyChanged gives. */
+    void markChanged(const char *property, const char *notice);
     /*! \brief A plot option was set: the plot is stale and the host is told. */
-    void optionChanged(const char *name)
+    void optionChanged(const char *property) { optionChanged(property, property); }
+    /*! \brief As optionChanged(property), with \a notice as the name propertyChanged gives. */
+    void optionChanged(const char *property, const char *notice)
     {
         invalidatePlot();
-        markChanged(name);
+        markChanged(property, notice);
     }
+    /*!
+     * \brief While one lives, the NOTIFY signals of typed twins wait: a typed property that
+     *        sets several integer ones (a list of colors) tells its change once, at the end.
+     */
+    class TwinNoticeBatch {
+    public:
+        /*! \brief Starts holding back the twins' signals of \a control. */
+        explicit TwinNoticeBatch(PlotControl &control);
+        /*! \brief Emits each held-back signal once, when the outermost batch ends. */
+        ~TwinNoticeBatch();
+        TwinNoticeBatch(const TwinNoticeBatch &) = delete;
+        TwinNoticeBatch &operator=(const TwinNoticeBatch &) = delete;
+
+    private:
+        QPointer<PlotControl> m_control;
+    };
+    /*! \brief \a color as the library stores colors (0x00BBGGRR). */
+    static quint32 colorValue(const QColor &color);
+    /*! \brief The color \a color stands for, a system color through the control's palette. */
+    QColor resolvedColor(quint32 color) const;
     /*! \brief Shows the hourglass pointer while it lives, then the default pointer, which
      *         replaces any shape the host had set (unless the control is gone by then). */
     class HourglassPointer {
@@ -555,7 +629,7 @@ protected:
      *         this change was withdrawn. */
     quint64 plotResets() const { return m_plotResets; }
     /*! \brief Notes the reason of a failed result code; empty for a success. */
-    void setErrorString(const QString &reason) { m_errorString = reason; }
+    void setErrorString(const QString &reason);
 
     /*! \brief Sets the flag the draw routine sets once it has drawn. */
     void setPlotValid(bool valid) { m_plotValid = valid; }
@@ -588,6 +662,7 @@ private:
     bool raiseMouseEvent(QWidget &area, QEvent *event);
     bool raiseDrawingAreaEvent(QEvent *event);
     std::vector<PersistedProperty> persistedProperties() const;
+    void noteStatistics();
 
     FrameTraits m_traits;
     wafer m_data;
@@ -603,6 +678,9 @@ private:
     quint64 m_plotResets = 0;
     std::vector<std::function<void()>> m_postponed; // for runLater
     QString m_errorString;
+    WaferStatistics m_statistics;        // as statisticsChanged last told
+    int m_twinBatches = 0;               // TwinNoticeBatch objects alive
+    QList<QByteArray> m_heldTwinNotices; // the typed twins they hold back
     quint32 m_backColor = systemColor(15);
     qint16 m_mousePointer = PointerDefault;
     QPixmap m_mouseIcon;

@@ -18,13 +18,19 @@ namespace quorvel {
 class QUORVEL_EXPORT SigmaMapControl : public MapPlotControl {
     Q_OBJECT
     /*! \brief Half width of the sigma range in standard deviations. */
-    Q_PROPERTY(float SigmaRange READ SigmaRange WRITE setSigmaRange)
+    Q_PROPERTY(float SigmaRange READ SigmaRange WRITE setSigmaRange NOTIFY SigmaRangeChanged)
     /*! \brief Color above the sigma range (ColS1). */
-    Q_PROPERTY(quint32 IntervalColor0 READ IntervalColor0 WRITE setIntervalColor0)
+    Q_PROPERTY(quint32 IntervalColor0 READ IntervalColor0 WRITE setIntervalColor0 NOTIFY
+                   IntervalColor0Changed)
     /*! \brief Color within the sigma range (ColS2). */
-    Q_PROPERTY(quint32 IntervalColor1 READ IntervalColor1 WRITE setIntervalColor1)
+    Q_PROPERTY(quint32 IntervalColor1 READ IntervalColor1 WRITE setIntervalColor1 NOTIFY
+                   IntervalColor1Changed)
     /*! \brief Color below the sigma range (ColS3). */
-    Q_PROPERTY(quint32 IntervalColor2 READ IntervalColor2 WRITE setIntervalColor2)
+    Q_PROPERTY(quint32 IntervalColor2 READ IntervalColor2 WRITE setIntervalColor2 NOTIFY
+                   IntervalColor2Changed)
+    /*! \brief The 3 interval colors, IntervalColor0 first, as colors. */
+    Q_PROPERTY(QList<QColor> intervalColors READ intervalColors WRITE setIntervalColors NOTIFY
+                   intervalColorsChanged)
 
 public:
     /*! \brief k, the half width of the sigma range in standard deviations; a value <= 0
@@ -46,12 +52,30 @@ public:
     void setIntervalColor1(quint32 color);
     /*! \brief Sets IntervalColor2; makes the plot stale. */
     void setIntervalColor2(quint32 color);
+    /*! \brief The three colors, IntervalColor0 first; system colors resolved through the
+     *         palette. */
+    QList<QColor> intervalColors() const;
+    /*! \brief Sets IntervalColor0 .. from \a colors, as many as it holds; more than three
+     *         raise InvalidArgumentError and change nothing. */
+    void setIntervalColors(const QList<QColor> &colors);
 
     /*! \brief Prints the sigma legend block, with and without its frame: 1 without data or
      *         print target, else 0. */
     Q_INVOKABLE qint16 PrintLegend(float left, float top);
     /*! \brief Prints the sigma legend block without its frame; results as PrintLegend. */
     Q_INVOKABLE qint16 PrintLegend_No_Frame(float left, float top);
+
+signals:
+    /*! \brief SigmaRange was set; \a value is its new value. */
+    void SigmaRangeChanged(float value);
+    /*! \brief IntervalColor0 was set; \a value is its new value. */
+    void IntervalColor0Changed(quint32 value);
+    /*! \brief IntervalColor1 was set; \a value is its new value. */
+    void IntervalColor1Changed(quint32 value);
+    /*! \brief IntervalColor2 was set; \a value is its new value. */
+    void IntervalColor2Changed(quint32 value);
+    /*! \brief An interval color was set; \a value is intervalColors. */
+    void intervalColorsChanged(const QList<QColor> &value);
 
 protected:
     /*! \brief A control with \a traits whose legend shows the sigma signs. */

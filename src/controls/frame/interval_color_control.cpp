@@ -1,5 +1,6 @@
 #include <QuorvelPlots/interval_color_control.h>
 
+#include "frame/color_list.h"
 #include "print/print_wafer.h"
 
 #include <array>
@@ -41,6 +42,22 @@ void IntervalColorControl::setIntervalColor(int index, quint32 color)
     const auto slot = static_cast<std::size_t>(index);
     *colorFields(mutableData()).at(slot) = singleFromColor(color);
     optionChanged(propertyNames().at(slot));
+}
+
+QList<QColor> IntervalColorControl::intervalColors() const
+{
+    QList<QColor> colors;
+    for (std::size_t i = 0; i < IntervalCount; ++i)
+        colors.append(resolvedColor(IntervalColor(static_cast<int>(i))));
+    return colors;
+}
+
+void IntervalColorControl::setIntervalColors(const QList<QColor> &colors)
+{
+    checkColorCount(colors, IntervalCount);
+    const TwinNoticeBatch batch(*this);
+    for (qsizetype i = 0; i < colors.size(); ++i)
+        setIntervalColor(static_cast<int>(i), colorValue(colors[i]));
 }
 
 PlotControl::PrintResult IntervalColorControl::printIntervalLegend(float left, float top)

@@ -69,6 +69,7 @@ void PlotControl::setHostServices(std::shared_ptr<HostServices> host)
     m_defaultPrinter = m_host->createDefaultPrinter();
     if (printerWasDefault)
         m_printerObj = m_defaultPrinter.get();
+    emit hostServicesChanged();
 }
 
 void PlotControl::setFrameAreas(CaptionGroupBox &frame, PictureArea &drawingArea,
@@ -138,7 +139,7 @@ void PlotControl::setWaferStyle(qint16 style)
     m_data.flat_ratio = style == Flat ? FlatRatio : NotchRatio;
     drawSymbol();
     invalidatePlot();
-    markChanged(m_traits.waferStyleChangeName);
+    markChanged("WaferStyle", m_traits.waferStyleChangeName);
 }
 
 void PlotControl::setTestDiameter(float diameter)
@@ -149,6 +150,7 @@ void PlotControl::setTestDiameter(float diameter)
         ApplyTestDiameter(toFlag(m_keepLimits), m_data, diameter);
     m_data.test_diam = diameter;
     invalidatePlot();
+    noteStatistics();
     markChanged("TestDiameter");
 }
 
@@ -164,6 +166,7 @@ void PlotControl::setWaferDiameter(float diameter)
     m_data.WafDiam = diameter > 0.0f || !m_traits.waferDiameterDefaultsTo200 ? diameter : 200.0f;
     m_data.WaferOrigRad = m_data.WafDiam / 2.0f;
     update();
+    noteStatistics();
     markChanged("WaferDiameter");
 }
 
@@ -353,11 +356,6 @@ void PlotControl::invalidatePlot()
 {
     m_plotValid = false;
     update();
-}
-
-void PlotControl::markChanged(const char *name)
-{
-    emit propertyChanged(QString::fromLatin1(name));
 }
 
 void PlotControl::clearDrawing()

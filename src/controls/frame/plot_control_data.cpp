@@ -82,6 +82,7 @@ void PlotControl::afterLoad()
     dropCachedImage();
     m_plotRequested = false;
     m_plotValid = false;
+    noteStatistics();
 }
 
 qint16 PlotControl::SetWaferData(const BoundedArray<float> &x, const BoundedArray<float> &y,
@@ -94,6 +95,7 @@ qint16 PlotControl::SetWaferData(const BoundedArray<float> &x, const BoundedArra
     } catch (const QuorvelError &error) {
         setErrorString(
             tr("The sites could not be loaded: %1.").arg(QString::fromUtf8(error.what())));
+        noteStatistics();
         return LoadFailed; // the drawing area keeps its last image
     }
     setErrorString(result == LoadOk ? QString() : loadReason(result, x, y, Z));

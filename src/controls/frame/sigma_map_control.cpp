@@ -2,7 +2,11 @@
 
 #include "print/print_wafer.h"
 
+#include "frame/color_list.h"
 #include "frame/legend_panel.h"
+
+#include <array>
+#include <cstddef>
 
 namespace quorvel {
 
@@ -35,20 +39,38 @@ quint32 SigmaMapControl::IntervalColor2() const
 
 void SigmaMapControl::setIntervalColor0(quint32 color)
 {
-    mutableData().ColS1 = static_cast<float>(color);
+    mutableData().ColS1 = singleFromColor(color);
     optionChanged("IntervalColor0");
 }
 
 void SigmaMapControl::setIntervalColor1(quint32 color)
 {
-    mutableData().ColS2 = static_cast<float>(color);
+    mutableData().ColS2 = singleFromColor(color);
     optionChanged("IntervalColor1");
 }
 
 void SigmaMapControl::setIntervalColor2(quint32 color)
 {
-    mutableData().ColS3 = static_cast<float>(color);
+    mutableData().ColS3 = singleFromColor(color);
     optionChanged("IntervalColor2");
+}
+
+QList<QColor> SigmaMapControl::intervalColors() const
+{
+    return {resolvedColor(IntervalColor0()), resolvedColor(IntervalColor1()),
+            resolvedColor(IntervalColor2())};
+}
+
+void SigmaMapControl::setIntervalColors(const QList<QColor> &colors)
+{
+    using Setter = void (SigmaMapControl::*)(quint32);
+    constexpr std::array<Setter, 3> setters = {&SigmaMapControl::setIntervalColor0,
+                                               &SigmaMapControl::setIntervalColor1,
+                                               &SigmaMapControl::setIntervalColor2};
+    checkColorCount(colors, setters.size());
+    const TwinNoticeBatch batch(*this);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(colors.size()); ++i)
+        (this->*setters.at(i))(colorValue(colors[static_cast<qsizetype>(i)]));
 }
 
 void SigmaMapControl::applySigmaRangeDefault()

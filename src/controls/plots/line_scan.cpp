@@ -72,7 +72,7 @@ void LineScan::setAngle(qint16 degrees)
     }
     writeAngle(degrees == 360 ? 0 : degrees);
     update();
-    markChanged("Angle");
+    markChanged("angle", "Angle");
 }
 
 void LineScan::setPlotType(qint16 mode)
@@ -81,7 +81,7 @@ void LineScan::setPlotType(qint16 mode)
     clearDrawing();
     showModeSymbol();
     update();
-    markChanged("1DPlotType");
+    markChanged("PlotType", "1DPlotType");
 }
 
 qint16 LineScan::RotationPointX() const
@@ -116,41 +116,41 @@ qint16 LineScan::LineEndPointY() const
 
 void LineScan::setRotationPointX(qint16 mm)
 {
-    setPoint(m_rotationX, mm, "1DRotationX");
+    setPoint(m_rotationX, mm, "RotationPointX", "1DRotationX");
 }
 
 void LineScan::setRotationPointY(qint16 mm)
 {
-    setPoint(m_rotationY, mm, "1DRotationY");
+    setPoint(m_rotationY, mm, "RotationPointY", "1DRotationY");
 }
 
 void LineScan::setLineStartPointX(qint16 mm)
 {
-    setPoint(m_startX, mm, "1DLineStartX");
+    setPoint(m_startX, mm, "LineStartPointX", "1DLineStartX");
 }
 
 void LineScan::setLineStartPointY(qint16 mm)
 {
-    setPoint(m_startY, mm, "1DLineStartY");
+    setPoint(m_startY, mm, "LineStartPointY", "1DLineStartY");
 }
 
 void LineScan::setLineEndPointX(qint16 mm)
 {
-    setPoint(m_endX, mm, "1DLineEndX");
+    setPoint(m_endX, mm, "LineEndPointX", "1DLineEndX");
 }
 
 void LineScan::setLineEndPointY(qint16 mm)
 {
-    setPoint(m_endY, mm, "1DLineEndY");
+    setPoint(m_endY, mm, "LineEndPointY", "1DLineEndY");
 }
 
-void LineScan::setPoint(float &point, qint16 mm, const char *name)
+void LineScan::setPoint(float &point, qint16 mm, const char *property, const char *notice)
 {
     // The new section shows with the next layout or Plot.
     clearDrawing();
     point = mm;
     invalidatePlot();
-    markChanged(name);
+    markChanged(property, notice);
 }
 
 QWidget &LineScan::symbolFrame(int mode) const

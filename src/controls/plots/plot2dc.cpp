@@ -74,7 +74,7 @@ void Plot2DC::setInterval(float percent)
 void Plot2DC::setMarkSites(qint16 marks)
 {
     m_markSites = marks;
-    optionChanged("MarkSites");
+    optionChanged("markSites", "MarkSites");
 }
 
 void Plot2DC::setResolution(qint16 reso)
