@@ -215,6 +215,16 @@ TEST(TypedProperties, IntervalColorListsSetTheIntervalColorsAndTellOnce)
     }
 }
 
+TEST(TypedProperties, SigmaColorsKeepTheLargestColorsAsTheIntervalColorsDo)
+{
+    for (const char *className : {"Plot2D", "Plot2DS"}) {
+        SCOPED_TRACE(className);
+        const std::unique_ptr<PlotControl> control = placed(QString::fromLatin1(className));
+        ASSERT_TRUE(control->setProperty("IntervalColor0", QVariant::fromValue(0xFFFFFFFFu)));
+        EXPECT_EQ(control->property("IntervalColor0").toUInt(), 0xFFFFFF00u);
+    }
+}
+
 TEST(TypedProperties, ATwinFiresWithItsIntegerProperty)
 {
     const std::unique_ptr<PlotControl> control = placed(QStringLiteral("Histo"));

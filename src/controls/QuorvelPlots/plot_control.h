@@ -272,7 +272,8 @@ public:
     /*! \brief SetWaferData for generic values, each of which must hold an array of singles
      *         (BoundedArray<float> or QList<float>, the latter from 0); raises
      *         TypeMismatchError otherwise. */
-    qint16 SetWaferData_Variant(const QVariant &x, const QVariant &y, const QVariant &Z);
+    Q_INVOKABLE qint16 SetWaferData_Variant(const QVariant &x, const QVariant &y,
+                                            const QVariant &Z);
 
     /*! \brief Loads the sites from three sequences of equal length, as doubles (x and y in
      *         mm, the values): SetWaferData's checks and result codes, with sequences of

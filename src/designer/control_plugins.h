@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QString>
+#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
+
+#include <QList>
+
+namespace quorvel::designer {
+
+/*! \brief What Qt Designer shows of one control: its class, picture and description. */
+struct ControlEntry {
+    QString className;   // "Plot2D"
+    QString headerName;  // "plot2d.h"
+    int iconIndex = 0;   // the launcher's picture
+    QString description; // the tooltip in the widget box
+};
+
+/*!
+ * \brief One control in Qt Designer's widget box: created as a newly placed control, its
+ *        default property values set (InitProperties).
+ */
+class ControlPlugin : public QObject, public QDesignerCustomWidgetInterface {
+    Q_OBJECT
+    Q_INTERFACES(QDesignerCustomWidgetInterface)
+
+public:
+    ControlPlugin(ControlEntry entry, QObject *parent);
+
+    QString name() const override;
+    QString group() const override;
+    QString toolTip() const override;
+    QString whatsThis() const override;
+    QString includeFile() const override;
+    QIcon icon() const override;
+    bool isContainer() const override { return false; }
+    QWidget *createWidget(QWidget *parent) override;
+    bool isInitialized() const override { return m_initialized; }
+    void initialize(QDesignerFormEditorInterface *) override { m_initialized = true; }
+    QString domXml() const override;
+
+private:
+    ControlEntry m_entry;
+    bool m_initialized = false;
+};
+
+/*! \brief The nine controls, in the "Quorvel Plots" group of Qt Designer's widget box. */
+class ControlCollection : public QObject, public QDesignerCustomWidgetCollectionInterface {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QDesignerCustomWidgetCollectionInterface")
+    Q_INTERFACES(QDesignerCustomWidgetCollectionInterface)
+
+public:
+    explicit ControlCollection(QObject *parent = nullptr);
+
+    QList<QDesignerCustomWidgetInterface *> customWidgets() const override { return m_plugins; }
+
+private:
+    QList<QDesignerCustomWidgetInterface *> m_plugins; // children of the collection
+};
+
+} // namespace quorvel::designer
