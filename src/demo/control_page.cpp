@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QRadioButton>
 
@@ -75,7 +76,10 @@ QButtonGroup *ControlPage::addOptions(QWidget &parent, const QStringList &captio
     const double shift = &parent == this ? TabRowHeight : 0.0;
     auto *group = new QButtonGroup(&parent);
     for (int i = 0; i < captions.size(); ++i) {
-        auto *option = new QRadioButton(captions[i], &parent);
+        auto *option =
+            new QRadioButton(QCoreApplication::translate("quorvel::demo::ControlPage",
+                                                         captions[i].toUtf8().constData()),
+                             &parent);
         option->setObjectName(captions[i]);
         placeTwips(*option, left, top - shift + i * pitch, width, 255);
         group->addButton(option, i);
@@ -94,9 +98,8 @@ QGroupBox *ControlPage::addFrame(const QString &caption, double left, double top
 
 QComboBox *ControlPage::addShowSites(double left, double top)
 {
-    addCaption(QStringLiteral("ShowSites:"), left, top);
-    return addPickList(*this, QStringLiteral("Combo3"),
-                       {QStringLiteral("Hide"), QStringLiteral("Show")}, QStringLiteral("Hide"),
+    addCaption(tr("ShowSites:"), left, top);
+    return addPickList(*this, QStringLiteral("Combo3"), {tr("Hide"), tr("Show")}, tr("Hide"),
                        left + 1200, top);
 }
 
@@ -112,7 +115,7 @@ std::vector<ColorBox *> ControlPage::addColorBoxes(const std::vector<const char 
         const Color start = m_control.property(property).value<quint32>();
         auto *box = new ColorBox(start, m_services.chooseColor, this);
         box->setObjectName(QStringLiteral("colpic(%1)").arg(first + static_cast<int>(i)));
-        box->setToolTip(QStringLiteral("Click to change the plot color"));
+        box->setToolTip(tr("Click to change the plot color"));
         const double offset = step * static_cast<double>(i);
         if (direction == Qt::Horizontal)
             placeOnTab(*box, left + offset, top, width, height);

@@ -55,7 +55,9 @@ protected:
     NumericBox *addNumber(const QString &name, const QString &label, const BoxRule &rule,
                           const QString &startText, const QString &unit, double left, double top,
                           double boxLeft);
-    /*! \brief Option buttons, one under the other from (left, top), the first one picked. */
+    /*! \brief Option buttons, one under the other from (left, top), the first one picked.
+     *         \a captions are source texts of this class's context (marked with
+     *         QT_TRANSLATE_NOOP): the buttons show them translated and are named by them. */
     QButtonGroup *addOptions(QWidget &parent, const QStringList &captions, double left, double top,
                              double width, double pitch = 255);
     /*! \brief A captioned frame at (left, top) of the tab, width × height. */

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,27 +35,30 @@ qint16 pointValue(const QLineEdit &box)
 }
 
 class LineScanPage : public ControlPage {
+    Q_DECLARE_TR_FUNCTIONS(quorvel::demo::LineScanPage)
+
 public:
     LineScanPage(PlotControl &control, const DemoServices &services)
         : ControlPage(control, services, nullptr)
     {
         m_mode = addOptions(*this,
-                            {QStringLiteral("Plot Type: Angle"), QStringLiteral("Plot Type: Line")},
+                            {QT_TRANSLATE_NOOP("quorvel::demo::ControlPage", "Plot Type: Angle"),
+                             QT_TRANSLATE_NOOP("quorvel::demo::ControlPage", "Plot Type: Line")},
                             120, 480, 1800, 0);
         m_mode->button(1)->move(twipsToPixels(2340, *this), m_mode->button(0)->y());
         connect(m_mode, &QButtonGroup::idClicked, this, [this](int id) {
             runReported([&] { setControlProperty(this->control(), "PlotType", id + 1); });
         });
 
-        addPoint(0, QStringLiteral("Rotation Point X: "), QStringLiteral("Rotation Point Y: "), 120,
-                 840, QStringLiteral("0"), QStringLiteral("0"));
-        m_angle = addNumber(QStringLiteral("tphi"), QStringLiteral("Start Angle: "),
+        addPoint(0, tr("Rotation Point X: "), tr("Rotation Point Y: "), 120, 840,
+                 QStringLiteral("0"), QStringLiteral("0"));
+        m_angle = addNumber(QStringLiteral("tphi"), tr("Start Angle: "),
                             BoxRule::angle(QStringLiteral("40"), 359, QStringLiteral("0")),
                             QStringLiteral("0"), QStringLiteral("°"), 120, 1560, 1380);
-        addPoint(1, QStringLiteral("Start Point X: "), QStringLiteral("Start Point Y: "), 2280, 840,
-                 QStringLiteral("50"), QStringLiteral("0"));
-        addPoint(2, QStringLiteral("End Point X: "), QStringLiteral("End Point Y: "), 2280, 1560,
-                 QStringLiteral("-50"), QStringLiteral("0"));
+        addPoint(1, tr("Start Point X: "), tr("Start Point Y: "), 2280, 840, QStringLiteral("50"),
+                 QStringLiteral("0"));
+        addPoint(2, tr("End Point X: "), tr("End Point Y: "), 2280, 1560, QStringLiteral("-50"),
+                 QStringLiteral("0"));
         addNote(2640, 2400);
     }
 
@@ -98,7 +102,7 @@ private:
         box->setAlignment(Qt::AlignRight);
         box->setMaxLength(PointTypingLimit);
         placeOnTab(*box, left + boxOffset, top, 555, 285);
-        addTabLabel(*this, QStringLiteral("mm"), left + boxOffset + 600, top + 30, 300, 285);
+        addTabLabel(*this, tr("mm"), left + boxOffset + 600, top + 30, 300, 285);
         box->installEventFilter(this);
         return box;
     }
@@ -125,7 +129,7 @@ private:
     {
         const QString text = box.text();
         if (!IsNumberText(text, false) || !numericValue(text)) {
-            refuse(box, QStringLiteral("Enter a numeric experssion"));
+            refuse(box, tr("Enter a numeric experssion"));
             return;
         }
         const auto k = static_cast<std::size_t>(point);
@@ -134,14 +138,14 @@ private:
         const double y = numericValue(m_y.at(k)->text()).value_or(0.0);
         if (x * x + y * y < TestRadius * TestRadius)
             return;
-        refuse(box, QStringLiteral("Testdiameter exeded"));
+        refuse(box, tr("Testdiameter exeded"));
     }
 
     void refuse(QLineEdit &box, const QString &message)
     {
         const QScopedValueRollback refusing(m_refusing, true);
         box.setFocus(Qt::OtherFocusReason);
-        host().messageBox(window(), message, QStringLiteral("Input Error"), MessageIcon::None);
+        host().messageBox(window(), message, tr("Input Error"), MessageIcon::None);
         box.setText(QStringLiteral("0"));
     }
 
@@ -153,16 +157,21 @@ private:
 };
 
 class HistogramPage : public ControlPage {
+    Q_DECLARE_TR_FUNCTIONS(quorvel::demo::HistogramPage)
+
 public:
     HistogramPage(PlotControl &control, const DemoServices &services)
         : ControlPage(control, services, nullptr)
     {
-        m_ranges = addNumber(QStringLiteral("tresx"), QStringLiteral("Resolution: "),
+        m_ranges = addNumber(QStringLiteral("tresx"), tr("Resolution: "),
                              BoxRule::number(0, QStringLiteral("5"), 5), QStringLiteral("10"),
-                             QStringLiteral("Ranges"), 240, 720, 1320);
-        QGroupBox *frame = addFrame(QStringLiteral("PlotType"), 240, 1080, 4095, 1200);
-        const QStringList captions{QStringLiteral("Bottom"), QStringLiteral("Top"),
-                                   QStringLiteral("Left"), QStringLiteral("Right")};
+                             tr("Ranges"), 240, 720, 1320);
+        QGroupBox *frame = addFrame(tr("PlotType"), 240, 1080, 4095, 1200);
+        // Source texts: the buttons show them translated and are named by them.
+        const QStringList captions{QT_TRANSLATE_NOOP("quorvel::demo::HistogramPage", "Bottom"),
+                                   QT_TRANSLATE_NOOP("quorvel::demo::HistogramPage", "Top"),
+                                   QT_TRANSLATE_NOOP("quorvel::demo::HistogramPage", "Left"),
+                                   QT_TRANSLATE_NOOP("quorvel::demo::HistogramPage", "Right")};
         m_orientation = new QButtonGroup(frame);
         for (int i = 0; i < captions.size(); ++i) {
             const double left = 120 + 990.0 * i;
@@ -170,7 +179,10 @@ public:
             placeTwips(*picture, left, 240, 735, 555);
             picture->setPixmap(
                 histogramOrientationPicture(static_cast<qint16>(i + 1), picture->size()));
-            auto *option = new QRadioButton(captions[i], frame);
+            auto *option =
+                new QRadioButton(QCoreApplication::translate("quorvel::demo::HistogramPage",
+                                                             captions[i].toUtf8().constData()),
+                                 frame);
             option->setObjectName(captions[i]);
             placeTwips(*option, left, 840, 900, 255);
             m_orientation->addButton(option, i + 1);

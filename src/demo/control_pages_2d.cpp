@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 
 namespace quorvel::demo {
 
@@ -21,13 +22,15 @@ const std::vector<const char *> CurveColors{"UpperCurveColor", "MeanCurveColor",
 /*! \brief The raster resolution and the site marks, which both colored maps have; the
  *         "ShowSites:" list stands at \a showSitesTop. */
 class MapPage : public ControlPage {
+    Q_DECLARE_TR_FUNCTIONS(quorvel::demo::MapPage)
+
 protected:
     MapPage(PlotControl &control, const DemoServices &services, double showSitesTop)
         : ControlPage(control, services, nullptr)
     {
-        m_resolution = addNumber(QStringLiteral("tresx"), QStringLiteral("Resolution: "),
+        m_resolution = addNumber(QStringLiteral("tresx"), tr("Resolution: "),
                                  BoxRule::number(0, QStringLiteral("5"), 5), QStringLiteral("5"),
-                                 QStringLiteral("mm"), 240, 720, 1440);
+                                 tr("mm"), 240, 720, 1440);
         m_showSites = addShowSites(240, showSitesTop);
     }
 
@@ -44,11 +47,13 @@ private:
 };
 
 class ColoredMapPage : public MapPage {
+    Q_DECLARE_TR_FUNCTIONS(quorvel::demo::ColoredMapPage)
+
 public:
     ColoredMapPage(PlotControl &control, const DemoServices &services)
         : MapPage(control, services, 1200)
     {
-        addCaption(QStringLiteral("Plot Colors:"), 240, 1740);
+        addCaption(tr("Plot Colors:"), 240, 1740);
         addColorBoxes(IntervalColors, 0, 240, 2010, 300, 300, 360, Qt::Horizontal);
         addNote(2640, 2400);
     }
@@ -57,25 +62,33 @@ public:
 };
 
 class ContourPage : public ControlPage {
+    Q_DECLARE_TR_FUNCTIONS(quorvel::demo::ContourPage)
+
 public:
     ContourPage(PlotControl &control, const DemoServices &services)
         : ControlPage(control, services, nullptr)
     {
-        m_interval = addNumber(QStringLiteral("tresx"), QStringLiteral("Interval: "),
+        m_interval = addNumber(QStringLiteral("tresx"), tr("Interval: "),
                                BoxRule::number(1, QStringLiteral("1"), 5), QStringLiteral("1"),
                                QStringLiteral("%"), 240, 600, 1200);
-        addCaption(QStringLiteral("Resolution:"), 240, 1020);
-        m_resolution = addOptions(
-            *this, {QStringLiteral("Auto"), QStringLiteral("Low"), QStringLiteral("High")}, 240,
-            1320, 1080);
-        addCaption(QStringLiteral("MarkSites:"), 1140, 1020);
-        m_markSites = addOptions(
-            *this, {QStringLiteral("exact"), QStringLiteral("converted"), QStringLiteral("none")},
-            1380, 1320, 1200);
-        addCaption(QStringLiteral("PlotColored:"), 2430, 1020);
-        m_colored = addOptions(*this, {QStringLiteral("colored"), QStringLiteral("black/white")},
+        addCaption(tr("Resolution:"), 240, 1020);
+        m_resolution = addOptions(*this,
+                                  {QT_TRANSLATE_NOOP("quorvel::demo::ControlPage", "Auto"),
+                                   QT_TRANSLATE_NOOP("quorvel::demo::ControlPage", "Low"),
+                                   QT_TRANSLATE_NOOP("quorvel::demo::ControlPage", "High")},
+                                  240, 1320, 1080);
+        addCaption(tr("MarkSites:"), 1140, 1020);
+        m_markSites = addOptions(*this,
+                                 {QT_TRANSLATE_NOOP("quorvel::demo::ControlPage", "exact"),
+                                  QT_TRANSLATE_NOOP("quorvel::demo::ControlPage", "converted"),
+                                  QT_TRANSLATE_NOOP("quorvel::demo::ControlPage", "none")},
+                                 1380, 1320, 1200);
+        addCaption(tr("PlotColored:"), 2430, 1020);
+        m_colored = addOptions(*this,
+                               {QT_TRANSLATE_NOOP("quorvel::demo::ControlPage", "colored"),
+                                QT_TRANSLATE_NOOP("quorvel::demo::ControlPage", "black/white")},
                                2430, 1320, 1230);
-        addCaption(QStringLiteral("Plot Colors:"), 3660, 480, 900);
+        addCaption(tr("Plot Colors:"), 3660, 480, 900);
         addColorBoxes(CurveColors, 30, 3720, 780, 700, 300, 360, Qt::Vertical);
         addNote(2640, 2400);
     }
@@ -98,14 +111,16 @@ private:
 };
 
 class SigmaMapPage : public MapPage {
+    Q_DECLARE_TR_FUNCTIONS(quorvel::demo::SigmaMapPage)
+
 public:
     SigmaMapPage(PlotControl &control, const DemoServices &services)
         : MapPage(control, services, 1560)
     {
-        m_sigma = addNumber(QStringLiteral("SSigma"), QStringLiteral("SigmaRange: "),
+        m_sigma = addNumber(QStringLiteral("SSigma"), tr("SigmaRange: "),
                             BoxRule::number(0.5, QStringLiteral("0.5"), 4), QStringLiteral("0.5"),
                             QStringLiteral("σ"), 240, 1140, 1440);
-        addCaption(QStringLiteral("Plot Colors:"), 3240, 600, 1200);
+        addCaption(tr("Plot Colors:"), 3240, 600, 1200);
         addColorBoxes(SigmaColors, 20, 3240, 900, 700, 300, 360, Qt::Vertical);
         addNote(2640, 2400);
     }
@@ -121,11 +136,13 @@ private:
 };
 
 class ValuePlotPage : public ControlPage {
+    Q_DECLARE_TR_FUNCTIONS(quorvel::demo::ValuePlotPage)
+
 public:
     ValuePlotPage(PlotControl &control, const DemoServices &services)
         : ControlPage(control, services, nullptr)
     {
-        addCaption(QStringLiteral("Plot Colors:"), 240, 720);
+        addCaption(tr("Plot Colors:"), 240, 720);
         addColorBoxes(IntervalColors, 0, 240, 1020, 300, 300, 360, Qt::Horizontal);
         addNote(2640, 2400);
     }

@@ -6,6 +6,7 @@
 #include <QuorvelPlots/plot_control.h>
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGroupBox>
 
 namespace quorvel::demo {
@@ -26,8 +27,12 @@ constexpr double row(int i)
     return Row0 + RowPitch * i;
 }
 
-/*! \brief The rows of number boxes the 3D pages share, in two columns. */
+/*! \brief The rows of number boxes the 3D pages share, in two columns. The labels given to the
+ *         add functions are source texts of this class's context (marked with
+ *         QT_TRANSLATE_NOOP). */
 class ViewPage : public ControlPage {
+    Q_DECLARE_TR_FUNCTIONS(quorvel::demo::ViewPage)
+
 protected:
     ViewPage(PlotControl &control, const DemoServices &services)
         : ControlPage(control, services, nullptr)
@@ -37,15 +42,17 @@ protected:
     /*! \brief A length in mm in the left column (resolutions, bar sizes). */
     NumericBox *addLength(const char *name, const char *label, int line)
     {
-        return addNumber(QString::fromLatin1(name), QString::fromLatin1(label),
-                         BoxRule::number(0, QStringLiteral("5"), 5), QStringLiteral("5"),
-                         QStringLiteral("mm"), LeftLabel, row(line), LeftBox);
+        return addNumber(QString::fromLatin1(name),
+                         QCoreApplication::translate("quorvel::demo::ViewPage", label),
+                         BoxRule::number(0, QStringLiteral("5"), 5), QStringLiteral("5"), tr("mm"),
+                         LeftLabel, row(line), LeftBox);
     }
 
     /*! \brief The height scale in the left column. */
     NumericBox *addScale(const char *label, const char *start, int line)
     {
-        return addNumber(QStringLiteral("tscale"), QString::fromLatin1(label),
+        return addNumber(QStringLiteral("tscale"),
+                         QCoreApplication::translate("quorvel::demo::ViewPage", label),
                          BoxRule::wholeNumber(QStringLiteral("40")), QString::fromLatin1(start),
                          QString(), LeftLabel, row(line), LeftBox);
     }
@@ -54,7 +61,7 @@ protected:
      *         again at "0". */
     NumericBox *addWaferRotation(int line)
     {
-        return addNumber(QStringLiteral("tphi"), QStringLiteral("WaferRotation:"),
+        return addNumber(QStringLiteral("tphi"), tr("WaferRotation:"),
                          BoxRule::angle(QStringLiteral("40"), 359, QStringLiteral("0")),
                          QStringLiteral("40"), QStringLiteral("°"), RightLabel, row(line),
                          RightBox);
@@ -65,7 +72,8 @@ protected:
     NumericBox *addGridAngle(const char *name, const char *label, const char *start, int line)
     {
         const QString startText = QString::fromLatin1(start);
-        return addNumber(QString::fromLatin1(name), QString::fromLatin1(label),
+        return addNumber(QString::fromLatin1(name),
+                         QCoreApplication::translate("quorvel::demo::ViewPage", label),
                          BoxRule::angle(startText, 90, QStringLiteral("90")), startText,
                          QStringLiteral("°"), RightLabel, row(line), RightBox);
     }
@@ -77,12 +85,16 @@ protected:
     ReliefEditors(PlotControl &control, const DemoServices &services)
         : ViewPage(control, services)
     {
-        m_xResolution = addLength("tresx", "XResolution: ", 0);
-        m_yResolution = addLength("tresy", "YResolution: ", 1);
-        m_scale = addScale("PlotScale: ", "40", 2);
+        m_xResolution =
+            addLength("tresx", QT_TRANSLATE_NOOP("quorvel::demo::ViewPage", "XResolution: "), 0);
+        m_yResolution =
+            addLength("tresy", QT_TRANSLATE_NOOP("quorvel::demo::ViewPage", "YResolution: "), 1);
+        m_scale = addScale(QT_TRANSLATE_NOOP("quorvel::demo::ViewPage", "PlotScale: "), "40", 2);
         m_waferRotation = addWaferRotation(0);
-        m_gridRotation = addGridAngle("talph", "GridRotation:", "40", 1);
-        m_gridInclination = addGridAngle("tthet", "GridInclination:", "35", 2);
+        m_gridRotation = addGridAngle(
+            "talph", QT_TRANSLATE_NOOP("quorvel::demo::ViewPage", "GridRotation:"), "40", 1);
+        m_gridInclination = addGridAngle(
+            "tthet", QT_TRANSLATE_NOOP("quorvel::demo::ViewPage", "GridInclination:"), "35", 2);
     }
 
     /*! \brief The resolutions, the wafer rotation, the grid's inclination and rotation. */
@@ -110,17 +122,21 @@ private:
 };
 
 class ReliefPage : public ReliefEditors {
+    Q_DECLARE_TR_FUNCTIONS(quorvel::demo::ReliefPage)
+
 public:
     ReliefPage(PlotControl &control, const DemoServices &services)
         : ReliefEditors(control, services)
     {
-        QGroupBox *frame = addFrame(QStringLiteral("PlotType"), RightLabel, row(3) - 30, 2160, 960);
-        m_plotType = addOptions(*frame,
-                                {QStringLiteral("Polys + Edge"), QStringLiteral("Wireframe"),
-                                 QStringLiteral("Hidden Wireframe")},
-                                120, 240, 1920, 240);
+        QGroupBox *frame = addFrame(tr("PlotType"), RightLabel, row(3) - 30, 2160, 960);
+        m_plotType =
+            addOptions(*frame,
+                       {QT_TRANSLATE_NOOP("quorvel::demo::ControlPage", "Polys + Edge"),
+                        QT_TRANSLATE_NOOP("quorvel::demo::ControlPage", "Wireframe"),
+                        QT_TRANSLATE_NOOP("quorvel::demo::ControlPage", "Hidden Wireframe")},
+                       120, 240, 1920, 240);
         addNote(LeftLabel, row(3));
-        addCaption(QStringLiteral("Plot Colors:"), LeftLabel, 2790, 960);
+        addCaption(tr("Plot Colors:"), LeftLabel, 2790, 960);
         addColorBoxes(IntervalColors, 0, 1080, 2790, 225, 225, 240, Qt::Horizontal);
     }
 
@@ -136,14 +152,16 @@ private:
 };
 
 class SigmaReliefPage : public ReliefEditors {
+    Q_DECLARE_TR_FUNCTIONS(quorvel::demo::SigmaReliefPage)
+
 public:
     SigmaReliefPage(PlotControl &control, const DemoServices &services)
         : ReliefEditors(control, services)
     {
-        m_sigma = addNumber(QStringLiteral("SSigma"), QStringLiteral("SigmaRange: "),
+        m_sigma = addNumber(QStringLiteral("SSigma"), tr("SigmaRange: "),
                             BoxRule::number(0.5, QStringLiteral("0.5"), 4), QStringLiteral("0.5"),
                             QStringLiteral("σ"), LeftLabel, row(3), LeftBox);
-        addCaption(QStringLiteral("Plot Colors:"), RightLabel, row(3), 1200);
+        addCaption(tr("Plot Colors:"), RightLabel, row(3), 1200);
         addColorBoxes(SigmaColors, 20, RightBox, row(3), 700, 300, 360, Qt::Vertical);
         addNote(LeftLabel, row(4) + 120);
     }
@@ -160,16 +178,21 @@ private:
 };
 
 class BarPlotPage : public ViewPage {
+    Q_DECLARE_TR_FUNCTIONS(quorvel::demo::BarPlotPage)
+
 public:
     BarPlotPage(PlotControl &control, const DemoServices &services)
         : ViewPage(control, services)
     {
-        m_width = addLength("tresx", "Bar width: ", 0);
-        m_depth = addLength("tresy", "Bar depth: ", 1);
-        m_scale = addScale("Beam Scale: ", "10", 2);
+        m_width =
+            addLength("tresx", QT_TRANSLATE_NOOP("quorvel::demo::ViewPage", "Bar width: "), 0);
+        m_depth =
+            addLength("tresy", QT_TRANSLATE_NOOP("quorvel::demo::ViewPage", "Bar depth: "), 1);
+        m_scale = addScale(QT_TRANSLATE_NOOP("quorvel::demo::ViewPage", "Beam Scale: "), "10", 2);
         m_waferRotation = addWaferRotation(0);
-        m_gridInclination = addGridAngle("tthet", "GridInclination:", "35", 1);
-        addCaption(QStringLiteral("Plot Colors:"), LeftLabel, 2100, 960);
+        m_gridInclination = addGridAngle(
+            "tthet", QT_TRANSLATE_NOOP("quorvel::demo::ViewPage", "GridInclination:"), "35", 1);
+        addCaption(tr("Plot Colors:"), LeftLabel, 2100, 960);
         addColorBoxes(IntervalColors, 0, 1080, 2100, 225, 225, 240, Qt::Horizontal);
         addNote(2640, 2400);
     }

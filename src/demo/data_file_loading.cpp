@@ -5,6 +5,7 @@
 #include <QuorvelPlots/plot_control.h>
 #include <QuorvelPlots/site_csv.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -17,7 +18,7 @@ namespace {
 
 QString menuTitle()
 {
-    return QStringLiteral("Open data file");
+    return QCoreApplication::translate("quorvel::demo::Launcher", "Open data file");
 }
 
 // A binary data file holds three blocks of 8-byte numbers: x, y and the values.
@@ -36,15 +37,17 @@ std::optional<QString> loadSiteTable(PlotControl &control, const QString &path)
     try {
         sites = readSiteCsvFile(QFile::encodeName(path).toStdString());
     } catch (const FileError &error) {
-        return quoted(path) + QStringLiteral(" could not be read: ") +
-               QString::fromUtf8(error.what());
+        return QCoreApplication::translate("quorvel::demo::Launcher", "%1 could not be read: %2")
+            .arg(quoted(path), QString::fromUtf8(error.what()));
     } catch (const QuorvelError &error) {
-        return quoted(path) + QStringLiteral(" is not a site table: ") +
-               QString::fromUtf8(error.what());
+        return QCoreApplication::translate("quorvel::demo::Launcher", "%1 is not a site table: %2")
+            .arg(quoted(path), QString::fromUtf8(error.what()));
     }
     const qint16 result = control.SetWaferData(sites.x, sites.y, sites.z);
     if (result != 0)
-        return QStringLiteral("The %1 sites of %2 were not loaded (SetWaferData returned %3). %4")
+        return QCoreApplication::translate(
+                   "quorvel::demo::Launcher",
+                   "The %1 sites of %2 were not loaded (SetWaferData returned %3). %4")
             .arg(sites.x.size())
             .arg(quoted(path))
             .arg(result)
@@ -57,25 +60,32 @@ std::optional<QString> loadSiteTable(PlotControl &control, const QString &path)
 std::optional<QString> loadBinaryFile(PlotControl &control, const QString &path, int siteCount)
 {
     if (siteCount < 1 || siteCount > MaximumSites)
-        return QStringLiteral("A data file holds 1 to %1 sites, not %2.")
+        return QCoreApplication::translate("quorvel::demo::Launcher",
+                                           "A data file holds 1 to %1 sites, not %2.")
             .arg(MaximumSites)
             .arg(siteCount);
     const QFileInfo file(path);
     if (!file.exists())
-        return quoted(path) + QStringLiteral(" does not exist.");
+        return QCoreApplication::translate("quorvel::demo::Launcher", "%1 does not exist.")
+            .arg(quoted(path));
     if (!file.isFile())
-        return quoted(path) + QStringLiteral(" is not a file.");
+        return QCoreApplication::translate("quorvel::demo::Launcher", "%1 is not a file.")
+            .arg(quoted(path));
     const qint64 expected = BytesPerSite * siteCount;
     if (file.size() != expected)
-        return QStringLiteral("%1 holds %2 bytes, but a data file of %3 sites holds %4 (the x, y "
-                              "and value blocks of %3 8-byte numbers each).")
+        return QCoreApplication::translate(
+                   "quorvel::demo::Launcher",
+                   "%1 holds %2 bytes, but a data file of %3 sites holds %4 (the x, y "
+                   "and value blocks of %3 8-byte numbers each).")
             .arg(quoted(path))
             .arg(file.size())
             .arg(siteCount)
             .arg(expected);
     const qint16 result = control.SetDataFile(path, static_cast<float>(siteCount));
     if (result != 0)
-        return QStringLiteral("The %1 sites of %2 were not loaded (SetDataFile returned %3). %4")
+        return QCoreApplication::translate(
+                   "quorvel::demo::Launcher",
+                   "The %1 sites of %2 were not loaded (SetDataFile returned %3). %4")
             .arg(siteCount)
             .arg(quoted(path))
             .arg(result)
@@ -106,7 +116,9 @@ DataFileOutcome loadDataFile(PlotControl &control, const DataFileRequest &reques
     try {
         control.Plot();
     } catch (const QuorvelError &error) {
-        return {true, QStringLiteral("The data of %1 were loaded, but plotting them failed: %2")
+        return {true, QCoreApplication::translate(
+                          "quorvel::demo::Launcher",
+                          "The data of %1 were loaded, but plotting them failed: %2")
                           .arg(quoted(request.path), QString::fromUtf8(error.what()))};
     }
     return {true, QString()};
@@ -115,9 +127,14 @@ DataFileOutcome loadDataFile(PlotControl &control, const DataFileRequest &reques
 DataFileChooser standardDataFileChooser()
 {
     return [](QWidget *owner) -> std::optional<DataFileRequest> {
-        const QString tables = QStringLiteral("Site tables (*.csv *.txt)");
-        const QString binaries = QStringLiteral("Binary data files (*.dat *.bin)");
-        const QString all = QStringLiteral("All files (*)");
+        const QString tables =
+            QCoreApplication::translate("quorvel::demo::Launcher", "Site tables") +
+            QStringLiteral(" (*.csv *.txt)");
+        const QString binaries =
+            QCoreApplication::translate("quorvel::demo::Launcher", "Binary data files") +
+            QStringLiteral(" (*.dat *.bin)");
+        const QString all = QCoreApplication::translate("quorvel::demo::Launcher", "All files") +
+                            QStringLiteral(" (*)");
         QString filter = tables;
         const QString path = QFileDialog::getOpenFileName(
             owner, menuTitle(), QString(),
@@ -132,7 +149,9 @@ DataFileChooser standardDataFileChooser()
         if (request.kind == DataFileKind::Binary) {
             bool ok = false;
             request.siteCount = QInputDialog::getInt(
-                owner, menuTitle(), QStringLiteral("Number of sites in the data file:"),
+                owner, menuTitle(),
+                QCoreApplication::translate("quorvel::demo::Launcher",
+                                            "Number of sites in the data file:"),
                 siteCountOfSize(path, 121), 1, MaximumSites, 1, &ok);
             if (!ok)
                 return std::nullopt;

@@ -5,12 +5,15 @@
 #include "demo/general_tab.h"
 #include "demo/map_position.h"
 #include "demo/tab_layout.h"
+#include <algorithm>
+
 #include <QuorvelPlots/control_factory.h>
 #include <QuorvelPlots/number_format.h>
 #include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/plot_control.h>
 #include <QuorvelPlots/sample_data.h>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QPainter>
@@ -52,9 +55,11 @@ void addMethodTexts(QWidget &page, std::initializer_list<MethodText> texts)
 {
     for (const MethodText &t : texts) {
         QLabel *heading =
-            addTabLabel(page, QString::fromUtf8(t.heading), 120, t.headingTop, 3975, 300);
+            addTabLabel(page, QCoreApplication::translate("quorvel::demo::DemoWindow", t.heading),
+                        120, t.headingTop, 3975, 300);
         setLabelFont(*heading, "MS Sans Serif", 9.75f, true);
-        addTabLabel(page, QString::fromUtf8(t.text), 360, t.textTop, 3735, t.textHeight);
+        addTabLabel(page, QCoreApplication::translate("quorvel::demo::DemoWindow", t.text), 360,
+                    t.textTop, 3735, t.textHeight);
     }
 }
 
@@ -78,6 +83,8 @@ QLabel *addHeadline(QWidget &window, const QString &text, double left, double to
     setLabelFont(*label, "MS Sans Serif", 18, true, text == QStringLiteral("OCX"));
     setLabelColor(*label, color);
     placeTwips(*label, left, top, text == QStringLiteral("OCX") ? 975 : 1935, 495);
+    // A translated headline may be longer than the English one: it takes the width it needs.
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     return label;
 }
 
@@ -110,7 +117,7 @@ DemoWindow::DemoWindow(const DemoWindowInfo &info, DemoServices services, frmPri
     , m_printWindow(printWindow)
 {
     setObjectName(QString::fromUtf8(info.name));
-    setWindowTitle(QString::fromUtf8(info.caption));
+    setWindowTitle(QCoreApplication::translate("quorvel::demo::DemoWindowInfo", info.caption));
     // The form font the layout was measured for; the platform's default may be wider.
     setFont(qtFont(SurfaceFont{}));
     buildFrame();
@@ -149,8 +156,8 @@ void DemoWindow::buildFrame()
     addSeparator(*this, Qt::Horizontal, 0, 5640, WindowWidth);
     addSeparator(*this, Qt::Vertical, 4785, 5640, m_info.height - 5640);
     const QColor highlight = palette().color(QPalette::Highlight);
-    addHeadline(*this, QStringLiteral("Properties:"), 120, 5760, highlight);
-    addHeadline(*this, QStringLiteral("Methods:"), 4920, 5760, highlight);
+    addHeadline(*this, tr("Properties:"), 120, 5760, highlight);
+    addHeadline(*this, tr("Methods:"), 4920, 5760, highlight);
 }
 
 void DemoWindow::paintEvent(QPaintEvent * /*event*/)
@@ -173,11 +180,11 @@ void DemoWindow::buildPropertyTabs()
 
     const bool histogram = QByteArray(m_info.name) == "formHist";
     m_general = new GeneralTab(*m_control, m_services, histogram);
-    m_propertyTabs->addTab(m_general, QStringLiteral("General"));
+    m_propertyTabs->addTab(m_general, tr("General"));
     std::unique_ptr<ControlPage> page = createControlPage(m_info, *m_control, m_services);
     m_controlPage = page.get();
-    m_propertyTabs->addTab(page.release(), QStringLiteral("Plot specific"));
-    m_propertyTabs->addTab(addStatisticTab(), QStringLiteral("Statistic"));
+    m_propertyTabs->addTab(page.release(), tr("Plot specific"));
+    m_propertyTabs->addTab(addStatisticTab(), tr("Statistic"));
     m_propertyTabs->setCurrentIndex(1);
 }
 
@@ -189,21 +196,23 @@ QWidget *DemoWindow::addStatisticTab()
         const char *name;
         double top;
     };
-    static constexpr std::array<Row, 7> rows{{{"Mean:", "lblmean", 720},
-                                              {"Maximum:", "lblmax", 975},
-                                              {"Minimum:", "lblmin", 1215},
-                                              {"StdDev:", "lblStdDev1", 1575},
-                                              {"StdDevPercent:", "lblStdDev2", 1800},
-                                              {"Range:", "lblRange", 2175},
-                                              {"HiLo:", "lblHiLo", 2415}}};
+    static constexpr std::array<Row, 7> rows{
+        {{QT_TRANSLATE_NOOP("quorvel::demo::DemoWindow", "Mean:"), "lblmean", 720},
+         {QT_TRANSLATE_NOOP("quorvel::demo::DemoWindow", "Maximum:"), "lblmax", 975},
+         {QT_TRANSLATE_NOOP("quorvel::demo::DemoWindow", "Minimum:"), "lblmin", 1215},
+         {QT_TRANSLATE_NOOP("quorvel::demo::DemoWindow", "StdDev:"), "lblStdDev1", 1575},
+         {QT_TRANSLATE_NOOP("quorvel::demo::DemoWindow", "StdDevPercent:"), "lblStdDev2", 1800},
+         {QT_TRANSLATE_NOOP("quorvel::demo::DemoWindow", "Range:"), "lblRange", 2175},
+         {QT_TRANSLATE_NOOP("quorvel::demo::DemoWindow", "HiLo:"), "lblHiLo", 2415}}};
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        addTabLabel(*page, QString::fromUtf8(rows.at(i).caption), 360, rows.at(i).top, 1155, 255);
+        addTabLabel(*page,
+                    QCoreApplication::translate("quorvel::demo::DemoWindow", rows.at(i).caption),
+                    360, rows.at(i).top, 1155, 255);
         QLabel *value = addTabLabel(*page, QString(), 1560, rows.at(i).top, 1800, 255);
         value->setObjectName(QString::fromUtf8(rows.at(i).name));
         m_statistics.at(i) = value;
     }
-    QLabel *readOnly =
-        addTabLabel(*page, QStringLiteral("Read-only Properties"), 360, 2760, 2400, 255);
+    QLabel *readOnly = addTabLabel(*page, tr("Read-only Properties"), 360, 2760, 2400, 255);
     setLabelColor(*readOnly, Qt::red);
     return page;
 }
@@ -234,69 +243,89 @@ void DemoWindow::buildMethodTabs()
     placeTwips(*m_methodTabs, 4920, 6360, 4215, 3135);
 
     auto *data = new QWidget;
-    addMethodTexts(*data,
-                   {{"SetWaferData - Method", 700,
+    addMethodTexts(
+        *data, {{QT_TRANSLATE_NOOP("quorvel::demo::DemoWindow", "SetWaferData - Method"), 700,
+                 QT_TRANSLATE_NOOP(
+                     "quorvel::demo::DemoWindow",
                      "Loades the wafer grid into the control. Each site is represented by an x- "
-                     "and y- coordinate. The dimension for coordinates is always [mm]. ",
-                     1060, 780},
-                    {"GetWaferData - Method", 1900,
+                     "and y- coordinate. The dimension for coordinates is always [mm]. "),
+                 1060, 780},
+                {QT_TRANSLATE_NOOP("quorvel::demo::DemoWindow", "GetWaferData - Method"), 1900,
+                 QT_TRANSLATE_NOOP(
+                     "quorvel::demo::DemoWindow",
                      "Retrievs the wafer grid loaded in control. Each site is represented by an "
-                     "x- and y- coordinate. The dimension for coordinates is always [mm].",
-                     2260, 780}});
-    m_methodTabs->addTab(data, QStringLiteral("Data "));
+                     "x- and y- coordinate. The dimension for coordinates is always [mm]."),
+                 2260, 780}});
+    m_methodTabs->addTab(data, tr("Data "));
 
     auto *plot = new QWidget;
-    addMethodTexts(*plot, {{"Plot - Method", 820,
+    addMethodTexts(
+        *plot,
+        {{QT_TRANSLATE_NOOP("quorvel::demo::DemoWindow", "Plot - Method"), 820,
+          QT_TRANSLATE_NOOP("quorvel::demo::DemoWindow",
                             "Loads the wafer grid into the control. Each site is represented by "
                             "an x- and y- coordinate. The dimension for coordinates is always "
-                            "[mm]. ",
-                            1180, 900}});
+                            "[mm]. "),
+          1180, 900}});
     QPushButton *plotButton = addMethodButton(*plot, QStringLiteral("ocx.Plot"), 360, 2140, 3375,
                                               [this] { plotWithEditorValues(); });
     plotButton->setStyleSheet(QStringLiteral("background-color: #c0c0c0"));
-    m_methodTabs->addTab(plot, QStringLiteral("Plot"));
+    m_methodTabs->addTab(plot, tr("Plot"));
 
     auto *limit = new QWidget;
-    addMethodTexts(*limit,
-                   {{"SetPlotLimit - Method", 720,
-                     "Sets a lower and upper control limit for the wafer data to be "
-                     "displayed or printed.",
-                     1080, 480},
-                    {"ReleasePlotLimit - Method", 2040, "Releases the plot limits.", 2400, 240}});
+    addMethodTexts(
+        *limit,
+        {{QT_TRANSLATE_NOOP("quorvel::demo::DemoWindow", "SetPlotLimit - Method"), 720,
+          QT_TRANSLATE_NOOP("quorvel::demo::DemoWindow",
+                            "Sets a lower and upper control limit for the wafer data to be "
+                            "displayed or printed."),
+          1080, 480},
+         {QT_TRANSLATE_NOOP("quorvel::demo::DemoWindow", "ReleasePlotLimit - Method"), 2040,
+          QT_TRANSLATE_NOOP("quorvel::demo::DemoWindow", "Releases the plot limits."), 2400, 240}});
     addMethodButton(*limit, QStringLiteral("ret = ocx.SetPlotLimit ( 87, 90)"), 360, 1560, 3495,
                     [this] { m_control->SetPlotLimit(87, 90); });
     addMethodButton(*limit, QStringLiteral("ocx.ReleasePlotLimit"), 360, 2640, 3495,
                     [this] { m_control->ReleasePlotLimit(); });
-    m_methodTabs->addTab(limit, QStringLiteral("Plot Limit"));
+    m_methodTabs->addTab(limit, tr("Plot Limit"));
 
     auto *options = new QWidget;
     if (QByteArray(m_info.controlClass) == "Plot2DN") {
-        addTabLabel(*options, QStringLiteral("No ShowPlotOption - Method availble"), 240, 1320,
-                    3135, 735);
+        addTabLabel(*options, tr("No ShowPlotOption - Method availble"), 240, 1320, 3135, 735);
     } else {
-        addMethodTexts(*options, {{"ShowPlotOption - Method", 840,
-                                   "Displays the plot options dialog of the ocx.", 1320, 480}});
+        addMethodTexts(
+            *options,
+            {{QT_TRANSLATE_NOOP("quorvel::demo::DemoWindow", "ShowPlotOption - Method"), 840,
+              QT_TRANSLATE_NOOP("quorvel::demo::DemoWindow",
+                                "Displays the plot options dialog of the ocx."),
+              1320, 480}});
         addMethodButton(*options, QStringLiteral("ocx.ShowPlotOption"), 360, 1900, 3015,
                         [this] { m_control->ShowPlotOption(); });
     }
-    m_methodTabs->addTab(options, QStringLiteral("Plot Options"));
+    m_methodTabs->addTab(options, tr("Plot Options"));
 
     auto *clear = new QWidget;
-    addMethodTexts(*clear, {{"Clear - Method", 840, "Clears plot graphics on screen.", 1320, 255}});
+    addMethodTexts(
+        *clear, {{QT_TRANSLATE_NOOP("quorvel::demo::DemoWindow", "Clear - Method"), 840,
+                  QT_TRANSLATE_NOOP("quorvel::demo::DemoWindow", "Clears plot graphics on screen."),
+                  1320, 255}});
     addMethodButton(*clear, QStringLiteral("ocx.Clear"), 360, 1800, 2175,
                     [this] { m_control->clear(); });
-    m_methodTabs->addTab(clear, QStringLiteral("Clear"));
+    m_methodTabs->addTab(clear, tr("Clear"));
 
     auto *print = new QWidget;
-    addMethodTexts(*print, {{"Print - Methods", 720,
-                             "The plot, statistical information and  wafer type can be printed "
-                             "with a set of print functions. The print methods are not limited "
-                             "to printing to the system printer, see the examples to explore the "
-                             "capabilities.",
-                             1080, 1080}});
-    addMethodButton(*print, QStringLiteral("Print Methods Examples"), 360, 2280, 3375,
-                    [this] { showPrintWindow(); });
-    m_methodTabs->addTab(print, QStringLiteral("Print"));
+    addMethodTexts(
+        *print,
+        {{QT_TRANSLATE_NOOP("quorvel::demo::DemoWindow", "Print - Methods"), 720,
+          QT_TRANSLATE_NOOP("quorvel::demo::DemoWindow",
+                            "The plot, statistical information and  wafer type can be printed "
+                            "with a set of print functions. The print methods are not limited "
+                            "to printing to the system printer, see the examples to explore the "
+                            "capabilities."),
+          1080, 1080}});
+    QPushButton *examples = addMethodButton(*print, QStringLiteral("Print Methods Examples"), 360,
+                                            2280, 3375, [this] { showPrintWindow(); });
+    examples->setText(tr("Print Methods Examples")); // the name stays the untranslated text
+    m_methodTabs->addTab(print, tr("Print"));
 
     m_methodTabs->setCurrentIndex(1);
 }

@@ -18,7 +18,7 @@ struct TwipsRect {
  *         the places of the control and of the frame drawn around it. */
 struct DemoWindowInfo {
     const char *name;         //!< e.g. "form2D"
-    const char *caption;      //!< the window title, e.g. "2D Colored Plot"
+    const char *caption;      //!< the window title, e.g. "2D Colored Plot" (a source text)
     const char *controlClass; //!< the control created by name, e.g. "Plot2D"
     TwipsRect control;
     TwipsRect frame;

@@ -9,6 +9,7 @@
 #include <QuorvelPlots/plot_control.h>
 #include <QuorvelPlots/print_calls.h>
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -22,7 +23,7 @@ constexpr std::uint8_t WindowColorIndex = 5; // the system color of window backg
 
 QString windowCaption()
 {
-    return QStringLiteral("Print - Methods");
+    return QCoreApplication::translate("quorvel::demo::frmPrint", "Print - Methods");
 }
 
 QLabel *addHeading(QWidget &parent, const QString &text, double left, double top)
@@ -43,24 +44,23 @@ frmPrint::frmPrint(QWidget *parent)
     setFont(qtFont(SurfaceFont{}));
 
     addSection(*this, 0, QStringLiteral("PrintPlot"), 120, 240,
-               QStringLiteral("Prints the plot to the specified PrinterObj."), 360, 720, 2640, 120,
+               tr("Prints the plot to the specified PrinterObj."), 360, 720, 2640, 120,
                [](PlotControl &c) { callPrintPlot(c, "PrintPlot", 50, 1020, 3300, 3300); });
     addSection(*this, 1, QStringLiteral("PrintWaferStatistic"), 120, 1320,
-               QStringLiteral("Prints the wafer statistic information to the specified "
-                              "PrinterObj."),
+               tr("Prints the wafer statistic information to the specified "
+                  "PrinterObj."),
                360, 1800, 2640, 1320,
-               [](PlotControl &c) { callPrintStatistic(c, 50, 50, QStringLiteral("units")); });
+               [](PlotControl &c) { callPrintStatistic(c, 50, 50, tr("units")); });
     addSection(*this, 2, QStringLiteral("PrintWaferSize"), 120, 2520,
-               QStringLiteral("Prints the wafer size information to the specified PrinterObj."),
-               360, 3000, 2640, 2520,
-               [](PlotControl &c) { callPrintBlock(c, "PrintWaferSize", 50, 50); });
+               tr("Prints the wafer size information to the specified PrinterObj."), 360, 3000,
+               2640, 2520, [](PlotControl &c) { callPrintBlock(c, "PrintWaferSize", 50, 50); });
 
     m_legendSection = new QWidget(this);
     m_legendSection->setObjectName(QStringLiteral("frlegend"));
     placeTwips(*m_legendSection, 120, 3720, 3375, 975);
     addSection(*m_legendSection, 3, QStringLiteral("PrintLegend"), 0, 0,
-               QStringLiteral("Prints the wafer legend to the specified PrinterObj."), 240, 480,
-               2520, 0, [](PlotControl &c) { callPrintBlock(c, "PrintLegend", 50, 50); });
+               tr("Prints the wafer legend to the specified PrinterObj."), 240, 480, 2520, 0,
+               [](PlotControl &c) { callPrintBlock(c, "PrintLegend", 50, 50); });
 
     m_picture = new PictureArea(this);
     m_picture->setObjectName(QStringLiteral("Picture1"));
@@ -73,13 +73,12 @@ frmPrint::frmPrint(QWidget *parent)
     separator->setFrameShadow(QFrame::Sunken);
     placeTwips(*separator, 0, 5040, WindowWidth, 30);
 
-    addHeading(*this, QStringLiteral("PrinterObj - Property"), 120, 5280)
+    addHeading(*this, tr("PrinterObj - Property"), 120, 5280)
         ->resize(twipsToPixels(4800, *this), twipsToPixels(360, *this));
-    addWrappedLabel(
-        *this,
-        QStringLiteral("Sets a  object, to print the wafer plot to. A picturebox-object or "
+    addWrappedLabel(*this,
+                    tr("Sets a  object, to print the wafer plot to. A picturebox-object or "
                        "the system printer object can be assgined."),
-        360, 5760, 6735, 615);
+                    360, 5760, 6735, 615);
 
     setFixedSize(twipsToPixels(WindowWidth, *this), twipsToPixels(WindowHeight, *this));
 }
@@ -93,7 +92,7 @@ void frmPrint::addSection(QWidget &parent, int index, const QString &method, dou
 {
     addHeading(parent, method, left, top);
     addWrappedLabel(parent, text, textLeft, textTop, 3200, 480);
-    auto *button = new QPushButton(QStringLiteral("Print"), &parent);
+    auto *button = new QPushButton(tr("Print"), &parent);
     button->setObjectName(QStringLiteral("Command1(%1)").arg(index));
     placeTwips(*button, buttonLeft, buttonTop, 855, 375);
     connect(button, &QPushButton::clicked, this, [this, print] { printOne(print); });

@@ -8,6 +8,7 @@
 #include <QuorvelPlots/plot_control.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace quorvel::demo {
@@ -23,34 +24,39 @@ GeneralTab::GeneralTab(PlotControl &control, const DemoServices &services, bool 
     : QWidget(parent)
 {
     const auto label = [&](const char *usual, const char *histogram, double top) {
-        addTabLabel(*this, QString::fromUtf8(histogramWording ? histogram : usual), 240, top + 30,
-                    1200, 255);
+        addTabLabel(*this,
+                    QCoreApplication::translate("quorvel::demo::GeneralTab",
+                                                histogramWording ? histogram : usual),
+                    240, top + 30, 1200, 255);
     };
 
-    label("PlotCaption: ", "Plot-Caption: ", 720);
-    m_caption = new QLineEdit(QStringLiteral("Wafer"), this);
+    label(QT_TRANSLATE_NOOP("quorvel::demo::GeneralTab", "PlotCaption: "),
+          QT_TRANSLATE_NOOP("quorvel::demo::GeneralTab", "Plot-Caption: "), 720);
+    m_caption = new QLineEdit(tr("Wafer"), this);
     m_caption->setObjectName(QStringLiteral("txtplot"));
     placeOnTab(*m_caption, 1440, 720, 3015, 285);
 
-    label("TestDiameter: ", "Testdiameter: ", 1320);
+    label(QT_TRANSLATE_NOOP("quorvel::demo::GeneralTab", "TestDiameter: "),
+          QT_TRANSLATE_NOOP("quorvel::demo::GeneralTab", "Testdiameter: "), 1320);
     m_testDiameter = new NumericBox(BoxRule::testDiameter(), QStringLiteral("194"), this);
     m_testDiameter->setObjectName(QStringLiteral("txttdiam"));
     placeOnTab(*m_testDiameter, 1440, 1320, 495, 285);
-    addTabLabel(*this, QStringLiteral("mm"), 2000, 1350, 400, 255);
+    addTabLabel(*this, tr("mm"), 2000, 1350, 400, 255);
 
-    label("WaferStyle:", "Wafer Style:", 1680);
-    m_waferStyle = addPickList(*this, QStringLiteral("Combo1"),
-                               {QStringLiteral("Notch"), QStringLiteral("Flat")},
-                               QStringLiteral("Notch"), 1440, 1680);
+    label(QT_TRANSLATE_NOOP("quorvel::demo::GeneralTab", "WaferStyle:"),
+          QT_TRANSLATE_NOOP("quorvel::demo::GeneralTab", "Wafer Style:"), 1680);
+    m_waferStyle = addPickList(*this, QStringLiteral("Combo1"), {tr("Notch"), tr("Flat")},
+                               tr("Notch"), 1440, 1680);
 
-    label("HideLegend:", "HideLegend:", 2040);
-    m_hideLegend = addPickList(*this, QStringLiteral("Combo2"),
-                               {QStringLiteral("false"), QStringLiteral("true")},
-                               QStringLiteral("False"), 1440, 2040);
+    label(QT_TRANSLATE_NOOP("quorvel::demo::GeneralTab", "HideLegend:"),
+          QT_TRANSLATE_NOOP("quorvel::demo::GeneralTab", "HideLegend:"), 2040);
+    m_hideLegend = addPickList(*this, QStringLiteral("Combo2"), {tr("false"), tr("true")},
+                               tr("False"), 1440, 2040);
     connect(m_hideLegend, &QComboBox::activated, &control,
             [&control](int index) { control.setHideLegend(toFlag(index == 1)); });
 
-    label("Backcolor: ", "Backcolor: ", 2640);
+    label(QT_TRANSLATE_NOOP("quorvel::demo::GeneralTab", "Backcolor: "),
+          QT_TRANSLATE_NOOP("quorvel::demo::GeneralTab", "Backcolor: "), 2640);
     m_backColor = new ColorBox(systemColor(MenuColorIndex), services.chooseColor, this);
     m_backColor->setObjectName(QStringLiteral("Picture1"));
     placeOnTab(*m_backColor, 1440, 2520, 375, 375);

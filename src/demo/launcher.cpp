@@ -55,24 +55,33 @@ struct LauncherTab {
 // clang-format off
 constexpr std::array<LauncherTab, 9> LauncherTabs{{
     // caption, button caption, icon, description, button, description points, plot type
-    {" Line Scan", "Line Scan - Demonstration", 240, 2820,
-     {960, 2220, 7215, 1815}, {960, 4140, 2055, 375}, 9.75f, 6},
-    {" Histogram ", "Histogram - Demonstration", 240, 2700,
-     {960, 1380, 7215, 3615}, {960, 4980, 2055, 375}, 8.25f, 7},
-    {" 2D Colored Plot", "2D Colored Plot  - Demonstration", 240, 2820,
-     {960, 2220, 7215, 1455}, {960, 3660, 3015, 375}, 9.75f, 1},
-    {" Contour Plot", "Contour Plot - Demonstration", 240, 2940,
-     {960, 1260, 7215, 3735}, {960, 5100, 2415, 375}, 9.75f, 5},
-    {" 3D Colored Plot", "3D Colored Plot - Demonstration", 240, 2700,
-     {960, 1500, 7215, 3495}, {960, 4620, 2655, 375}, 9.75f, 2},
-    {"2D Sigma Range Plot", "2D Sigma Range Plot  - Demonstration", 360, 2700,
-     {960, 1500, 7215, 3495}, {1080, 4980, 3135, 375}, 9.75f, 3},
-    {"3D Sigma Range Plot", "3D Sigma Range Plot  - Demonstration", 240, 2700,
-     {960, 1140, 7215, 3735}, {960, 4920, 3135, 375}, 9.75f, 4},
-    {"2D Value Plot", "2D Value Plot  - Demonstration", 120, 2640,
-     {840, 2280, 7215, 1455}, {840, 3840, 3135, 375}, 9.75f, 8},
-    {"3D Bar Plot", "3D Bar Plot  - Demonstration", 240, 2640,
-     {840, 2160, 7215, 1695}, {960, 3960, 3135, 375}, 9.75f, 9},
+    {QT_TRANSLATE_NOOP("quorvel::demo::Launcher", " Line Scan"),
+     QT_TRANSLATE_NOOP("quorvel::demo::Launcher", "Line Scan - Demonstration"),
+     240, 2820, {960, 2220, 7215, 1815}, {960, 4140, 2055, 375}, 9.75f, 6},
+    {QT_TRANSLATE_NOOP("quorvel::demo::Launcher", " Histogram "),
+     QT_TRANSLATE_NOOP("quorvel::demo::Launcher", "Histogram - Demonstration"),
+     240, 2700, {960, 1380, 7215, 3615}, {960, 4980, 2055, 375}, 8.25f, 7},
+    {QT_TRANSLATE_NOOP("quorvel::demo::Launcher", " 2D Colored Plot"),
+     QT_TRANSLATE_NOOP("quorvel::demo::Launcher", "2D Colored Plot  - Demonstration"),
+     240, 2820, {960, 2220, 7215, 1455}, {960, 3660, 3015, 375}, 9.75f, 1},
+    {QT_TRANSLATE_NOOP("quorvel::demo::Launcher", " Contour Plot"),
+     QT_TRANSLATE_NOOP("quorvel::demo::Launcher", "Contour Plot - Demonstration"),
+     240, 2940, {960, 1260, 7215, 3735}, {960, 5100, 2415, 375}, 9.75f, 5},
+    {QT_TRANSLATE_NOOP("quorvel::demo::Launcher", " 3D Colored Plot"),
+     QT_TRANSLATE_NOOP("quorvel::demo::Launcher", "3D Colored Plot - Demonstration"),
+     240, 2700, {960, 1500, 7215, 3495}, {960, 4620, 2655, 375}, 9.75f, 2},
+    {QT_TRANSLATE_NOOP("quorvel::demo::Launcher", "2D Sigma Range Plot"),
+     QT_TRANSLATE_NOOP("quorvel::demo::Launcher", "2D Sigma Range Plot  - Demonstration"),
+     360, 2700, {960, 1500, 7215, 3495}, {1080, 4980, 3135, 375}, 9.75f, 3},
+    {QT_TRANSLATE_NOOP("quorvel::demo::Launcher", "3D Sigma Range Plot"),
+     QT_TRANSLATE_NOOP("quorvel::demo::Launcher", "3D Sigma Range Plot  - Demonstration"),
+     240, 2700, {960, 1140, 7215, 3735}, {960, 4920, 3135, 375}, 9.75f, 4},
+    {QT_TRANSLATE_NOOP("quorvel::demo::Launcher", "2D Value Plot"),
+     QT_TRANSLATE_NOOP("quorvel::demo::Launcher", "2D Value Plot  - Demonstration"),
+     120, 2640, {840, 2280, 7215, 1455}, {840, 3840, 3135, 375}, 9.75f, 8},
+    {QT_TRANSLATE_NOOP("quorvel::demo::Launcher", "3D Bar Plot"),
+     QT_TRANSLATE_NOOP("quorvel::demo::Launcher", "3D Bar Plot  - Demonstration"),
+     240, 2640, {840, 2160, 7215, 1695}, {960, 3960, 3135, 375}, 9.75f, 9},
 }};
 // clang-format on
 
@@ -81,98 +90,115 @@ QString description(std::size_t tab)
 {
     static const std::array<const char *, 9> texts{
         // Line Scan
-        "The diagram represents a section through the center of the wafer. The abscissa "
-        "represents the radial distance from the center of the wafer starting at (-test "
-        "diameter/2) and ending at (+test diameter/2). The ordinate gives the measured value "
-        "if there was a measurement site at this location. Otherwise it shows the value "
-        "interpolated from the measurement sites. The direction of the section is visualized "
-        "at the wafer symbol in the lower part. The section along this line is shown. The "
-        "left corner of the diagram is marked by a small cross next to the line.",
+        QT_TRANSLATE_NOOP(
+            "quorvel::demo::Launcher",
+            "The diagram represents a section through the center of the wafer. The abscissa "
+            "represents the radial distance from the center of the wafer starting at (-test "
+            "diameter/2) and ending at (+test diameter/2). The ordinate gives the measured value "
+            "if there was a measurement site at this location. Otherwise it shows the value "
+            "interpolated from the measurement sites. The direction of the section is visualized "
+            "at the wafer symbol in the lower part. The section along this line is shown. The "
+            "left corner of the diagram is marked by a small cross next to the line."),
         // Histogram: three passages, put together below
         "",
         // 2D Colored Plot
-        "The diagram represents data sets with 2D color plots. The plot is coding specific "
-        "ranges of the visualized values on the wafer by colors, either predefined or "
-        "user-specified. The color scale at the right shows the range for each color used on "
-        "the screen. The ranges are defined by the maximum and minimum values for the "
-        "specific wafer or by the user-defined upper and lower plot limits. ",
+        QT_TRANSLATE_NOOP(
+            "quorvel::demo::Launcher",
+            "The diagram represents data sets with 2D color plots. The plot is coding specific "
+            "ranges of the visualized values on the wafer by colors, either predefined or "
+            "user-specified. The color scale at the right shows the range for each color used on "
+            "the screen. The ranges are defined by the maximum and minimum values for the "
+            "specific wafer or by the user-defined upper and lower plot limits. "),
         // Contour Plot
-        "This plot shows lines of equal values at specified distances of these lines. The "
-        "mean value is plotted green if the plot is set to be colored and thicker than the "
-        "other lines. If the plot is done colored all lines at values higher than the mean "
-        "are painted red, all lines at lower values are given in blue.The distance of the "
-        "lines is determined by an user defined interval which usually is given in percent "
-        "of the mean value. If the mean value is zero the interval is determined by the "
-        "maximum. If the maximum vanishes as well, the interval is calculated from the "
-        "minimum. If all three mean, max, and min vanish nothing can be plotted, because no "
-        "values are different from zero. An error message will appear.After the selection of "
-        "the 2D contour plot, a temporary conversion to a grid with a predefined plot "
-        "resolution will be done for visualization purposes. Possible resolutions are "
-        "\"Low\" (121 conversion points), \"High\" (441 conversion points) or \"Auto\" "
-        "(between 9 and 441 conversion points, depending on the number of measurement "
-        "sites). Quorvel.OCX allows to mark either the exact or the converted sites. \"+\" "
-        "or \"-\" signs indicate the value of each site compared to the mean value.",
+        QT_TRANSLATE_NOOP(
+            "quorvel::demo::Launcher",
+            "This plot shows lines of equal values at specified distances of these lines. The "
+            "mean value is plotted green if the plot is set to be colored and thicker than the "
+            "other lines. If the plot is done colored all lines at values higher than the mean "
+            "are painted red, all lines at lower values are given in blue.The distance of the "
+            "lines is determined by an user defined interval which usually is given in percent "
+            "of the mean value. If the mean value is zero the interval is determined by the "
+            "maximum. If the maximum vanishes as well, the interval is calculated from the "
+            "minimum. If all three mean, max, and min vanish nothing can be plotted, because no "
+            "values are different from zero. An error message will appear.After the selection of "
+            "the 2D contour plot, a temporary conversion to a grid with a predefined plot "
+            "resolution will be done for visualization purposes. Possible resolutions are "
+            "\"Low\" (121 conversion points), \"High\" (441 conversion points) or \"Auto\" "
+            "(between 9 and 441 conversion points, depending on the number of measurement "
+            "sites). Quorvel.OCX allows to mark either the exact or the converted sites. \"+\" "
+            "or \"-\" signs indicate the value of each site compared to the mean value."),
         // 3D Colored Plot
-        "This plot is a mountainlike presentation of the measured values on the wafer. Peaks "
-        "represent high values, valleys low ones. These visualized values additionally can "
-        "be coded depending on their specific height by predefined colors. In this case the "
-        "color scale at the right shows the range for each color used on the screen. The "
-        "ranges are defined depending on the maximum and minimum of the values of the "
-        "specific wafer. For the 3D plot the user can specify the resolution of the plot on "
-        "the wafer in x and y direction independently. The unit for these entries is mm. "
-        "Additionally the user can define the scaling of the z direction of the plot which "
-        "represents the height of the values. The user can apply a specific angle which "
-        "defines the rotation of the wafer in the plot. Also the user can change the "
-        "rotation and the inclination of the plot grid. The rotation of the plot grid and "
-        "the rotation of the wafer above this grid are independent! ",
+        QT_TRANSLATE_NOOP(
+            "quorvel::demo::Launcher",
+            "This plot is a mountainlike presentation of the measured values on the wafer. Peaks "
+            "represent high values, valleys low ones. These visualized values additionally can "
+            "be coded depending on their specific height by predefined colors. In this case the "
+            "color scale at the right shows the range for each color used on the screen. The "
+            "ranges are defined depending on the maximum and minimum of the values of the "
+            "specific wafer. For the 3D plot the user can specify the resolution of the plot on "
+            "the wafer in x and y direction independently. The unit for these entries is mm. "
+            "Additionally the user can define the scaling of the z direction of the plot which "
+            "represents the height of the values. The user can apply a specific angle which "
+            "defines the rotation of the wafer in the plot. Also the user can change the "
+            "rotation and the inclination of the plot grid. The rotation of the plot grid and "
+            "the rotation of the wafer above this grid are independent! "),
         // 2D Sigma Range Plot
-        "This plot enables the user to analyse data sets with regard to standard deviation "
-        "(sigma). A 2D Color Plot together with a color coding of the sigma ranges "
-        "(multiples of the standard deviation) of the data on the wafer allows for "
-        "visualization of regions above and below these user defined ranges. The color scale "
-        "at the right shows the range for each color used on the screen. Green color marks "
-        "all points within the specified range of standard deviation (e.g. between -3 sigma "
-        "and +3 sigma), red color is used for all points above the upper bound of this range "
-        "(in this case above 3 sigma), and blue color for all points below the lower bound "
-        "of it (below -3 sigma).Quorvel.OCX allows the user to mark or to hide the position "
-        "of the measurement sites. \"+\" or \"-\" signs indicate the value of each site "
-        "compared to the mean value. The user can also specify the resolution of the plot in "
-        "mm on the actual wafer. This value is applied to the x and y direction. Quorvel.OCX "
-        "calculates the plot based on these entries and the actual window size.",
+        QT_TRANSLATE_NOOP(
+            "quorvel::demo::Launcher",
+            "This plot enables the user to analyse data sets with regard to standard deviation "
+            "(sigma). A 2D Color Plot together with a color coding of the sigma ranges "
+            "(multiples of the standard deviation) of the data on the wafer allows for "
+            "visualization of regions above and below these user defined ranges. The color scale "
+            "at the right shows the range for each color used on the screen. Green color marks "
+            "all points within the specified range of standard deviation (e.g. between -3 sigma "
+            "and +3 sigma), red color is used for all points above the upper bound of this range "
+            "(in this case above 3 sigma), and blue color for all points below the lower bound "
+            "of it (below -3 sigma).Quorvel.OCX allows the user to mark or to hide the position "
+            "of the measurement sites. \"+\" or \"-\" signs indicate the value of each site "
+            "compared to the mean value. The user can also specify the resolution of the plot in "
+            "mm on the actual wafer. This value is applied to the x and y direction. Quorvel.OCX "
+            "calculates the plot based on these entries and the actual window size."),
         // 3D Sigma Range Plot
-        "Quorvel.OCX enables the user to analyse data sets with regard to standard deviation "
-        "(sigma). A 3D Color Plot together with a color coding of the sigma ranges "
-        "(multiples of the standard deviation) of the data on the wafer allows for "
-        "visualization of regions above and below these user defined ranges. The color scale "
-        "at the right shows the range for each color used on the screen. Green color marks "
-        "all points within the specified range of standard deviation (e.g. between -3 sigma "
-        "and +3 sigma), red color is used for all points above the upper bound of this range "
-        "(in this case above 3 sigma), and blue color for all points below the lower bound "
-        "of it (below -3 sigma).For the 3D Sigma Range Plot the user can specify the "
-        "resolution of the plot on the wafer in x and y direction independently. The unit "
-        "for these entries is mm. Additionally the user can define the scaling of the z "
-        "direction of the plot which represents the height of the values. The user can apply "
-        "a specific angle which defines the rotation of the wafer in the plot. Also the user "
-        "can change the rotation and the inclination of the plot grid. The rotation of the "
-        "plot grid and the rotation of the wafer above this grid are independent! ",
+        QT_TRANSLATE_NOOP(
+            "quorvel::demo::Launcher",
+            "Quorvel.OCX enables the user to analyse data sets with regard to standard deviation "
+            "(sigma). A 3D Color Plot together with a color coding of the sigma ranges "
+            "(multiples of the standard deviation) of the data on the wafer allows for "
+            "visualization of regions above and below these user defined ranges. The color scale "
+            "at the right shows the range for each color used on the screen. Green color marks "
+            "all points within the specified range of standard deviation (e.g. between -3 sigma "
+            "and +3 sigma), red color is used for all points above the upper bound of this range "
+            "(in this case above 3 sigma), and blue color for all points below the lower bound "
+            "of it (below -3 sigma).For the 3D Sigma Range Plot the user can specify the "
+            "resolution of the plot on the wafer in x and y direction independently. The unit "
+            "for these entries is mm. Additionally the user can define the scaling of the z "
+            "direction of the plot which represents the height of the values. The user can apply "
+            "a specific angle which defines the rotation of the wafer in the plot. Also the user "
+            "can change the rotation and the inclination of the plot grid. The rotation of the "
+            "plot grid and the rotation of the wafer above this grid are independent! "),
         // 2D Value Plot
-        "The diagram represents data sets in 2D value plots. Quorvel.OCX will then display a "
-        "plot coding specific ranges of the printed values on the wafer with predefined "
-        "colors. The color scale at the right shows the range for each color used on the "
-        "screen. The ranges are determined by the maximum and minimum of the values of the "
-        "specific wafer. ",
+        QT_TRANSLATE_NOOP(
+            "quorvel::demo::Launcher",
+            "The diagram represents data sets in 2D value plots. Quorvel.OCX will then display a "
+            "plot coding specific ranges of the printed values on the wafer with predefined "
+            "colors. The color scale at the right shows the range for each color used on the "
+            "screen. The ranges are determined by the maximum and minimum of the values of the "
+            "specific wafer. "),
         // 3D Bar Plot
-        "Quorvel.OCX allows for analysis of loaded data sets with 3D bar plots. Quorvel.OCX "
-        "will then display the measured values on the wafer as bars. Higher values are shown "
-        "as higher bars. The visualized values are also color-coded depending on their "
-        "specific height by either predefined or user-defined colors. The color scale on the "
-        "right shows the range for each color used on the screen. The ranges are determined "
-        "by the maximum and minimum values on the specific wafer. ",
+        QT_TRANSLATE_NOOP(
+            "quorvel::demo::Launcher",
+            "Quorvel.OCX allows for analysis of loaded data sets with 3D bar plots. Quorvel.OCX "
+            "will then display the measured values on the wafer as bars. Higher values are shown "
+            "as higher bars. The visualized values are also color-coded depending on their "
+            "specific height by either predefined or user-defined colors. The color scale on the "
+            "right shows the range for each color used on the screen. The ranges are determined "
+            "by the maximum and minimum values on the specific wafer. "),
     };
     if (tab != 1)
-        return QString::fromUtf8(texts.at(tab));
+        return QCoreApplication::translate("quorvel::demo::Launcher", texts.at(tab));
     // The runs of spaces push the next passage onto a new line of the label.
-    return QString::fromUtf8(
+    return QCoreApplication::translate(
+               "quorvel::demo::Launcher",
                "A histogram is a convenient method of visualizing data to indicate simultaneously "
                "the smoothly varying nature of the parent distribution, of which the measured data "
                "represent a sample, and the fluctuating character of the finite collection of the "
@@ -182,7 +208,8 @@ QString description(std::size_t tab)
                "the corresponding interval, this means the frequency of observations recorded for "
                "a specific range of values.") +
            QString(112, QLatin1Char(' ')) +
-           QString::fromUtf8(
+           QCoreApplication::translate(
+               "quorvel::demo::Launcher",
                "Quorvel.OCX additionally allows for the comparison of the actual statistical "
                "distribution of the measurement data to a gaussian distribution. The gaussian "
                "distribution visualized in Quorvel.OCX is characterized by the same statistical "
@@ -191,7 +218,8 @@ QString description(std::size_t tab)
                "actual data. The total area below this theoretical curve represents the number of "
                "measurements of the actual data.") +
            QString(74, QLatin1Char(' ')) +
-           QString::fromUtf8(
+           QCoreApplication::translate(
+               "quorvel::demo::Launcher",
                "Beside the visualization of this gaussian distribution all multiples of the "
                "standard deviation within the measurement range are shown. Thus the user directly "
                "gets information on the frequency of measurement values above or below specific "
@@ -238,8 +266,10 @@ void placeOnPage(QWidget &child, const Place &place)
 
 QString noWindowText()
 {
-    return QStringLiteral("No demonstration window is open. Open one with the button on its "
-                          "tab first.");
+    return QCoreApplication::translate(
+        "quorvel::demo::Launcher",
+        "No demonstration window is open. Open one with the button on its "
+        "tab first.");
 }
 
 } // namespace
@@ -251,7 +281,7 @@ Launcher::Launcher(DemoServices services, QWidget *parent)
     , m_printWindow(std::make_unique<frmPrint>())
 {
     setObjectName(QStringLiteral("Launcher"));
-    setWindowTitle(QStringLiteral("Quorvel.OCX - Demonstration"));
+    setWindowTitle(tr("Quorvel.OCX - Demonstration"));
     setWindowIcon(applicationIcon());
     setFont(qtFont(SurfaceFont{}));
     QPalette background = palette();
@@ -270,13 +300,13 @@ Launcher::~Launcher() = default;
 
 void Launcher::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
-    file->addAction(QStringLiteral("Open data file…"), this, &Launcher::openDataFile);
-    file->addAction(QStringLiteral("Print…"), this, &Launcher::printPlot);
+    QMenu *file = menuBar()->addMenu(tr("File"));
+    file->addAction(tr("Open data file…"), this, &Launcher::openDataFile);
+    file->addAction(tr("Print…"), this, &Launcher::printPlot);
     file->addSeparator();
-    file->addAction(QStringLiteral("Exit"), this, &Launcher::exitProgram);
-    QMenu *help = menuBar()->addMenu(QStringLiteral("Help"));
-    help->addAction(QStringLiteral("About"), this, &Launcher::showAbout);
+    file->addAction(tr("Exit"), this, &Launcher::exitProgram);
+    QMenu *help = menuBar()->addMenu(tr("Help"));
+    help->addAction(tr("About"), this, &Launcher::showAbout);
 }
 
 void Launcher::buildTabs()
@@ -303,7 +333,9 @@ void Launcher::buildTabs()
         const auto position = column == 0   ? QStyleOptionTab::Beginning
                               : column == 2 ? QStyleOptionTab::End
                                             : QStyleOptionTab::Middle;
-        auto *header = new TabHeader(QString::fromUtf8(tab.caption), position, tabControl);
+        auto *header =
+            new TabHeader(QCoreApplication::translate("quorvel::demo::Launcher", tab.caption),
+                          position, tabControl);
         header->setObjectName(QStringLiteral("tab%1").arg(index));
         placeTwips(*header, column * tabWidth, 0, tabWidth, TabRowHeight);
         headers->addButton(header, index);
@@ -327,7 +359,8 @@ void Launcher::buildTabs()
         text->setFont(qtFont(SurfaceFont{"Arial", tab.descriptionPoints, false, false}));
         placeOnPage(*text, tab.description);
 
-        auto *button = new QPushButton(QString::fromUtf8(tab.buttonCaption), page);
+        auto *button = new QPushButton(
+            QCoreApplication::translate("quorvel::demo::Launcher", tab.buttonCaption), page);
         button->setObjectName(QString::fromUtf8(demoWindowInfos().at(k).name));
         placeOnPage(*button, tab.button);
         connect(button, &QPushButton::clicked, this, [this, index] { openDemoWindow(index); });
@@ -442,13 +475,13 @@ void Launcher::setDataFileChooser(DataFileChooser chooser)
 
 void Launcher::openDataFile()
 {
-    if (DemoWindow *front = frontWindowFor(QStringLiteral("Open data file")))
+    if (DemoWindow *front = frontWindowFor(tr("Open data file")))
         quorvel::demo::openDataFile(*front, m_chooseDataFile);
 }
 
 void Launcher::printPlot()
 {
-    if (DemoWindow *front = frontWindowFor(QStringLiteral("Print")))
+    if (DemoWindow *front = frontWindowFor(tr("Print")))
         printWithPreview(*front);
 }
 

@@ -6,6 +6,7 @@
 #include <QuorvelPlots/plot_control.h>
 #include <QuorvelPlots/print_calls.h>
 
+#include <QCoreApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -24,7 +25,7 @@ constexpr double TitleHeight = 240; // the printed frame's title sits above its 
 
 QString menuTitle()
 {
-    return QStringLiteral("Print");
+    return QCoreApplication::translate("quorvel::demo::Launcher", "Print");
 }
 
 /*! \brief Makes a surface the control's PrinterObj while it lives, then restores the previous
@@ -56,14 +57,20 @@ enum class PrintCall {
 std::optional<QString> failure(std::optional<double> result, PrintCall call, const QString &what)
 {
     if (!result)
-        return QStringLiteral("The control cannot print its %1.").arg(what);
+        return QCoreApplication::translate("quorvel::demo::Launcher",
+                                           "The control cannot print its %1.")
+            .arg(what);
     if (*result == 0)
         return std::nullopt;
     if (call == PrintCall::Plot && *result == 1)
-        return QStringLiteral("The %1 does not fit the page: the printable area is too small.")
+        return QCoreApplication::translate(
+                   "quorvel::demo::Launcher",
+                   "The %1 does not fit the page: the printable area is too small.")
             .arg(what);
-    return QStringLiteral("There is nothing to print: the control holds no data (printing its "
-                          "%1 returned %2).")
+    return QCoreApplication::translate(
+               "quorvel::demo::Launcher",
+               "There is nothing to print: the control holds no data (printing its "
+               "%1 returned %2).")
         .arg(what)
         .arg(*result);
 }
@@ -75,7 +82,8 @@ std::optional<QString> printPage(PlotControl &control, const QSizeF &area)
     const auto left = toSingle((area.width() - side) / 2.0);
     if (auto failed = failure(callPrintPlot(control, "PrintPlot", left, 0, toSingle(side),
                                             toSingle(side - TitleHeight)),
-                              PrintCall::Plot, QStringLiteral("plot")))
+                              PrintCall::Plot,
+                              QCoreApplication::translate("quorvel::demo::Launcher", "plot")))
         return failed;
     const auto blockTop = toSingle(side + BlockGap);
     // The row of up to three blocks starts under the plot, or further left to fit the page.
@@ -83,17 +91,19 @@ std::optional<QString> printPage(PlotControl &control, const QSizeF &area)
     // Only some controls print a legend; the others have no such method.
     if (const std::optional<double> legend =
             callPrintBlock(control, "PrintLegend", blockLeft, blockTop)) {
-        if (auto failed = failure(legend, PrintCall::Block, QStringLiteral("legend")))
+        if (auto failed = failure(legend, PrintCall::Block,
+                                  QCoreApplication::translate("quorvel::demo::Launcher", "legend")))
             return failed;
         blockLeft += toSingle(BlockPitch);
     }
     const QString unit = QString::fromStdString(control.data().Meas_unit);
-    if (auto failed = failure(callPrintStatistic(control, blockLeft, blockTop, unit),
-                              PrintCall::Block, QStringLiteral("statistics")))
+    if (auto failed =
+            failure(callPrintStatistic(control, blockLeft, blockTop, unit), PrintCall::Block,
+                    QCoreApplication::translate("quorvel::demo::Launcher", "statistics")))
         return failed;
     return failure(
         callPrintBlock(control, "PrintWaferSize", blockLeft + toSingle(BlockPitch), blockTop),
-        PrintCall::Block, QStringLiteral("wafer size"));
+        PrintCall::Block, QCoreApplication::translate("quorvel::demo::Launcher", "wafer size"));
 }
 
 } // namespace
@@ -109,7 +119,8 @@ std::optional<QString> printControlOn(PlotControl &control, QPrinter &printer)
         const PrinterObjGuard guard(control, surface);
         failed = printPage(control, area);
     } catch (const QuorvelError &error) {
-        failed = QStringLiteral("Printing failed: %1").arg(QString::fromUtf8(error.what()));
+        failed = QCoreApplication::translate("quorvel::demo::Launcher", "Printing failed: %1")
+                     .arg(QString::fromUtf8(error.what()));
     }
     surface.EndDoc();
     return failed;
@@ -119,14 +130,17 @@ void printWithPreview(DemoWindow &window)
 {
     PlotControl &control = window.control();
     if (control.data().GetNop() < 1.0f) {
-        window.host().messageBox(&window,
-                                 QStringLiteral("There is nothing to print: the control holds "
-                                                "no data."),
-                                 menuTitle(), MessageIcon::Error);
+        window.host().messageBox(
+            &window,
+            QCoreApplication::translate("quorvel::demo::Launcher",
+                                        "There is nothing to print: the control holds "
+                                        "no data."),
+            menuTitle(), MessageIcon::Error);
         return;
     }
     QPrintPreviewDialog preview(&window);
-    preview.setWindowTitle(QStringLiteral("Print - ") + window.windowTitle());
+    preview.setWindowTitle(QCoreApplication::translate("quorvel::demo::Launcher", "Print - %1")
+                               .arg(window.windowTitle()));
     // The preview paints again on every change; a failure is told once.
     QString told;
     QObject::connect(

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
@@ -86,10 +87,12 @@ inline QComboBox *addPickList(QWidget &page, const QString &name, const QStringL
 /*! \brief The red note of the property tabs. */
 inline QLabel *addPlotNote(QWidget &page, double left, double top)
 {
-    QLabel *note = addTabLabel(
-        page,
-        QStringLiteral("After changing properties call Plot-method to make changes visible !!!"),
-        left, top, 1785, 780);
+    QLabel *note =
+        addTabLabel(page,
+                    QCoreApplication::translate(
+                        "quorvel::demo::DemoWindow",
+                        "After changing properties call Plot-method to make changes visible !!!"),
+                    left, top, 1785, 780);
     note->setObjectName(QStringLiteral("note"));
     setLabelColor(*note, Qt::red);
     return note;

@@ -14,10 +14,7 @@ namespace quorvel::designer {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("quorvel::designer::ControlCollection", text);
-}
+constexpr const char *TextContext = "quorvel::designer::ControlCollection";
 
 QList<ControlEntry> controlEntries()
 {
@@ -25,23 +22,32 @@ QList<ControlEntry> controlEntries()
     // contour, 3D colored, 2D sigma, 3D sigma, 2D value, 3D bar.
     return {
         {QStringLiteral("Plot2D"), QStringLiteral("plot2d.h"), 2,
-         tr("Wafer map colored by value intervals")},
+         QT_TRANSLATE_NOOP("quorvel::designer::ControlCollection",
+                           "Wafer map colored by value intervals")},
         {QStringLiteral("Plot2DS"), QStringLiteral("plot2ds.h"), 5,
-         tr("Wafer map colored by the sigma range around the mean")},
+         QT_TRANSLATE_NOOP("quorvel::designer::ControlCollection",
+                           "Wafer map colored by the sigma range around the mean")},
         {QStringLiteral("Plot2DC"), QStringLiteral("plot2dc.h"), 3,
-         tr("Contour lines of the wafer's values")},
+         QT_TRANSLATE_NOOP("quorvel::designer::ControlCollection",
+                           "Contour lines of the wafer's values")},
         {QStringLiteral("Plot2DN"), QStringLiteral("plot2dn.h"), 7,
-         tr("The value of every site written at its place")},
+         QT_TRANSLATE_NOOP("quorvel::designer::ControlCollection",
+                           "The value of every site written at its place")},
         {QStringLiteral("Plot3D"), QStringLiteral("plot3d.h"), 4,
-         tr("Relief of the wafer's values, colored by value intervals")},
+         QT_TRANSLATE_NOOP("quorvel::designer::ControlCollection",
+                           "Relief of the wafer's values, colored by value intervals")},
         {QStringLiteral("Plot3DS"), QStringLiteral("plot3ds.h"), 6,
-         tr("Relief of the wafer's values, colored by the sigma range")},
+         QT_TRANSLATE_NOOP("quorvel::designer::ControlCollection",
+                           "Relief of the wafer's values, colored by the sigma range")},
         {QStringLiteral("Plot3DB"), QStringLiteral("plot3db.h"), 8,
-         tr("A bar for every site, as high as its value")},
+         QT_TRANSLATE_NOOP("quorvel::designer::ControlCollection",
+                           "A bar for every site, as high as its value")},
         {QStringLiteral("Histo"), QStringLiteral("histo.h"), 1,
-         tr("Histogram of the values with the fitted Gauss curve")},
+         QT_TRANSLATE_NOOP("quorvel::designer::ControlCollection",
+                           "Histogram of the values with the fitted Gauss curve")},
         {QStringLiteral("LineScan"), QStringLiteral("line_scan.h"), 0,
-         tr("The values along a section through the wafer")},
+         QT_TRANSLATE_NOOP("quorvel::designer::ControlCollection",
+                           "The values along a section through the wafer")},
     };
 }
 
@@ -65,12 +71,12 @@ QString ControlPlugin::group() const
 
 QString ControlPlugin::toolTip() const
 {
-    return m_entry.description;
+    return QCoreApplication::translate(TextContext, m_entry.description);
 }
 
 QString ControlPlugin::whatsThis() const
 {
-    return m_entry.description;
+    return toolTip();
 }
 
 QString ControlPlugin::includeFile() const

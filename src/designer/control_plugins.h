@@ -12,10 +12,10 @@ namespace quorvel::designer {
 
 /*! \brief What Qt Designer shows of one control: its class, picture and description. */
 struct ControlEntry {
-    QString className;   // "Plot2D"
-    QString headerName;  // "plot2d.h"
-    int iconIndex = 0;   // the launcher's picture
-    QString description; // the tooltip in the widget box
+    QString className;                 // "Plot2D"
+    QString headerName;                // "plot2d.h"
+    int iconIndex = 0;                 // the launcher's picture
+    const char *description = nullptr; // the tooltip in the widget box, in English
 };
 
 /*!

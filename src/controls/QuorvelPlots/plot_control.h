@@ -62,8 +62,9 @@ enum class DrawingAreaMouse {
 
 /*! \brief How the control varies the shared frame. */
 struct QUORVEL_EXPORT PlotFrameTraits {
-    QString prefix;                              //!< of the persisted keys, e.g. "2D"
-    QString legendTitle = "Legend";              //!< caption of a map control's legend frame
+    QString prefix; //!< of the persisted keys, e.g. "2D"
+    //! caption of a map control's legend frame: a source text, translated when shown
+    QString legendTitle = QT_TRANSLATE_NOOP("quorvel::MapPlotControl", "Legend");
     bool negativeTestDiameterTakesWafer = false; //!< t < 0 becomes WafDiam
     bool waferDiameterDefaultsTo200 = false;     //!< d <= 0 becomes 200
     bool waferDiameterInvalidatesPlot = false;   //!< a new wafer diameter makes the plot stale
@@ -652,6 +653,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     /*! \brief Hands the focus on to the options button while it is shown. */
     void focusInEvent(QFocusEvent *event) override;
+    /*! \brief Follows a new palette: a system BackColor is resolved again (see followPalette). */
+    void changeEvent(QEvent *event) override;
     /*! \brief Raises the mouse events of the areas the control watches. */
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -664,6 +667,7 @@ private:
     bool raiseDrawingAreaEvent(QEvent *event);
     std::vector<PersistedProperty> persistedProperties() const;
     void noteStatistics();
+    void followPalette();
 
     FrameTraits m_traits;
     wafer m_data;
@@ -675,7 +679,9 @@ private:
     bool m_plotRequested = false;
     bool m_plotValid = false;
     bool m_legendShown = true;
-    bool m_afterDoubleClick = false; // the release after a double click raises no Click
+    bool m_afterDoubleClick = false;     // the release after a double click raises no Click
+    bool m_paletteFollowPending = false; // followPalette is queued
+    bool m_applyingBackColor = false;    // the palette changes are the control's own
     quint64 m_plotResets = 0;
     std::vector<std::function<void()>> m_postponed; // for runLater
     QString m_errorString;

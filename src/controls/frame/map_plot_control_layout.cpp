@@ -7,6 +7,7 @@
 #include "surface/system_colors.h"
 #include <QuorvelPlots/map_plot_control.h>
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include <algorithm>
@@ -28,7 +29,7 @@ constexpr double DefaultLegendWidth = 1695;
 
 void MapPlotControl::createChildren()
 {
-    auto *frplot = new CaptionGroupBox(QStringLiteral(" Wafer "), this);
+    auto *frplot = new CaptionGroupBox(tr(" Wafer "), this);
     placeTwips(*frplot, 0, 0, 5055, 5175);
     auto *plota = new PictureArea(frplot);
     placeTwips(*plota, PlotaLeft, PlotaTop, 4785, 4785);
@@ -43,17 +44,20 @@ void MapPlotControl::createChildren()
     placeTwips(*m_frmove, 5280, 15, 2145, 5580);
     m_frame1 = new QWidget(m_frmove);
     placeTwips(*m_frame1, 135, 0, 2175, 5055);
-    m_frleg = new CaptionGroupBox(traits().legendTitle, m_frame1);
+    m_frleg =
+        new CaptionGroupBox(QCoreApplication::translate("quorvel::MapPlotControl",
+                                                        traits().legendTitle.toUtf8().constData()),
+                            m_frame1);
     placeTwips(*m_frleg, 0, 0, 1935, 3015);
     m_legende = new LegendPanel(m_frleg);
     placeTwips(*m_legende, 135, 345, 1695, 2535);
-    m_fnlabel = new CaptionGroupBox(QStringLiteral("Flat"), m_frame1);
+    m_fnlabel = new CaptionGroupBox(tr("Flat"), m_frame1);
     placeTwips(*m_fnlabel, 0, 3300, 1935, 1695);
     m_fnpic = new PictureArea(m_fnlabel);
     placeTwips(*m_fnpic, 480, 360, 1095, 1095);
     m_fnpic->surface().setFillColor(White);
     m_fnpic->surface().setFillStyle(FillSolid);
-    auto *command1 = new QPushButton(QStringLiteral("Plot- Options"), m_frmove);
+    auto *command1 = new QPushButton(tr("Plot- Options"), m_frmove);
     placeTwips(*command1, 120, 5100, 1935, 375);
     command1->setDefault(true);
 

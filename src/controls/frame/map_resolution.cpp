@@ -1,5 +1,6 @@
 #include "frame/map_resolution.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace quorvel {
@@ -14,8 +15,9 @@ float limitedResolution(float resolution, float testDiameter)
 
 QString resolutionMessage(float resolution)
 {
-    return QStringLiteral("Maximal possible resolution is ") +
-           QLocale::c().toString(resolution, 'g', 7) + QStringLiteral(" mm");
+    return QCoreApplication::translate("quorvel::MapPlotControl",
+                                       "Maximal possible resolution is %1 mm")
+        .arg(QLocale::c().toString(resolution, 'g', 7));
 }
 
 } // namespace quorvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace quorvel {
@@ -15,7 +16,7 @@ QString resolutionMessage(float resolution);
 /*! \brief The title of that message. */
 inline QString resolutionMessageTitle()
 {
-    return QStringLiteral("Standard resolution to high ");
+    return QCoreApplication::translate("quorvel::MapPlotControl", "Standard resolution to high ");
 }
 
 } // namespace quorvel

@@ -9,8 +9,10 @@
 #include <QuorvelPlots/wafer_statistics.h>
 
 #include <QFocusEvent>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -389,6 +391,30 @@ void PlotControl::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     runReported([this] { layoutControl(); });
+}
+
+void PlotControl::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    const bool newPalette =
+        event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange;
+    if (!newPalette || m_applyingBackColor || m_paletteFollowPending || !isSystemColor(m_backColor))
+        return;
+    // From the event loop: the palette may change while the control is still being built.
+    m_paletteFollowPending = true;
+    runLater([this] { followPalette(); });
+}
+
+void PlotControl::followPalette()
+{
+    m_paletteFollowPending = false;
+    if (!isSystemColor(m_backColor))
+        return; // the host set a color of its own meanwhile
+    // The frames got the system color as an explicit color of their palettes, which a new
+    // application palette (a dark theme, say) leaves as it was: resolve it again.
+    const QScopedValueRollback<bool> own(m_applyingBackColor, true);
+    applyBackColor(m_backColor);
+    update();
 }
 
 void PlotControl::focusInEvent(QFocusEvent *event)

@@ -57,7 +57,7 @@ BoundedArray<float> singlesOf(std::span<const double> values, const char *name)
 QString boundsText(const BoundedArray<float> &a)
 {
     return a.isAllocated() ? QStringLiteral("%1 .. %2").arg(a.lowerBound()).arg(a.upperBound())
-                           : QStringLiteral("not allocated");
+                           : PlotControl::tr("not allocated");
 }
 
 /*! \brief The reason of a load result that is not 0. */

@@ -100,7 +100,7 @@ Histo::Histo(QWidget *parent)
     placeTwips(*plota, 600, 240, 6615, 3765);
     m_frameLines = new LineOverlay(plota);
     m_frameLines->setColor(FrameLineColor);
-    auto *command1 = new QPushButton(QStringLiteral("Plot-Options"), this);
+    auto *command1 = new QPushButton(tr("Plot-Options"), this);
     placeTwips(*command1, 5880, 5040, 1575, 375);
 
     setFrameAreas(*frmhist, *plota, *command1);

@@ -66,8 +66,8 @@ LineScan::~LineScan() = default;
 void LineScan::setAngle(qint16 degrees)
 {
     if (degrees < 0 || degrees > 360) {
-        showMessage(QStringLiteral("Angle value must be between 0 and 359"),
-                    QStringLiteral("Input Error"), MessageIcon::Error);
+        showMessage(tr("Angle value must be between 0 and 359"), tr("Input Error"),
+                    MessageIcon::Error);
         return;
     }
     writeAngle(degrees == 360 ? 0 : degrees);
@@ -266,7 +266,7 @@ void LineScan::redrawPlot()
         float cy = 0;
         mutableData().FlatNotchShow(m_angleSymbol.frame, m_angleSymbol.picture->surface(), cx, cy,
                                     30, 0, 90);
-        m_angleSymbol.frame->setTitle(QStringLiteral("Angle :"));
+        m_angleSymbol.frame->setTitle(tr("Angle :"));
         const std::optional<double> typed = numericValue(m_angleValue->text());
         if (typed.value_or(0.0) == m_angle) {
             placeIndicator(m_angleSymbol, section(vbAngle));

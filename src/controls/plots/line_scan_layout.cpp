@@ -67,7 +67,7 @@ void LineScan::createChildren()
     }
     centreVertically(*m_lblY[4], TopLabelCentre);
 
-    m_angleSymbol = createSymbol(QStringLiteral("Angle"), 1800, 4680, 2970, 1335, 120, 690);
+    m_angleSymbol = createSymbol(tr("Angle"), 1800, 4680, 2970, 1335, 120, 690);
     m_angleValue = new QLineEdit(QStringLiteral("0"), m_angleSymbol.frame);
     m_angleValue->setObjectName(QStringLiteral("AngleValue"));
     placeTwips(*m_angleValue, 1680, 480, 750, 600);
@@ -83,10 +83,10 @@ void LineScan::createChildren()
     m_degree->setFont(entryFont);
     m_degree->adjustSize();
     m_degree->move(pixels(2700), pixels(480));
-    m_lineSymbol = createSymbol(QStringLiteral("Line"), 2400, 4680, 1710, 1335, 285, 690);
+    m_lineSymbol = createSymbol(tr("Line"), 2400, 4680, 1710, 1335, 285, 690);
     m_lineSymbol.frame->hide();
 
-    auto *button = new QPushButton(QStringLiteral("Plot-Options"), this);
+    auto *button = new QPushButton(tr("Plot-Options"), this);
     placeTwips(*button, 5880, 5640, 1575, 375);
     button->setDefault(true);
 

@@ -10,6 +10,7 @@
 #include "surface/picture_area.h"
 #include "surface/system_colors.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -18,6 +19,12 @@
 namespace quorvel {
 
 namespace {
+
+// The texts of the core's contour message, for lupdate; translated where they are shown.
+[[maybe_unused]] constexpr const char *ContourMessageTexts[] = {
+    QT_TRANSLATE_NOOP("quorvel::Plot2DC", "Difference of Mean, Maximum, and Minimum too small"),
+    QT_TRANSLATE_NOOP("quorvel::Plot2DC", "No Contour Plot possible"),
+};
 
 PlotFrameTraits plot2dcTraits()
 {
@@ -50,7 +57,7 @@ void Plot2DC::createIntervalLegend()
     m_frInt = new QWidget(&frleg);
     placeTwips(*m_frInt, 135, 345, 1695, 855);
     m_frInt->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto *caption = new QLabel(QStringLiteral("Interval:"), m_frInt);
+    auto *caption = new QLabel(tr("Interval:"), m_frInt);
     placeTwips(*caption, 0, 240, 735, 255);
     m_lbldist = new QLabel(m_frInt);
     m_lbldist->setObjectName(QStringLiteral("lbldist"));
@@ -225,8 +232,9 @@ qint16 Plot2DC::PrintPlot_THN(float left, float top, float width, float height)
 void Plot2DC::reportContour(ContourResult result)
 {
     if (result == ContourResult::DistanceTooSmall)
-        showMessage(QString::fromLatin1(contourDistanceMessage()),
-                    QString::fromLatin1(contourDistanceTitle()), MessageIcon::None);
+        showMessage(QCoreApplication::translate("quorvel::Plot2DC", contourDistanceMessage()),
+                    QCoreApplication::translate("quorvel::Plot2DC", contourDistanceTitle()),
+                    MessageIcon::None);
 }
 
 std::optional<MapPlotControl::MapPlacement> Plot2DC::mapPlacement(QSizeF picture) const

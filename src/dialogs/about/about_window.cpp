@@ -3,6 +3,7 @@
 #include <QuorvelPlots/version.h>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -29,27 +30,27 @@ AboutWindow::AboutWindow(int plotType, QWidget *parent)
     : QDialog(parent)
     , m_icon(plotTypeIcon(plotType, IconSize))
 {
-    setWindowTitle(QStringLiteral("Quorvel.OCX ActiveX Control"));
+    setWindowTitle(tr("Quorvel.OCX ActiveX Control"));
 
     auto *iconLabel = new QLabel(this);
     iconLabel->setObjectName(QStringLiteral("icon"));
     iconLabel->setPixmap(m_icon);
     iconLabel->setFixedSize(IconSize, IconSize);
 
-    m_title = new QLabel(QStringLiteral("Quorvel.OCX Type: ") + plotTypeName(plotType), this);
+    m_title = new QLabel(tr("Quorvel.OCX Type: %1").arg(plotTypeName(plotType)), this);
     m_title->setObjectName(QStringLiteral("title"));
-    m_version = new QLabel(
-        QStringLiteral("Version ") + majorMinor(QString::fromLatin1(libraryVersion())), this);
+    m_version =
+        new QLabel(tr("Version %1").arg(majorMinor(QString::fromLatin1(libraryVersion()))), this);
     m_version->setObjectName(QStringLiteral("version"));
-    m_contactHeading = new QLabel(QStringLiteral("For more information contact"), this);
+    m_contactHeading = new QLabel(tr("For more information contact"), this);
     m_contactHeading->setObjectName(QStringLiteral("contactHeading"));
     const std::array contacts = {QStringLiteral("Quorvel Plots"),
-                                 QStringLiteral("Support: see the project README"),
+                                 tr("Support: see the project README"),
                                  QStringLiteral("https://example.invalid/quorvel")};
     for (const QString &text : contacts)
         m_contactLines << new QLabel(text, this);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("OK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -72,11 +73,19 @@ AboutWindow::AboutWindow(int plotType, QWidget *parent)
 QString AboutWindow::plotTypeName(int plotType)
 {
     static const std::array<const char *, 9> names = {
-        "2D Plot",   "3D Plot",   "2D Sigma Range Plot", "3D Sigma Range Plot", "2D Contour Plot ",
-        "Line Scan", "Histogram", "2D Value Plot",       "3D Bar Plot"};
+        QT_TRANSLATE_NOOP("quorvel::AboutWindow", "2D Plot"),
+        QT_TRANSLATE_NOOP("quorvel::AboutWindow", "3D Plot"),
+        QT_TRANSLATE_NOOP("quorvel::AboutWindow", "2D Sigma Range Plot"),
+        QT_TRANSLATE_NOOP("quorvel::AboutWindow", "3D Sigma Range Plot"),
+        QT_TRANSLATE_NOOP("quorvel::AboutWindow", "2D Contour Plot "),
+        QT_TRANSLATE_NOOP("quorvel::AboutWindow", "Line Scan"),
+        QT_TRANSLATE_NOOP("quorvel::AboutWindow", "Histogram"),
+        QT_TRANSLATE_NOOP("quorvel::AboutWindow", "2D Value Plot"),
+        QT_TRANSLATE_NOOP("quorvel::AboutWindow", "3D Bar Plot")};
     if (plotType < 1 || plotType > static_cast<int>(names.size()))
         return {};
-    return QString::fromLatin1(names.at(static_cast<std::size_t>(plotType - 1)));
+    return QCoreApplication::translate("quorvel::AboutWindow",
+                                       names.at(static_cast<std::size_t>(plotType - 1)));
 }
 
 QPixmap AboutWindow::plotTypeIcon(int plotType, int size)

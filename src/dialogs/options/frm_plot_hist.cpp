@@ -12,17 +12,17 @@
 namespace quorvel {
 
 frmPlotHist::frmPlotHist(HostServices &host, QWidget *parent)
-    : PlotOptionsDialog(host, QStringLiteral("Histogram Options"), 2805, 2310, 2535, 1455, parent)
+    : PlotOptionsDialog(host, tr("Histogram Options"), 2805, 2310, 2535, 1455, parent)
     // Both bounds are excluded: 2 .. 999 classes.
     , m_tresx(addNumberField(
-          QStringLiteral("tresx"), QStringLiteral("Resolution "), 1200, 660, 495, 6,
+          QStringLiteral("tresx"), tr("Resolution "), 1200, 660, 495, 6,
           [] {
               return Bounds{1.0, 1000.0};
           },
           [this](NumberField &field) { classesRule(field); }))
 {
-    form::addLabel(frame(), QStringLiteral("Resolution : "), 120, 660, 1035);
-    form::addLabel(frame(), QStringLiteral("Ranges"), 1800, 720, 615);
+    form::addLabel(frame(), tr("Resolution : "), 120, 660, 1035);
+    form::addLabel(frame(), tr("Ranges"), 1800, 720, 615);
     addButtons(1800);
     if (auto *whiteBack = findChild<QCheckBox *>(QStringLiteral("whiteback")))
         placeTwips(*whiteBack, 2760, 2220, 15, 15);

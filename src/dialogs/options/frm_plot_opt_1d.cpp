@@ -81,12 +81,12 @@ frmPlotOpt1D::frmPlotOpt1D(HostServices &host, QWidget *parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_host(host)
 {
-    setWindowTitle(QStringLiteral("Define Plot Options"));
+    setWindowTitle(tr("Define Plot Options"));
     // The form font the layout was measured for; the platform's default may be wider.
     setFont(qtFont(SurfaceFont{}));
     setFixedSize(twipsToPixels(8130, *this), twipsToPixels(5445, *this));
 
-    auto *frame = new QGroupBox(QStringLiteral("Line Scan"), this);
+    auto *frame = new QGroupBox(tr("Line Scan"), this);
     frame->setObjectName(QStringLiteral("Frame2"));
     placeTwips(*frame, 60, 60, 7995, 4815);
 
@@ -115,10 +115,10 @@ frmPlotOpt1D::frmPlotOpt1D(HostServices &host, QWidget *parent)
     const auto addCoordinate = [&](int point, int captionX, int captionY, int unitX, int unitY,
                                    const QString &what, double topX, double topY,
                                    const QString &valueX) {
-        addLabel(captionX, what + QStringLiteral(" X: "), CaptionLeft, topX, CaptionWidth);
-        addLabel(captionY, what + QStringLiteral(" Y: "), CaptionLeft, topY, CaptionWidth);
-        addLabel(unitX, QStringLiteral("mm"), UnitLeft, topX, UnitWidth);
-        addLabel(unitY, QStringLiteral("mm"), UnitLeft, topY, UnitWidth);
+        addLabel(captionX, tr("%1 X: ").arg(what), CaptionLeft, topX, CaptionWidth);
+        addLabel(captionY, tr("%1 Y: ").arg(what), CaptionLeft, topY, CaptionWidth);
+        addLabel(unitX, tr("mm"), UnitLeft, topX, UnitWidth);
+        addLabel(unitY, tr("mm"), UnitLeft, topY, UnitWidth);
         m_resx.at(point) =
             addField(QStringLiteral("resx%1").arg(point), topX, CoordinateLimit, valueX);
         m_resy.at(point) = addField(QStringLiteral("resy%1").arg(point), topY, CoordinateLimit,
@@ -127,9 +127,9 @@ frmPlotOpt1D::frmPlotOpt1D(HostServices &host, QWidget *parent)
         m_resy.at(point)->installEventFilter(this);
     };
 
-    addOption(0, QStringLiteral("Point + Angle :"), 180, 480, 2535, 435);
-    addCoordinate(0, 0, 1, 4, 3, QStringLiteral("Rotation Point"), 960, 1320, QStringLiteral("0"));
-    addLabel(2, QStringLiteral("Start Angle: "), CaptionLeft, 1800, CaptionWidth);
+    addOption(0, tr("Point + Angle :"), 180, 480, 2535, 435);
+    addCoordinate(0, 0, 1, 4, 3, tr("Rotation Point"), 960, 1320, QStringLiteral("0"));
+    addLabel(2, tr("Start Angle: "), CaptionLeft, 1800, CaptionWidth);
     m_angleValue = addField(QStringLiteral("AngleValue"), 1800, AngleLimit, QStringLiteral("0"));
     QLabel *degree = addLabel(5, QStringLiteral("°"), UnitLeft, 1740, 255, 375);
     QFont degreeFont = degree->font();
@@ -137,9 +137,9 @@ frmPlotOpt1D::frmPlotOpt1D(HostServices &host, QWidget *parent)
     degree->setFont(degreeFont);
     connect(m_angleValue, &QLineEdit::textChanged, this, &frmPlotOpt1D::checkAngleEntry);
 
-    addOption(1, QStringLiteral("Two Points :"), 240, 2520, 2475, 495);
-    addCoordinate(1, 6, 7, 10, 11, QStringLiteral("Start Point"), 3000, 3360, QStringLiteral("50"));
-    addCoordinate(2, 8, 9, 12, 13, QStringLiteral("End Point"), 3840, 4200, QStringLiteral("-50"));
+    addOption(1, tr("Two Points :"), 240, 2520, 2475, 495);
+    addCoordinate(1, 6, 7, 10, 11, tr("Start Point"), 3000, 3360, QStringLiteral("50"));
+    addCoordinate(2, 8, 9, 12, 13, tr("End Point"), 3840, 4200, QStringLiteral("-50"));
     m_optline[0]->setChecked(true);
 
     // The symbol box: PLOT with the line and the markers on it, the start cross beside it.
@@ -178,11 +178,11 @@ frmPlotOpt1D::frmPlotOpt1D(HostServices &host, QWidget *parent)
     m_picture1->setObjectName(QStringLiteral("Picture1"));
     placeTwips(*m_picture1, 0, 0, 135, 135);
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(tr("OK"), this);
     m_ok->setObjectName(QStringLiteral("OKbtn"));
     m_ok->setDefault(true);
     placeTwips(*m_ok, 5460, 4980, 1215, 375);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel = new QPushButton(tr("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("cancel"));
     placeTwips(*m_cancel, 6840, 4980, 1215, 375);
     connect(m_ok, &QPushButton::clicked, this, &frmPlotOpt1D::accept);
@@ -412,7 +412,7 @@ bool frmPlotOpt1D::mayCheckOnFocusOut(const QLineEdit &field, Qt::FocusReason re
 void frmPlotOpt1D::checkCoordinates(int point, QLineEdit &field)
 {
     if (!IsNumberText(field.text(), false)) {
-        refuseCoordinate(field, QStringLiteral("Enter a numeric experssion"));
+        refuseCoordinate(field, tr("Enter a numeric experssion"));
         return;
     }
     if (m_data == nullptr) // no test circle to check against
@@ -428,7 +428,7 @@ void frmPlotOpt1D::checkCoordinates(int point, QLineEdit &field)
             redrawSection();
         return;
     }
-    refuseCoordinate(field, QStringLiteral("Testdiameter exeded"));
+    refuseCoordinate(field, tr("Testdiameter exeded"));
 }
 
 void frmPlotOpt1D::refuseCoordinate(QLineEdit &field, const QString &message)
@@ -436,7 +436,7 @@ void frmPlotOpt1D::refuseCoordinate(QLineEdit &field, const QString &message)
     const QPointer<frmPlotOpt1D> self(this);
     m_refusing = true;
     field.setFocus(Qt::OtherFocusReason);
-    m_host.messageBox(this, message, QStringLiteral("Input Error"), MessageIcon::None);
+    m_host.messageBox(this, message, tr("Input Error"), MessageIcon::None);
     if (!self)
         return; // closed with its window while the message was open
     field.setText(QStringLiteral("0"));

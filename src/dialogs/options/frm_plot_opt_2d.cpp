@@ -18,12 +18,12 @@
 namespace quorvel {
 
 frmPlotOpt2d::frmPlotOpt2d(HostServices &host, QWidget *parent)
-    : PlotOptionsDialog(host, QStringLiteral("2D Plot"), 2760, 3450, 2535, 2655, parent)
-    , m_tresx(addNumberField(QStringLiteral("tresx"), QStringLiteral("Resolution "), 1200, 600, 495,
-                             5, [this] { return resolutionBounds(); }))
+    : PlotOptionsDialog(host, tr("2D Plot"), 2760, 3450, 2535, 2655, parent)
+    , m_tresx(addNumberField(QStringLiteral("tresx"), tr("Resolution "), 1200, 600, 495, 5,
+                             [this] { return resolutionBounds(); }))
 {
-    form::addLabel(frame(), QStringLiteral("Resolution : "), 120, 600, 1035);
-    form::addLabel(frame(), QStringLiteral("mm"), 1800, 600, 375);
+    form::addLabel(frame(), tr("Resolution : "), 120, 600, 1035);
+    form::addLabel(frame(), tr("mm"), 1800, 600, 375);
     addSiteOptions(1320, 1440, 1800);
     addButtons(3000);
 }

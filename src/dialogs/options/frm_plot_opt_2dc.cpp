@@ -5,6 +5,7 @@
 #include <QuorvelPlots/contour.h>
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QRadioButton>
 
@@ -35,7 +36,8 @@ ValueOptionGroup::ValueOptionGroup(QWidget &parent, const QString &objectName,
 
     m_buttons = new QButtonGroup(area);
     for (const Option &o : options) {
-        auto *button = new QRadioButton(QString::fromLatin1(o.caption), area);
+        auto *button = new QRadioButton(
+            QCoreApplication::translate("quorvel::ValueOptionGroup", o.caption), area);
         button->setObjectName(QString::fromLatin1(o.objectName));
         placeTwips(*button, optionLeft, o.top, optionWidth, OptionHeight);
         m_buttons->addButton(button);
@@ -63,28 +65,31 @@ std::optional<qint16> ValueOptionGroup::selected() const
 // ---- frmPlotOpt2DC ---------------------------------------------------------------------------
 
 frmPlotOpt2DC::frmPlotOpt2DC(HostServices &host, QWidget *parent)
-    : PlotOptionsDialog(host, QStringLiteral("2D Contour Plot"), 4665, 4890, 4455, 4095, parent)
-    , m_tdist(addNumberField(QStringLiteral("tdist"), QStringLiteral("Interval "), 1320, 360, 495,
-                             4,
+    : PlotOptionsDialog(host, tr("2D Contour Plot"), 4665, 4890, 4455, 4095, parent)
+    , m_tdist(addNumberField(QStringLiteral("tdist"), tr("Interval "), 1320, 360, 495, 4,
                              [] {
                                  return Bounds{0.009, 1000.0};
                              }))
-    , m_drawPlot(frame(), QStringLiteral("fraDrawPlot"), QStringLiteral("Draw Plot:"), 120, 720,
-                 2535, 1080, 1455,
-                 {{"colored", "optColored", ColorPlot, 240},
-                  {"black/white", "optBlackWhite", BWhitePlot, 600}})
-    , m_resolution(frame(), QStringLiteral("fraResolution"), QStringLiteral("Plot Resolution:"),
-                   120, 2280, 2040, 1080, 960,
-                   {{"Auto", "optAuto", Automatic, 240},
-                    {"Low", "optLow", LowQuality, 600},
-                    {"High", "optHigh", HighQuality, 960}})
-    , m_markSites(frame(), QStringLiteral("fraMarkSites"), QStringLiteral("Marked Sites:"), 2160,
-                  2280, 2175, 960, 1215,
-                  {{"exact", "optExact", Exact, 240},
-                   {"converted", "optConverted", Converted, 570},
-                   {"none", "optNone", None, 960}})
+    , m_drawPlot(frame(), QStringLiteral("fraDrawPlot"), tr("Draw Plot:"), 120, 720, 2535, 1080,
+                 1455,
+                 {{QT_TRANSLATE_NOOP("quorvel::ValueOptionGroup", "colored"), "optColored",
+                   ColorPlot, 240},
+                  {QT_TRANSLATE_NOOP("quorvel::ValueOptionGroup", "black/white"), "optBlackWhite",
+                   BWhitePlot, 600}})
+    , m_resolution(
+          frame(), QStringLiteral("fraResolution"), tr("Plot Resolution:"), 120, 2280, 2040, 1080,
+          960,
+          {{QT_TRANSLATE_NOOP("quorvel::ValueOptionGroup", "Auto"), "optAuto", Automatic, 240},
+           {QT_TRANSLATE_NOOP("quorvel::ValueOptionGroup", "Low"), "optLow", LowQuality, 600},
+           {QT_TRANSLATE_NOOP("quorvel::ValueOptionGroup", "High"), "optHigh", HighQuality, 960}})
+    , m_markSites(
+          frame(), QStringLiteral("fraMarkSites"), tr("Marked Sites:"), 2160, 2280, 2175, 960, 1215,
+          {{QT_TRANSLATE_NOOP("quorvel::ValueOptionGroup", "exact"), "optExact", Exact, 240},
+           {QT_TRANSLATE_NOOP("quorvel::ValueOptionGroup", "converted"), "optConverted", Converted,
+            570},
+           {QT_TRANSLATE_NOOP("quorvel::ValueOptionGroup", "none"), "optNone", None, 960}})
 {
-    form::addLabel(frame(), QStringLiteral("Interval:"), 120, 360, 1095);
+    form::addLabel(frame(), tr("Interval:"), 120, 360, 1095);
     form::addLabel(frame(), QStringLiteral("%"), 1920, 360, 375);
     addButtons(2040, 3360, 4440);
 }

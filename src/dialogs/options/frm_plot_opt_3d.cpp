@@ -8,6 +8,7 @@
 #include <QuorvelPlots/painter_surface.h>
 #include <QuorvelPlots/wafer.h>
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,46 +107,49 @@ QRadioButton *addPlotTypeOption(QGroupBox &frame, const QString &caption, const 
 
 PlotTypeButtons addPlotTypeFrame(QWidget &parent, double left, double top)
 {
-    auto *frame = new QGroupBox(QStringLiteral("Plot Type"), &parent);
+    auto *frame =
+        new QGroupBox(QCoreApplication::translate("quorvel::frmPlotOpt3d", "Plot Type"), &parent);
     frame->setObjectName(QStringLiteral("frPlotType"));
     placeTwips(*frame, left, top, 3255, 3495);
     PlotTypeButtons buttons;
-    buttons.polysEdge = addPlotTypeOption(*frame, QStringLiteral("Polys + Edge"),
-                                          QStringLiteral("PolysEdge"), CellStyle::Colored, 720);
-    buttons.hiddenWireframe =
-        addPlotTypeOption(*frame, QStringLiteral("Hidden Wireframe"),
-                          QStringLiteral("HiddenWireframe"), CellStyle::White, 1680);
-    buttons.wireframe = addPlotTypeOption(*frame, QStringLiteral("Wireframe"),
-                                          QStringLiteral("Wireframe"), CellStyle::Outlined, 2640);
+    buttons.polysEdge = addPlotTypeOption(
+        *frame, QCoreApplication::translate("quorvel::frmPlotOpt3d", "Polys + Edge"),
+        QStringLiteral("PolysEdge"), CellStyle::Colored, 720);
+    buttons.hiddenWireframe = addPlotTypeOption(
+        *frame, QCoreApplication::translate("quorvel::frmPlotOpt3d", "Hidden Wireframe"),
+        QStringLiteral("HiddenWireframe"), CellStyle::White, 1680);
+    buttons.wireframe =
+        addPlotTypeOption(*frame, QCoreApplication::translate("quorvel::frmPlotOpt3d", "Wireframe"),
+                          QStringLiteral("Wireframe"), CellStyle::Outlined, 2640);
     buttons.polysEdge->setChecked(true);
     return buttons;
 }
 
 frmPlotOpt3d::frmPlotOpt3d(HostServices &host, QWidget *parent)
-    : ReliefOptionsDialog(host, QStringLiteral("3D Plot"), 7200, 5535, 6975, 4815, parent)
-    , m_tresx(addDecimalField(QStringLiteral("tresx"), QStringLiteral("X Resolution "), 1320, 360,
-                              495, 5, [this] { return resolutionBounds(); }))
-    , m_tresy(addDecimalField(QStringLiteral("tresy"), QStringLiteral("Y Resolution "), 1320, 720,
-                              495, 5, [this] { return resolutionBounds(); }))
-    , m_tscale(addWholeNumberField(QStringLiteral("tscale"), QStringLiteral("Scale Factor "), 3120,
-                                   360, 495, 3, [] {
-                                       return Bounds{0.0, 1000.0};
-                                   }))
+    : ReliefOptionsDialog(host, tr("3D Plot"), 7200, 5535, 6975, 4815, parent)
+    , m_tresx(addDecimalField(QStringLiteral("tresx"), tr("X Resolution "), 1320, 360, 495, 5,
+                              [this] { return resolutionBounds(); }))
+    , m_tresy(addDecimalField(QStringLiteral("tresy"), tr("Y Resolution "), 1320, 720, 495, 5,
+                              [this] { return resolutionBounds(); }))
+    , m_tscale(
+          addWholeNumberField(QStringLiteral("tscale"), tr("Scale Factor "), 3120, 360, 495, 3, [] {
+              return Bounds{0.0, 1000.0};
+          }))
 {
-    form::addLabel(frame(), QStringLiteral("Resolution X: "), 240, 360, 1035);
-    form::addLabel(frame(), QStringLiteral("mm"), 1860, 360, 375);
-    form::addLabel(frame(), QStringLiteral("Resolution Y: "), 240, 720, 1035);
-    form::addLabel(frame(), QStringLiteral("mm"), 1860, 720, 375);
-    form::addLabel(frame(), QStringLiteral("Scale: "), 2520, 360, 555);
+    form::addLabel(frame(), tr("Resolution X: "), 240, 360, 1035);
+    form::addLabel(frame(), tr("mm"), 1860, 360, 375);
+    form::addLabel(frame(), tr("Resolution Y: "), 240, 720, 1035);
+    form::addLabel(frame(), tr("mm"), 1860, 720, 375);
+    form::addLabel(frame(), tr("Scale: "), 2520, 360, 555);
 
     QGroupBox &wafer = addWaferFrame(240, 1080);
-    m_tphi = &addAngleField(wafer, QStringLiteral("tphi"), QStringLiteral("Rotation:"), 2400, 780,
+    m_tphi = &addAngleField(wafer, QStringLiteral("tphi"), tr("Rotation:"), 2400, 780,
                             AngleRange::Below360, [this] { drawSymbol(m_tphi->current, 90.0f); });
     QGroupBox &grid = addGridFrame(240, 2880);
-    m_talph = &addAngleField(grid, QStringLiteral("talph"), QStringLiteral("Rotation:"), 2400, 540,
+    m_talph = &addAngleField(grid, QStringLiteral("talph"), tr("Rotation:"), 2400, 540,
                              AngleRange::UpTo90, [this] { showPreview(); });
-    m_tthet = &addAngleField(grid, QStringLiteral("tthet"), QStringLiteral("Inclination:"), 2400,
-                             1020, AngleRange::UpTo90, [this] { showPreview(); });
+    m_tthet = &addAngleField(grid, QStringLiteral("tthet"), tr("Inclination:"), 2400, 1020,
+                             AngleRange::UpTo90, [this] { showPreview(); });
     m_plotType = addPlotTypeFrame(frame(), 3480, 1080);
     addButtons(4560, 5880, 5100);
 }

@@ -8,36 +8,36 @@
 namespace quorvel {
 
 frmPlotOpt3DB::frmPlotOpt3DB(HostServices &host, QWidget *parent)
-    : ReliefOptionsDialog(host, QStringLiteral("3D Bar Plot"), 6315, 2715, 6135, 2055, parent)
-    , m_tresx(addDecimalField(QStringLiteral("tresx"), QStringLiteral("Bar width "), 1320, 360, 495,
-                              5, [this] { return resolutionBounds(); }))
-    , m_tresy(addDecimalField(QStringLiteral("tresy"), QStringLiteral("Bar depth "), 1320, 720, 495,
-                              5, [this] { return resolutionBounds(); }))
+    : ReliefOptionsDialog(host, tr("3D Bar Plot"), 6315, 2715, 6135, 2055, parent)
+    , m_tresx(addDecimalField(QStringLiteral("tresx"), tr("Bar width "), 1320, 360, 495, 5,
+                              [this] { return resolutionBounds(); }))
+    , m_tresy(addDecimalField(QStringLiteral("tresy"), tr("Bar depth "), 1320, 720, 495, 5,
+                              [this] { return resolutionBounds(); }))
     , m_tscale(addDecimalField(
-          QStringLiteral("tscale"), QStringLiteral("Scale factor "), 1320, 1140, 855, 8,
+          QStringLiteral("tscale"), tr("Scale factor "), 1320, 1140, 855, 8,
           [] {
               return Bounds{1E-07, 1000.0};
           },
           DecimalEntry::StrictRounded))
 {
-    form::addLabel(frame(), QStringLiteral("Bar width: "), 180, 360, 1095);
-    form::addLabel(frame(), QStringLiteral("mm"), 1860, 360, 375);
-    form::addLabel(frame(), QStringLiteral("Bar depth:"), 180, 720, 1095);
-    form::addLabel(frame(), QStringLiteral("mm"), 1860, 720, 375);
-    form::addLabel(frame(), QStringLiteral("Scale: "), 180, 1140, 1095);
+    form::addLabel(frame(), tr("Bar width: "), 180, 360, 1095);
+    form::addLabel(frame(), tr("mm"), 1860, 360, 375);
+    form::addLabel(frame(), tr("Bar depth:"), 180, 720, 1095);
+    form::addLabel(frame(), tr("mm"), 1860, 720, 375);
+    form::addLabel(frame(), tr("Scale: "), 180, 1140, 1095);
 
     QGroupBox &wafer = addWaferFrame(2880, 240);
-    m_tphi = &addAngleField(wafer, QStringLiteral("tphi"), QStringLiteral("Rotation:"), 2400, 600,
+    m_tphi = &addAngleField(wafer, QStringLiteral("tphi"), tr("Rotation:"), 2400, 600,
                             AngleRange::Below360, [this] { showSymbol(); });
-    m_tthet = &addAngleField(wafer, QStringLiteral("tthet"), QStringLiteral("Inclination:"), 2400,
-                             1140, AngleRange::UpTo90, [this] { showSymbol(); });
+    m_tthet = &addAngleField(wafer, QStringLiteral("tthet"), tr("Inclination:"), 2400, 1140,
+                             AngleRange::UpTo90, [this] { showSymbol(); });
 
     // The grid rotation has a box of its own that is never shown; it still limits the value.
     auto *beamRotation = new QWidget(&frame());
     beamRotation->setObjectName(QStringLiteral("beamRotation"));
     placeTwips(*beamRotation, 180, 1500, 2600, 285);
-    m_talph = &addAngleField(*beamRotation, QStringLiteral("talph"),
-                             QStringLiteral("Beam Rotation:"), 1140, 0, AngleRange::UpTo90, {});
+    m_talph = &addAngleField(*beamRotation, QStringLiteral("talph"), tr("Beam Rotation:"), 1140, 0,
+                             AngleRange::UpTo90, {});
     beamRotation->setVisible(false);
 
     addButtons(3720, 5040, 2280);

@@ -7,35 +7,34 @@
 namespace quorvel {
 
 frmPlotOpt3ds::frmPlotOpt3ds(HostServices &host, QWidget *parent)
-    : ReliefOptionsDialog(host, QStringLiteral("3D Plot"), 7200, 3750, 6975, 3075, parent)
-    , m_tresx(addDecimalField(QStringLiteral("tresx"), QStringLiteral("X Resolution "), 1320, 360,
-                              495, 5, [this] { return resolutionBounds(); }))
-    , m_tresy(addDecimalField(QStringLiteral("tresy"), QStringLiteral("Y Resolution "), 1320, 720,
-                              495, 5, [this] { return resolutionBounds(); }))
-    , m_tscale(addWholeNumberField(QStringLiteral("tscale"), QStringLiteral("Scale Factor "), 4680,
-                                   360, 495, 3,
+    : ReliefOptionsDialog(host, tr("3D Plot"), 7200, 3750, 6975, 3075, parent)
+    , m_tresx(addDecimalField(QStringLiteral("tresx"), tr("X Resolution "), 1320, 360, 495, 5,
+                              [this] { return resolutionBounds(); }))
+    , m_tresy(addDecimalField(QStringLiteral("tresy"), tr("Y Resolution "), 1320, 720, 495, 5,
+                              [this] { return resolutionBounds(); }))
+    , m_tscale(addWholeNumberField(QStringLiteral("tscale"), tr("Scale Factor "), 4680, 360, 495, 3,
                                    [] {
                                        return Bounds{0.0, 1000.0};
                                    }))
     // Not checked again at OK.
     , m_sigma(addDecimalField(QStringLiteral("SSigma"), QString(), 4680, 720, 495, 4, {}))
 {
-    form::addLabel(frame(), QStringLiteral("Resolution X: "), 240, 360, 1035);
-    form::addLabel(frame(), QStringLiteral("mm"), 1860, 360, 375);
-    form::addLabel(frame(), QStringLiteral("Resolution Y: "), 240, 720, 1035);
-    form::addLabel(frame(), QStringLiteral("mm"), 1860, 720, 375);
-    form::addLabel(frame(), QStringLiteral("Scale: "), 3600, 360, 1035);
-    form::addLabel(frame(), QStringLiteral("Sigma Range: "), 3600, 720, 1035);
+    form::addLabel(frame(), tr("Resolution X: "), 240, 360, 1035);
+    form::addLabel(frame(), tr("mm"), 1860, 360, 375);
+    form::addLabel(frame(), tr("Resolution Y: "), 240, 720, 1035);
+    form::addLabel(frame(), tr("mm"), 1860, 720, 375);
+    form::addLabel(frame(), tr("Scale: "), 3600, 360, 1035);
+    form::addLabel(frame(), tr("Sigma Range: "), 3600, 720, 1035);
     form::addSigmaSign(frame(), 5220, 630);
 
     QGroupBox &wafer = addWaferFrame(240, 1200);
-    m_tphi = &addAngleField(wafer, QStringLiteral("tphi"), QStringLiteral("Rotation:"), 2400, 780,
+    m_tphi = &addAngleField(wafer, QStringLiteral("tphi"), tr("Rotation:"), 2400, 780,
                             AngleRange::Below360, [this] { drawSymbol(m_tphi->current, 90.0f); });
     QGroupBox &grid = addGridFrame(3600, 1200);
-    m_talph = &addAngleField(grid, QStringLiteral("talph"), QStringLiteral("Rotation:"), 2400, 540,
+    m_talph = &addAngleField(grid, QStringLiteral("talph"), tr("Rotation:"), 2400, 540,
                              AngleRange::UpTo90, [this] { showPreview(); });
-    m_tthet = &addAngleField(grid, QStringLiteral("tthet"), QStringLiteral("Inclination:"), 2400,
-                             1020, AngleRange::UpTo90, [this] { showPreview(); });
+    m_tthet = &addAngleField(grid, QStringLiteral("tthet"), tr("Inclination:"), 2400, 1020,
+                             AngleRange::UpTo90, [this] { showPreview(); });
     addButtons(4560, 5880, 3300);
 }
 

@@ -23,7 +23,7 @@ PlotOptionsDialog::PlotOptionsDialog(HostServices &host, const QString &frameCap
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_host(host)
 {
-    setWindowTitle(QStringLiteral("Define Plot Options"));
+    setWindowTitle(tr("Define Plot Options"));
     // The form font the layout was measured for; the platform's default may be wider.
     setFont(qtFont(SurfaceFont{}));
     setFixedSize(twipsToPixels(width, *this), twipsToPixels(height, *this));
@@ -62,7 +62,7 @@ void PlotOptionsDialog::accept()
         message = QString::fromStdString(error.what());
     }
     if (!message.isEmpty()) {
-        m_host.messageBox(this, message, QStringLiteral("Input Error"), m_messageIcon);
+        m_host.messageBox(this, message, tr("Input Error"), m_messageIcon);
         return;
     }
     m_redraw = redrawAfterCheck();
@@ -105,11 +105,11 @@ PlotOptionsDialog::addNumberField(QWidget &parent, const QString &objectName, co
 
 void PlotOptionsDialog::addSiteOptions(double labelTop, double hideTop, double showTop)
 {
-    form::addLabel(*m_frame, QStringLiteral("Marked Sites:"), 120, labelTop, 1035);
-    m_hide = new QRadioButton(QStringLiteral("Hide"), m_frame);
+    form::addLabel(*m_frame, tr("Marked Sites:"), 120, labelTop, 1035);
+    m_hide = new QRadioButton(tr("Hide"), m_frame);
     m_hide->setObjectName(QStringLiteral("optHide"));
     placeTwips(*m_hide, 1200, hideTop, 975, 255);
-    m_show = new QRadioButton(QStringLiteral("Show"), m_frame);
+    m_show = new QRadioButton(tr("Show"), m_frame);
     m_show->setObjectName(QStringLiteral("optShow"));
     placeTwips(*m_show, 1200, showTop, 975, 255);
     m_hide->setChecked(true);
@@ -122,11 +122,11 @@ void PlotOptionsDialog::addButtons(double top)
 
 void PlotOptionsDialog::addButtons(double okLeft, double cancelLeft, double top)
 {
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("OK"));
     ok->setDefault(true);
     placeTwips(*ok, okLeft, top, 1215, 375);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("Cancel"));
     placeTwips(*cancel, cancelLeft, top, 1215, 375);
     connect(ok, &QPushButton::clicked, this, &PlotOptionsDialog::accept);

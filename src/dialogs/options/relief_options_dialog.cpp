@@ -81,7 +81,7 @@ ReliefOptionsDialog::addWholeNumberField(const QString &objectName, const QStrin
 
 QGroupBox &ReliefOptionsDialog::addWaferFrame(double left, double top)
 {
-    auto *box = new QGroupBox(QStringLiteral("Wafer"), &frame());
+    auto *box = new QGroupBox(tr("Wafer"), &frame());
     box->setObjectName(QStringLiteral("frWafer"));
     placeTwips(*box, left, top, ViewFrameWidth, ViewFrameHeight);
     m_symbol = new PictureArea(box);
@@ -92,7 +92,7 @@ QGroupBox &ReliefOptionsDialog::addWaferFrame(double left, double top)
 
 QGroupBox &ReliefOptionsDialog::addGridFrame(double left, double top)
 {
-    auto *box = new QGroupBox(QStringLiteral("Grid"), &frame());
+    auto *box = new QGroupBox(tr("Grid"), &frame());
     box->setObjectName(QStringLiteral("frGrid"));
     placeTwips(*box, left, top, ViewFrameWidth, ViewFrameHeight);
     m_preview = new PictureArea(box);

@@ -46,16 +46,16 @@ PropertyPageDialog::PropertyPageDialog(HostServices &host, QWidget *parent)
     : QDialog(parent)
     , m_host(host)
 {
-    setWindowTitle(QStringLiteral("Property Pages"));
+    setWindowTitle(tr("Property Pages"));
     // The form font the pages were laid out for; the platform's default may be wider.
     setFont(qtFont(SurfaceFont{}));
     m_tabs = new QTabWidget(this);
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(tr("OK"), this);
     m_ok->setObjectName(QStringLiteral("OK"));
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel = new QPushButton(tr("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("Cancel"));
-    m_apply = new QPushButton(QStringLiteral("Apply"), this);
+    m_apply = new QPushButton(tr("Apply"), this);
     m_apply->setObjectName(QStringLiteral("Apply"));
     m_apply->setEnabled(false);
 
@@ -154,7 +154,7 @@ std::unique_ptr<PropertyPageDialog>
 PropertyPageDialog::forControl(PlotControl &control, HostServices &host, QWidget *parent)
 {
     auto dialog = std::make_unique<PropertyPageDialog>(host, parent);
-    dialog->setWindowTitle(shortClassName(control) + QStringLiteral(" Properties"));
+    dialog->setWindowTitle(tr("%1 Properties").arg(shortClassName(control)));
     // Plot2DS is no Plot2D: each control type is asked for on its own.
     if (dynamic_cast<Plot2DS *>(&control) != nullptr)
         dialog->addPage(std::make_unique<Plot2DSProp>());

@@ -6,6 +6,7 @@
 #include <QuorvelPlots/histogram.h>
 #include <QuorvelPlots/painter_surface.h>
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -63,13 +64,13 @@ HistogrammProp::HistogrammProp(QWidget *parent)
     setFixedSize(twipsToPixels(2790, *this), twipsToPixels(3735, *this));
     setFont(qtFont(SurfaceFont{}));
 
-    form::addLabel(*this, QStringLiteral("Resolution : "), 120, 120, 1035);
+    form::addLabel(*this, tr("Resolution : "), 120, 120, 1035);
     m_txtResolution = form::addTextBox(*this, QStringLiteral("txtResolution"), 1230, 120, 495,
                                        ResolutionTypingLimit);
     m_txtResolution->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_txtResolution->setText(QStringLiteral("5"));
 
-    auto *frame = new QGroupBox(QStringLiteral("Plot Type"), this);
+    auto *frame = new QGroupBox(tr("Plot Type"), this);
     frame->setObjectName(QStringLiteral("Frame7"));
     placeTwips(*frame, 120, 540, 2355, 2895);
     struct Option {
@@ -78,13 +79,16 @@ HistogrammProp::HistogrammProp(QWidget *parent)
         double left, top, width, pictureLeft, pictureTop;
     };
     const Option options[] = {
-        {vbbottom, "Bottom", 180, 1080, 1200, 120, 360},
-        {vbTop, "Top", 1500, 1140, 795, 1500, 360},
-        {vbLeft, "Left", 180, 2400, 1200, 120, 1680},
-        {vbRight, "Right", 1500, 2400, 795, 1500, 1680},
+        {vbbottom, QT_TRANSLATE_NOOP("quorvel::HistogrammProp", "Bottom"), 180, 1080, 1200, 120,
+         360},
+        {vbTop, QT_TRANSLATE_NOOP("quorvel::HistogrammProp", "Top"), 1500, 1140, 795, 1500, 360},
+        {vbLeft, QT_TRANSLATE_NOOP("quorvel::HistogrammProp", "Left"), 180, 2400, 1200, 120, 1680},
+        {vbRight, QT_TRANSLATE_NOOP("quorvel::HistogrammProp", "Right"), 1500, 2400, 795, 1500,
+         1680},
     };
     for (const Option &o : options) {
-        auto *option = new QRadioButton(QString::fromLatin1(o.caption), frame);
+        auto *option = new QRadioButton(
+            QCoreApplication::translate("quorvel::HistogrammProp", o.caption), frame);
         option->setObjectName(QStringLiteral("optPlot%1").arg(o.plotType));
         placeTwips(*option, o.left, o.top, o.width, 285);
         auto *picture = new QLabel(frame);
@@ -101,7 +105,7 @@ HistogrammProp::HistogrammProp(QWidget *parent)
 
 QString HistogrammProp::caption() const
 {
-    return QStringLiteral("HistogrammProp");
+    return tr("HistogrammProp");
 }
 
 QRadioButton &HistogrammProp::plotTypeOption(int plotType) const

@@ -35,7 +35,7 @@ LineScanAngleProp::LineScanAngleProp(QWidget *parent)
     marks->setLines({QLine(px(600), px(240), px(600), px(1200))});
     addStartCross(*frame, 105)->show();
 
-    form::addLabel(*frame, QStringLiteral("Angle:"), 2160, 1125, 495);
+    form::addLabel(*frame, tr("Angle:"), 2160, 1125, 495);
     m_txtAngle = form::addTextBox(*frame, QStringLiteral("txtAngle"), 2760, 1140, 495, 3);
     m_txtAngle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_txtAngle->setText(QStringLiteral("0"));
@@ -54,7 +54,7 @@ LineScanAngleProp::LineScanAngleProp(QWidget *parent)
 
 QString LineScanAngleProp::caption() const
 {
-    return QStringLiteral("Line Scan Options");
+    return tr("Line Scan Options");
 }
 
 void LineScanAngleProp::selectionChanged(const QList<PlotControl *> &controls)

@@ -20,12 +20,12 @@ Plot2DProp::Plot2DProp(QWidget *parent)
 {
     setFixedSize(twipsToPixels(5925, *this), twipsToPixels(3495, *this));
 
-    m_showSites = form::addCheckBox(*this, QStringLiteral("ShowSites:"),
-                                    QStringLiteral("chkShowSites"), 240, 360, 1575, 285, true);
-    form::addLabel(*this, QStringLiteral("Resolution : "), 240, 900, 1215);
+    m_showSites = form::addCheckBox(*this, tr("ShowSites:"), QStringLiteral("chkShowSites"), 240,
+                                    360, 1575, 285, true);
+    form::addLabel(*this, tr("Resolution : "), 240, 900, 1215);
     m_resolution =
         form::addTextBox(*this, QStringLiteral("txtResolution"), 1485, 885, 615, NoTypingLimit);
-    form::addLabel(*this, QStringLiteral("mm"), 2190, 900, 375);
+    form::addLabel(*this, tr("mm"), 2190, 900, 375);
 
     connect(m_showSites, &QCheckBox::clicked, this, [this] { setChanged(true); });
     connect(m_resolution, &QLineEdit::textChanged, this, &Plot2DProp::filterResolution);
@@ -33,7 +33,7 @@ Plot2DProp::Plot2DProp(QWidget *parent)
 
 QString Plot2DProp::caption() const
 {
-    return QStringLiteral("2D Plot Options");
+    return tr("2D Plot Options");
 }
 
 void Plot2DProp::selectionChanged(const QList<PlotControl *> &controls)

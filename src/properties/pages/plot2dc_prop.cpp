@@ -22,26 +22,29 @@ constexpr int NoTypingLimit = 32767;
 // Laid out like the options dialog's frame, with less room between the groups.
 Plot2DCProp::Plot2DCProp(QWidget *parent)
     : QWidget(parent)
-    , m_drawPlot(*this, QStringLiteral("fraDrawPlot"), QStringLiteral("Draw Plot:"), 240, 840, 2535,
-                 1080, 1455,
-                 {{"colored", "optColored", ColorPlot, 240},
-                  {"black/white", "optBlackWhite", BWhitePlot, 600}})
-    , m_resolution(*this, QStringLiteral("fraResolution"), QStringLiteral("Plot Resolution:"), 240,
-                   2040, 2040, 1080, 960,
-                   {{"Auto", "optAuto", Automatic, 240},
-                    {"Low", "optLow", LowQuality, 600},
-                    {"High", "optHigh", HighQuality, 960}})
-    , m_markSites(*this, QStringLiteral("fraMarkSites"), QStringLiteral("Mark Sites:"), 2280, 2040,
-                  2175, 960, 1215,
-                  {{"exact", "optExact", Exact, 240},
-                   {"converted", "optConverted", Converted, 570},
-                   {"none", "optNone", None, 960}})
+    , m_drawPlot(*this, QStringLiteral("fraDrawPlot"), tr("Draw Plot:"), 240, 840, 2535, 1080, 1455,
+                 {{QT_TRANSLATE_NOOP("quorvel::ValueOptionGroup", "colored"), "optColored",
+                   ColorPlot, 240},
+                  {QT_TRANSLATE_NOOP("quorvel::ValueOptionGroup", "black/white"), "optBlackWhite",
+                   BWhitePlot, 600}})
+    , m_resolution(
+          *this, QStringLiteral("fraResolution"), tr("Plot Resolution:"), 240, 2040, 2040, 1080,
+          960,
+          {{QT_TRANSLATE_NOOP("quorvel::ValueOptionGroup", "Auto"), "optAuto", Automatic, 240},
+           {QT_TRANSLATE_NOOP("quorvel::ValueOptionGroup", "Low"), "optLow", LowQuality, 600},
+           {QT_TRANSLATE_NOOP("quorvel::ValueOptionGroup", "High"), "optHigh", HighQuality, 960}})
+    , m_markSites(
+          *this, QStringLiteral("fraMarkSites"), tr("Mark Sites:"), 2280, 2040, 2175, 960, 1215,
+          {{QT_TRANSLATE_NOOP("quorvel::ValueOptionGroup", "exact"), "optExact", Exact, 240},
+           {QT_TRANSLATE_NOOP("quorvel::ValueOptionGroup", "converted"), "optConverted", Converted,
+            570},
+           {QT_TRANSLATE_NOOP("quorvel::ValueOptionGroup", "none"), "optNone", None, 960}})
 {
     setFixedSize(twipsToPixels(5925, *this), twipsToPixels(3495, *this));
     // The form font the page was laid out for; the platform's default may be wider.
     setFont(qtFont(SurfaceFont{}));
 
-    form::addLabel(*this, QStringLiteral("Interval:"), 240, 360, 1095);
+    form::addLabel(*this, tr("Interval:"), 240, 360, 1095);
     m_interval =
         form::addTextBox(*this, QStringLiteral("txtInterval"), 1440, 345, 615, NoTypingLimit);
     form::addLabel(*this, QStringLiteral("%"), 2145, 360, 375);
@@ -54,7 +57,7 @@ Plot2DCProp::Plot2DCProp(QWidget *parent)
 
 QString Plot2DCProp::caption() const
 {
-    return QStringLiteral("Plot2DCProp");
+    return tr("Plot2DCProp");
 }
 
 void Plot2DCProp::selectionChanged(const QList<PlotControl *> &controls)

@@ -20,16 +20,16 @@ Plot2DSProp::Plot2DSProp(QWidget *parent)
 {
     setFixedSize(twipsToPixels(5925, *this), twipsToPixels(3495, *this));
 
-    form::addLabel(*this, QStringLiteral("Sigma Range: "), 240, 360, 1215);
+    form::addLabel(*this, tr("Sigma Range: "), 240, 360, 1215);
     m_sigmaRange =
         form::addTextBox(*this, QStringLiteral("txtSigmaRange"), 1485, 345, 615, NoTypingLimit);
     form::addSigmaSign(*this, 2190, 270);
-    form::addLabel(*this, QStringLiteral("Resolution : "), 240, 900, 1215);
+    form::addLabel(*this, tr("Resolution : "), 240, 900, 1215);
     m_resolution =
         form::addTextBox(*this, QStringLiteral("txtResolution"), 1485, 885, 615, NoTypingLimit);
-    form::addLabel(*this, QStringLiteral("mm"), 2190, 900, 375);
-    m_showSites = form::addCheckBox(*this, QStringLiteral("ShowSites:"),
-                                    QStringLiteral("chkShowSites"), 240, 1440, 1575, 285, true);
+    form::addLabel(*this, tr("mm"), 2190, 900, 375);
+    m_showSites = form::addCheckBox(*this, tr("ShowSites:"), QStringLiteral("chkShowSites"), 240,
+                                    1440, 1575, 285, true);
 
     connect(m_sigmaRange, &QLineEdit::textChanged, this,
             [this] { filterNumber(*m_sigmaRange, QStringLiteral("0.5")); });
@@ -40,7 +40,7 @@ Plot2DSProp::Plot2DSProp(QWidget *parent)
 
 QString Plot2DSProp::caption() const
 {
-    return QStringLiteral("Plot2DSProp");
+    return tr("Plot2DSProp");
 }
 
 void Plot2DSProp::selectionChanged(const QList<PlotControl *> &controls)

@@ -20,7 +20,7 @@ Plot3DProp::Plot3DProp(QWidget *parent)
 {
     addViewBoxes(360, 720, 2520, 3120);
     addWaferFrame(240, 1080, 780);
-    addGridFrame(QStringLiteral("Grid"), 240, 2880, 540, 1020);
+    addGridFrame(tr("Grid"), 240, 2880, 540, 1020);
     m_plotType = addPlotTypeFrame(*this, 3480, 1080);
     for (QRadioButton *option :
          {m_plotType.polysEdge, m_plotType.hiddenWireframe, m_plotType.wireframe})
@@ -29,7 +29,7 @@ Plot3DProp::Plot3DProp(QWidget *parent)
 
 QString Plot3DProp::caption() const
 {
-    return QStringLiteral("Plot3DProp");
+    return tr("Plot3DProp");
 }
 
 void Plot3DProp::selectionChanged(const QList<PlotControl *> &controls)

@@ -11,19 +11,18 @@ Plot3DBProp::Plot3DBProp(QWidget *parent)
     : ReliefPropPage(6555, 2655, parent)
 {
     // Without a reset text the bar boxes take whatever is typed.
-    m_beamWidth = addNumberBox(*this, QStringLiteral("txtBeamWidth"), QStringLiteral("Bar width: "),
-                               180, 1320, 360, QStringLiteral("mm"), QString());
-    m_beamHeight =
-        addNumberBox(*this, QStringLiteral("txtBeamHeight"), QStringLiteral("Bar depth:"), 180,
-                     1320, 720, QStringLiteral("mm"), QString());
-    m_beamScale = addNumberBox(*this, QStringLiteral("txtBeamScale"), QStringLiteral("Scale: "),
-                               180, 1320, 1140, QString(), QString());
-    addGridFrame(QStringLiteral("Wafer"), 2880, 240, 600, 1140);
+    m_beamWidth = addNumberBox(*this, QStringLiteral("txtBeamWidth"), tr("Bar width: "), 180, 1320,
+                               360, tr("mm"), QString());
+    m_beamHeight = addNumberBox(*this, QStringLiteral("txtBeamHeight"), tr("Bar depth:"), 180, 1320,
+                                720, tr("mm"), QString());
+    m_beamScale = addNumberBox(*this, QStringLiteral("txtBeamScale"), tr("Scale: "), 180, 1320,
+                               1140, QString(), QString());
+    addGridFrame(tr("Wafer"), 2880, 240, 600, 1140);
 }
 
 QString Plot3DBProp::caption() const
 {
-    return QStringLiteral("PropertyPage1");
+    return tr("PropertyPage1");
 }
 
 void Plot3DBProp::selectionChanged(const QList<PlotControl *> &controls)

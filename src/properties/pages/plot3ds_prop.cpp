@@ -19,17 +19,16 @@ Plot3DSProp::Plot3DSProp(QWidget *parent)
 {
     // The boxes in two rows above the frames "Wafer" and "Grid" side by side.
     addViewBoxes(150, 510, 3420, 4500);
-    m_sigmaRange =
-        addNumberBox(*this, QStringLiteral("txtSigmaRange"), QStringLiteral("Sigma Range: "), 3420,
-                     4500, 510, QString(), plainNumberText(0.5f), SigmaRangeLimit);
+    m_sigmaRange = addNumberBox(*this, QStringLiteral("txtSigmaRange"), tr("Sigma Range: "), 3420,
+                                4500, 510, QString(), plainNumberText(0.5f), SigmaRangeLimit);
     form::addSigmaSign(*this, 5040, 390);
     addWaferFrame(120, 900, 780);
-    addGridFrame(QStringLiteral("Grid"), 3300, 900, 540, 1020);
+    addGridFrame(tr("Grid"), 3300, 900, 540, 1020);
 }
 
 QString Plot3DSProp::caption() const
 {
-    return QStringLiteral("Plot3DSProp");
+    return tr("Plot3DSProp");
 }
 
 void Plot3DSProp::selectionChanged(const QList<PlotControl *> &controls)

@@ -71,14 +71,14 @@ QLineEdit *ReliefPropPage::addNumberBox(QWidget &parent, const QString &objectNa
 
 QGroupBox &ReliefPropPage::addWaferFrame(double left, double top, double rotationTop)
 {
-    auto *frame = new QGroupBox(QStringLiteral("Wafer"), this);
+    auto *frame = new QGroupBox(tr("Wafer"), this);
     frame->setObjectName(QStringLiteral("frWafer"));
     placeTwips(*frame, left, top, ViewFrameWidth, ViewFrameHeight);
     m_symbol = new PictureArea(frame);
     m_symbol->setObjectName(QStringLiteral("FNPlot"));
     placeTwips(*m_symbol, 120, 360, ViewBoxSide, ViewBoxSide);
-    m_waferRotation = addAngleBox(*frame, QStringLiteral("txtWaferRotation"),
-                                  QStringLiteral("Rotation:"), 2400, rotationTop);
+    m_waferRotation =
+        addAngleBox(*frame, QStringLiteral("txtWaferRotation"), tr("Rotation:"), 2400, rotationTop);
     connect(m_waferRotation, &QLineEdit::textChanged, this, [this] {
         checkWaferRotation();
         setChanged(true);
@@ -95,10 +95,10 @@ QGroupBox &ReliefPropPage::addGridFrame(const QString &caption, double left, dou
     m_preview = new PictureArea(frame);
     m_preview->setObjectName(QStringLiteral("Plot"));
     placeTwips(*m_preview, 120, 360, ViewBoxSide, ViewBoxSide);
-    m_gridRotation = addAngleBox(*frame, QStringLiteral("txtGridRotation"),
-                                 QStringLiteral("Rotation:"), 2400, rotationTop);
+    m_gridRotation =
+        addAngleBox(*frame, QStringLiteral("txtGridRotation"), tr("Rotation:"), 2400, rotationTop);
     m_gridInclination = addAngleBox(*frame, QStringLiteral("txtGridInclination"),
-                                    QStringLiteral("Inclination:"), 2400, inclinationTop);
+                                    tr("Inclination:"), 2400, inclinationTop);
     connect(m_gridRotation, &QLineEdit::textChanged, this, [this] {
         checkGridAngle(*m_gridRotation, QStringLiteral("40"), m_alpha);
         setChanged(true);
@@ -174,13 +174,11 @@ void ReliefPropPage::checkWaferRotation()
 void ReliefPropPage::addViewBoxes(double xTop, double yTop, double scaleCaptionLeft,
                                   double scaleLeft)
 {
-    m_xResolution =
-        addNumberBox(*this, QStringLiteral("txtXResolution"), QStringLiteral("Resolution X: "), 240,
-                     1320, xTop, QStringLiteral("mm"), QStringLiteral("5"));
-    m_yResolution =
-        addNumberBox(*this, QStringLiteral("txtYResolution"), QStringLiteral("Resolution Y: "), 240,
-                     1320, yTop, QStringLiteral("mm"), QStringLiteral("5"));
-    m_plotScale = addNumberBox(*this, QStringLiteral("txtPlotScale"), QStringLiteral("Scale: "),
+    m_xResolution = addNumberBox(*this, QStringLiteral("txtXResolution"), tr("Resolution X: "), 240,
+                                 1320, xTop, tr("mm"), QStringLiteral("5"));
+    m_yResolution = addNumberBox(*this, QStringLiteral("txtYResolution"), tr("Resolution Y: "), 240,
+                                 1320, yTop, tr("mm"), QStringLiteral("5"));
+    m_plotScale = addNumberBox(*this, QStringLiteral("txtPlotScale"), tr("Scale: "),
                                scaleCaptionLeft, scaleLeft, xTop, QString(), QStringLiteral("40"));
 }
 

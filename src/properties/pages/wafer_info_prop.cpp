@@ -28,33 +28,33 @@ WaferInfoProp::WaferInfoProp(HostServices &host, QWidget *parent)
 {
     setFixedSize(twipsToPixels(5925, *this), twipsToPixels(3495, *this));
 
-    form::addLabel(*this, QStringLiteral("Wafer diameter :"), 150, 270, 1215);
+    form::addLabel(*this, tr("Wafer diameter :"), 150, 270, 1215);
     m_waferDiameter =
         form::addTextBox(*this, QStringLiteral("txtWaferDiameter"), 1485, 270, 615, DiameterLimit);
-    form::addLabel(*this, QStringLiteral("mm"), 2190, 270, 375);
-    form::addLabel(*this, QStringLiteral("Test diameter :"), 165, 825, 1215);
+    form::addLabel(*this, tr("mm"), 2190, 270, 375);
+    form::addLabel(*this, tr("Test diameter :"), 165, 825, 1215);
     m_testDiameter =
         form::addTextBox(*this, QStringLiteral("txtTestDiameter"), 1485, 825, 615, DiameterLimit);
-    form::addLabel(*this, QStringLiteral("mm"), 2205, 825, 375);
+    form::addLabel(*this, tr("mm"), 2205, 825, 375);
 
-    form::addLabel(*this, QStringLiteral("Wafer Style:"), 3150, 270, 1095);
+    form::addLabel(*this, tr("Wafer Style:"), 3150, 270, 1095);
     m_style = new QComboBox(this);
     m_style->setObjectName(QStringLiteral("nfbox"));
-    m_style->addItems({QStringLiteral("Notch"), QStringLiteral("Flat")});
+    m_style->addItems({tr("Notch"), tr("Flat")});
     m_style->setCurrentIndex(0);
     placeTwips(*m_style, 4350, 270, 1095, 315);
 
-    m_fnLabel = new CaptionGroupBox(QStringLiteral("Flat"), this);
+    m_fnLabel = new CaptionGroupBox(tr("Flat"), this);
     m_fnLabel->setObjectName(QStringLiteral("FNLabel"));
     placeTwips(*m_fnLabel, 3870, 795, 1575, 1695);
     m_fnPic = new PictureArea(m_fnLabel);
     m_fnPic->setObjectName(QStringLiteral("FNPic"));
     placeTwips(*m_fnPic, 240, 360, 1095, 1095);
 
-    m_showLeg = form::addCheckBox(*this, QStringLiteral("Hide Plot Legend:"),
-                                  QStringLiteral("showLeg"), 195, 2160, 1695, 375, true);
-    m_hideLegend = form::addCheckBox(*this, QStringLiteral("HideLegend"),
-                                     QStringLiteral("chkHideLegend"), 90, 2720, 2700, 285);
+    m_showLeg = form::addCheckBox(*this, tr("Hide Plot Legend:"), QStringLiteral("showLeg"), 195,
+                                  2160, 1695, 375, true);
+    m_hideLegend = form::addCheckBox(*this, tr("HideLegend"), QStringLiteral("chkHideLegend"), 90,
+                                     2720, 2700, 285);
 
     // The preview shows the selected style from the start.
     showStyleSymbol();
@@ -72,7 +72,7 @@ WaferInfoProp::~WaferInfoProp() = default;
 
 QString WaferInfoProp::caption() const
 {
-    return QStringLiteral("Wafer Size");
+    return tr("Wafer Size");
 }
 
 void WaferInfoProp::selectionChanged(const QList<PlotControl *> &controls)
@@ -99,8 +99,8 @@ void WaferInfoProp::applyChanges()
     const bool fits = testDiameter <= waferDiameter;
     if (!fits) {
         const QPointer<WaferInfoProp> self(this);
-        m_host.messageBox(this, QStringLiteral("Wafer diamter can not be less than test diameter"),
-                          QStringLiteral("Input Error"), MessageIcon::Error);
+        m_host.messageBox(this, tr("Wafer diamter can not be less than test diameter"),
+                          tr("Input Error"), MessageIcon::Error);
         if (!self)
             return; // closed with its window while the message was open
     }
@@ -140,7 +140,7 @@ void WaferInfoProp::showStyleSymbol()
 
 bool WaferInfoProp::flatSelected() const
 {
-    return m_style->currentText() == QLatin1String("Flat");
+    return m_style->currentIndex() == 1; // the items are "Notch" and "Flat"
 }
 
 } // namespace quorvel

@@ -2,6 +2,7 @@
 
 #include <QuorvelPlots/numeric.h>
 
+#include <QCoreApplication>
 #include <QStringView>
 
 #include <array>
@@ -47,17 +48,22 @@ bool ValidateField(const QString &text, double lo, double hi, QString &message,
                    const QString &fieldName)
 {
     if (text.isEmpty()) {
-        message += fieldName + QStringLiteral("can not be empty") + QLatin1Char('\n');
+        message += fieldName +
+                   QCoreApplication::translate("quorvel::ValidateField", "can not be empty") +
+                   QLatin1Char('\n');
         return false;
     }
     const std::optional<double> value = numericValue(text);
     if (!value) {
-        message += fieldName + QStringLiteral("must be numeric") + QLatin1Char('\n');
+        message += fieldName +
+                   QCoreApplication::translate("quorvel::ValidateField", "must be numeric") +
+                   QLatin1Char('\n');
         return false;
     }
     if (*value > lo && *value < hi)
         return true;
-    message += fieldName + QStringLiteral("not valid") + QLatin1Char('\n');
+    message += fieldName + QCoreApplication::translate("quorvel::ValidateField", "not valid") +
+               QLatin1Char('\n');
     return false;
 }
 

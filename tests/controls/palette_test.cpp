@@ -1,0 +1,107 @@
+// A control follows the application palette where its colors are system colors (a host that
+// switches to a dark theme), and keeps the colors a host set.
+
+#include "support/control_helpers.h"
+#include "support/test_host.h"
+#include <QuorvelPlots/control_factory.h>
+
+#include <QApplication>
+#include <QColor>
+#include <QList>
+#include <QPalette>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace quorvel {
+namespace {
+
+// The control and its parts that fill their background with \a color.
+QList<QWidget *> filledWith(QWidget &control, const QColor &color)
+{
+    QList<QWidget *> parts = control.findChildren<QWidget *>();
+    parts.prepend(&control);
+    QList<QWidget *> filled;
+    for (QWidget *part : parts) {
+        if (part->autoFillBackground() && part->palette().color(QPalette::Window) == color)
+            filled.append(part);
+    }
+    return filled;
+}
+
+// Sets a dark application palette while it lives.
+class DarkApplicationPalette {
+public:
+    DarkApplicationPalette()
+        : m_old(QApplication::palette())
+    {
+        QPalette dark = m_old;
+        dark.setColor(QPalette::Window, QColor(45, 45, 48));
+        dark.setColor(QPalette::Button, QColor(55, 55, 58));
+        dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
+        dark.setColor(QPalette::ButtonText, QColor(220, 220, 220));
+        QApplication::setPalette(dark);
+        // The change reaches the widgets through the event loop, and the controls follow it
+        // from there.
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    ~DarkApplicationPalette() { QApplication::setPalette(m_old); }
+    DarkApplicationPalette(const DarkApplicationPalette &) = delete;
+    DarkApplicationPalette &operator=(const DarkApplicationPalette &) = delete;
+
+private:
+    QPalette m_old;
+};
+
+// A control in a host window's layout.
+class PaletteFollowing : public ::testing::TestWithParam<QString> {
+protected:
+    PlotControl &placedInWindow()
+    {
+        auto *layout = new QVBoxLayout(&m_window);
+        m_control = test::createPlaced(GetParam(), std::make_shared<test::TestHost>(), &m_window);
+        layout->addWidget(m_control.get());
+        m_window.show();
+        QApplication::processEvents();
+        return *m_control;
+    }
+
+private:
+    QWidget m_window;
+    std::unique_ptr<PlotControl> m_control; // goes before the window
+};
+
+TEST_P(PaletteFollowing, SystemBackgroundsFollowANewApplicationPalette)
+{
+    PlotControl *const control = &placedInWindow();
+    const QColor light = QApplication::palette().color(QPalette::Button);
+    const QList<QWidget *> parts = filledWith(*control, light);
+    ASSERT_FALSE(parts.isEmpty());
+
+    const DarkApplicationPalette dark;
+    for (const QWidget *part : parts)
+        EXPECT_EQ(part->palette().color(QPalette::Window), QColor(55, 55, 58))
+            << qPrintable(part->metaObject()->className());
+    EXPECT_EQ(control->backColor(), QColor(55, 55, 58));
+}
+
+TEST_P(PaletteFollowing, ColorsTheHostSetStayAsSet)
+{
+    PlotControl *const control = &placedInWindow();
+    control->setBackColor(0x00FF00u);
+    const QList<QWidget *> parts = filledWith(*control, Qt::green);
+    ASSERT_FALSE(parts.isEmpty());
+
+    const DarkApplicationPalette dark;
+    EXPECT_EQ(filledWith(*control, Qt::green), parts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, PaletteFollowing, ::testing::ValuesIn(controlClassNames()),
+                         [](const auto &info) { return info.param.toStdString(); });
+
+} // namespace
+} // namespace quorvel
