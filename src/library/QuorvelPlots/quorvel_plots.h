@@ -10,6 +10,7 @@
 
 // The data set
 #include <QuorvelPlots/data_exchange.h>
+#include <QuorvelPlots/difference_map.h>
 #include <QuorvelPlots/number_format.h>
 #include <QuorvelPlots/sample_data.h>
 #include <QuorvelPlots/site_csv.h>
