@@ -135,10 +135,10 @@ int runCommand(const Command &command, const QStringList &arguments, QTextStream
     try {
         QString result;
         QTextStream buffer(&result);
-        command.run(parser, buffer);
+        const ExitStatus status = command.runWithStatus(parser, buffer);
         buffer.flush();
         out << result;
-        return ExitOk;
+        return status;
     } catch (const CliError &e) {
         printError(err, prefix, QString::fromStdString(e.what()));
     } catch (const QuorvelError &e) {

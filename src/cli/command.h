@@ -51,6 +51,13 @@ public:
     /*! \brief Options that take a value: their values may be negative numbers. */
     virtual QStringList valueOptions() const { return {}; }
     virtual void run(const QCommandLineParser &parser, QTextStream &out) const = 0;
+    /*! \brief Runs the command and tells the exit status of a run that wrote its result but
+     *         met failures on the way (a table with failed rows): ExitOk by default. */
+    virtual ExitStatus runWithStatus(const QCommandLineParser &parser, QTextStream &out) const
+    {
+        run(parser, out);
+        return ExitOk;
+    }
 
 private:
     QString m_name;

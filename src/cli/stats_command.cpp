@@ -3,6 +3,11 @@
 #include "cli/data_source.h"
 #include <QuorvelPlots/wafer_statistics.h>
 
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <exception>
+
 namespace quorvel::cli {
 
 StatsCommand::StatsCommand()
@@ -13,25 +18,83 @@ StatsCommand::StatsCommand()
               "each: sites, mean, stddev (sample standard deviation), stddev_percent\n"
               "(|stddev / mean| x 100 for a positive mean, else 0), maximum, minimum, range\n"
               "and hilo (|(max - min) / (max + min)| x 100, 0 when the sum is 0); values with\n"
-              "nine significant digits."))
+              "nine significant digits.\n"
+              "With several DATA files it prints one CSV table instead: a header line, then a\n"
+              "row per file in the order given (file, the statistics above, error). A file\n"
+              "that cannot be read or loaded gets a row with its reason in the error column,\n"
+              "the others are still reported, and the exit status is then 2."))
 {
 }
 
+namespace {
+
+// The statistics of a loaded data set in the order the tool prints them.
+QStringList statisticsFields(const wafer &data)
+{
+    const WaferStatistics s = statisticsOf(data);
+    return {numberText(data.GetNop()),   numberText(s.mean),    numberText(s.stdDev),
+            numberText(s.stdDevPercent), numberText(s.maximum), numberText(s.minimum),
+            numberText(s.range),         numberText(s.hiLo)};
+}
+
+const QStringList statisticsNames = {QStringLiteral("sites"),   QStringLiteral("mean"),
+                                     QStringLiteral("stddev"),  QStringLiteral("stddev_percent"),
+                                     QStringLiteral("maximum"), QStringLiteral("minimum"),
+                                     QStringLiteral("range"),   QStringLiteral("hilo")};
+
+// A CSV field: quoted, with doubled quotes, when it holds a comma, a quote or a line break.
+QString csvField(const QString &text)
+{
+    static const QRegularExpression special(QStringLiteral("[\",\r\n]"));
+    if (!text.contains(special))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString csvRow(const QStringList &fields)
+{
+    QStringList quoted;
+    for (const QString &field : fields)
+        quoted.append(csvField(field));
+    return quoted.join(QLatin1Char(',')) + QLatin1Char('\n');
+}
+
+} // namespace
+
 void StatsCommand::run(const QCommandLineParser &parser, QTextStream &out) const
 {
-    if (parser.positionalArguments().size() > 1)
-        throw CliError(QStringLiteral("stats takes one DATA argument, not %1")
-                           .arg(parser.positionalArguments().size()));
-    const wafer data = DataSource::fromParser(parser).load();
-    const WaferStatistics s = statisticsOf(data);
-    out << "sites: " << numberText(data.GetNop()) << "\n"
-        << "mean: " << numberText(s.mean) << "\n"
-        << "stddev: " << numberText(s.stdDev) << "\n"
-        << "stddev_percent: " << numberText(s.stdDevPercent) << "\n"
-        << "maximum: " << numberText(s.maximum) << "\n"
-        << "minimum: " << numberText(s.minimum) << "\n"
-        << "range: " << numberText(s.range) << "\n"
-        << "hilo: " << numberText(s.hiLo) << "\n";
+    runWithStatus(parser, out);
+}
+
+ExitStatus StatsCommand::runWithStatus(const QCommandLineParser &parser, QTextStream &out) const
+{
+    const QStringList files = parser.positionalArguments();
+    if (files.size() <= 1) {
+        const QStringList values = statisticsFields(DataSource::fromParser(parser).load());
+        for (qsizetype k = 0; k < values.size(); ++k)
+            out << statisticsNames[k] << ": " << values[k] << "\n";
+        return ExitOk;
+    }
+    out << csvRow(QStringList{QStringLiteral("file")} + statisticsNames +
+                  QStringList{QStringLiteral("error")});
+    ExitStatus status = ExitOk;
+    for (qsizetype k = 0; k < files.size(); ++k) {
+        // A bad file gets its reason in its row; the files after it are still read.
+        QStringList row{files[k]};
+        try {
+            row += statisticsFields(DataSource::fromParser(parser, k).load());
+            row.append(QString());
+        } catch (const std::exception &e) {
+            for (qsizetype i = 0; i < statisticsNames.size(); ++i)
+                row.append(QString());
+            row.append(QString::fromStdString(e.what()));
+            status = ExitBadInput;
+        }
+        out << csvRow(row);
+    }
+    return status;
 }
 
 } // namespace quorvel::cli

@@ -4,11 +4,13 @@
 
 namespace quorvel::cli {
 
-/*! \brief `quorvel stats DATA`: the statistics a control reports for the data. */
+/*! \brief `quorvel stats DATA...`: the statistics a control reports for the data; for several
+ *         files one CSV table, a row per file. */
 class StatsCommand : public DataCommand {
 public:
     StatsCommand();
     void run(const QCommandLineParser &parser, QTextStream &out) const override;
+    ExitStatus runWithStatus(const QCommandLineParser &parser, QTextStream &out) const override;
 };
 
 } // namespace quorvel::cli

@@ -334,6 +334,31 @@ std::vector<std::pair<float, float>> interiorPoints(std::mt19937 &rng, const Sit
     return points;
 }
 
+TEST(CliStats, SeveralFilesGiveOneTableWithARowForEachInOrder)
+{
+    QTemporaryDir dir;
+    const QString good = writeFile(dir, "a,1.csv", "x,y,value\n0,0,1\n10,0,2\n0,10,3\n-10,0,4\n");
+    const QString bad = writeFile(dir, "bad.csv", "x,y,value\n0,0,7\n10,0,x\n");
+    const ToolRun run = runTool({"stats", good, bad, "sample", dir.filePath("missing.csv")});
+    EXPECT_EQ(run.exitCode, 2) << "a failed file makes the run fail, after the table";
+    EXPECT_TRUE(run.err.isEmpty()) << run;
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5) << run;
+    EXPECT_EQ(lines[0], "file,sites,mean,stddev,stddev_percent,maximum,minimum,range,hilo,error");
+    // A row holds what the single-file form prints, in its order; a comma quotes the name.
+    QStringList single;
+    for (const QString &line : runTool({"stats", good}).out.split('\n', Qt::SkipEmptyParts))
+        single.append(line.section(": ", 1));
+    EXPECT_EQ(lines[1], '"' + good + "\"," + single.join(',') + ',');
+    EXPECT_TRUE(lines[2].startsWith(bad + ",,,,,,,,,")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].contains("'x' is not a number")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].startsWith("sample,121,")) << lines[3].toStdString();
+    EXPECT_TRUE(lines[4].contains("does not exist")) << lines[4].toStdString();
+
+    const ToolRun allGood = runTool({"stats", "sample", good});
+    EXPECT_EQ(allGood.exitCode, 0) << allGood;
+}
+
 TEST(CliReference, StatsAndInterpolationAgreeWithDirectComputation)
 {
     QTemporaryDir dir;
