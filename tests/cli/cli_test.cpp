@@ -610,7 +610,7 @@ TEST(CliBadInput, ExitTwoWithOneMessageAndNoOutput)
         // The first point alone is fine; the second fails and nothing at all is printed.
         {"second point fails", {"interpolate", "@five.csv", "0", "0", "-3e38", "0"}, "overflow"},
         {"no data", {"stats"}, "DATA is missing"},
-        {"two data arguments", {"stats", "sample", "sample"}, "one DATA"},
+        {"two data arguments", {"report", "sample", "sample", "-o", "unwritten.pdf"}, "DATA only"},
         {"unknown command", {"plot", "sample"}, "'plot' is not a command"},
         {"unknown option", {"stats", "sample", "--colour", "red"}, "unknown option"},
         {"wafer diameter 0", {"stats", "sample", "--wafer-diameter", "0"}, "--wafer-diameter"},
