@@ -6,16 +6,24 @@ namespace quorvel {
 
 PlotRange plotRange(const wafer &data)
 {
+    if (data.maximal == data.maxi && data.minimal == data.mini)
+        return spanPlotRange(data.minimal, data.maximal);
+    return fixedPlotRange(data.minimal, data.maximal);
+}
+
+PlotRange fixedPlotRange(float lower, float upper)
+{
+    const float e = (upper - lower) / 8.0f;
+    PlotRange r = spanPlotRange(lower - e, upper + e);
+    r.limitsInForce = true;
+    return r;
+}
+
+PlotRange spanPlotRange(float lowest, float highest)
+{
     PlotRange r;
-    r.limitsInForce = !(data.maximal == data.maxi && data.minimal == data.mini);
-    if (r.limitsInForce) {
-        const float e = (data.maximal - data.minimal) / 8.0f;
-        r.lo = data.minimal - e;
-        r.hi = data.maximal + e;
-    } else {
-        r.lo = data.minimal;
-        r.hi = data.maximal;
-    }
+    r.lo = lowest;
+    r.hi = highest;
     r.step = (r.hi - r.lo) / 10.0f;
     return r;
 }

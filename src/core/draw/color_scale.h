@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QuorvelPlots/colors.h>
+#include <QuorvelPlots/legend.h>
 
 namespace quorvel {
 
@@ -45,6 +46,17 @@ int intervalOf(double v, const PlotRange &range);
 
 /*! \brief The color of interval \a interval (1 .. 10): col1 .. col10 of \a data. */
 Color intervalColor(const wafer &data, int interval);
+
+/*! \brief The ten rows of the interval legend of \a r: each interval's value range (the outer
+ *         ones open while limits are in force) in the interval colors of \a colors. */
+void fillIntervalLegend(LegendModel &legend, const wafer &colors, const PlotRange &r);
+
+/*! \brief The plot range of fixed limits \a lower .. \a upper, as plotRange() gives it for a
+ *         data set whose limits are in force. */
+PlotRange fixedPlotRange(float lower, float upper);
+
+/*! \brief The plot range of data spanning \a lowest .. \a highest without limits in force. */
+PlotRange spanPlotRange(float lowest, float highest);
 
 /*! \brief The three sigma classes. */
 enum class SigmaClass { Above, Within, Below };

@@ -8,7 +8,11 @@ namespace quorvel {
 
 void wafer::scale_colored(LegendModel &legend) const
 {
-    const PlotRange r = plotRange(*this);
+    fillIntervalLegend(legend, *this, plotRange(*this));
+}
+
+void fillIntervalLegend(LegendModel &legend, const wafer &colors, const PlotRange &r)
+{
     for (int i = 1; i <= 10; ++i) {
         LegendRow &row = legend[static_cast<std::size_t>(i - 1)];
         const std::string upper = FormatLbl(r.hi - r.step * static_cast<float>(i - 1));
@@ -19,7 +23,7 @@ void wafer::scale_colored(LegendModel &legend) const
             row.caption = " < " + upper;
         else
             row.caption = lower.append(" - ").append(upper);
-        row.color = intervalColor(*this, i);
+        row.color = intervalColor(colors, i);
         row.visible = true;
     }
 }

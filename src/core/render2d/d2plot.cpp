@@ -1,13 +1,17 @@
 #include "draw/color_scale.h"
 #include "draw/grid_walk.h"
+#include "model/parallel.h"
 #include "model/steps.h"
+#include "render2d/map_drawing.h"
 #include "render2d/map_raster.h"
 #include <QuorvelPlots/plot_surface.h>
 #include <QuorvelPlots/wafer.h>
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace quorvel {
@@ -50,10 +54,26 @@ struct NormalScale {
     double operator()(double v) const { return scale * (v - floor) / span; }
 };
 
+/*! \brief From this many nodes on, a raster's nodes are interpolated on all cores before the
+ *         walk (the finest raster has 40,401); a smaller one is not worth the threads. */
+constexpr std::size_t ParallelNodesFrom = 4096;
+
+/*! \brief The value of every node of a raster, or the error its interpolation raised, row by
+ *         row from node (0, 0). */
+struct NodeTable {
+    std::vector<double> values;
+    std::vector<std::exception_ptr> errors;
+};
+
 /*!
  * \brief Paints the cells of the map: every node interpolated once (edge cells also
  *        extrapolate their outside corners), each cell filled in the color of the mean of its
  *        four normalized corner values.
+ *
+ * A large raster has its nodes interpolated ahead of the walk, in parallel; the walk then
+ * takes their values from the table and raises a node's error inside its step when it reaches
+ * the node, so that failures and fallbacks come in the same order as when each node is
+ * interpolated where the walk needs it.
  */
 class CellPainter {
 public:
@@ -74,6 +94,8 @@ public:
 
     void paint()
     {
+        if (nodeCount() >= ParallelNodesFrom && parallelWidth() > 1)
+            tabulateNodes();
         const std::int32_t cells = 2 * m_raster.n;
         walkGridCells<double>(
             cells, cells, [this](std::int32_t i, std::int32_t j) { return node(i, j); },
@@ -101,15 +123,63 @@ private:
         return y > m_flatLine && (j == 0 ? r2 < limit : r2 <= limit);
     }
 
-    /*! \brief The normalized value of node (i, j): interpolated inside the test area, the
-     *         floor (0) outside it. */
-    double node(std::int32_t i, std::int32_t j)
+    /*! \brief The nodes along each side of the raster (at most 201). */
+    std::int32_t nodesPerSide() const { return 2 * m_raster.n + 1; }
+
+    std::size_t nodeCount() const
+    {
+        const auto side = static_cast<std::size_t>(nodesPerSide());
+        return side * side;
+    }
+
+    std::size_t nodeIndex(std::int32_t i, std::int32_t j) const
+    {
+        return static_cast<std::size_t>(j) * static_cast<std::size_t>(nodesPerSide()) +
+               static_cast<std::size_t>(i);
+    }
+
+    /*! \brief The normalized value of node (i, j) without the step: interpolated inside the
+     *         test area, the floor (0) outside it. */
+    double nodeValue(std::int32_t i, std::int32_t j) const
     {
         const double x = m_raster.x(i);
         const double y = m_raster.y(j);
+        return isInside(j, x, y) ? interpolated(x, y) : 0.0;
+    }
+
+    /*! \brief Fills the node table, the rows spread over the cores. */
+    void tabulateNodes()
+    {
+        const std::int32_t side = nodesPerSide();
+        m_nodes.values.assign(nodeCount(), 0.0);
+        m_nodes.errors.assign(nodeCount(), nullptr);
+        parallelFor(static_cast<std::size_t>(side), [this, side](std::size_t row) {
+            const auto j = static_cast<std::int32_t>(row); // below side, a 32-bit count
+            for (std::int32_t i = 0; i < side; ++i) {
+                const std::size_t k = nodeIndex(i, j);
+                try {
+                    m_nodes.values[k] = nodeValue(i, j);
+                } catch (...) {
+                    m_nodes.errors[k] = std::current_exception();
+                }
+            }
+        });
+    }
+
+    /*! \brief The normalized value of node (i, j), from the table when there is one; a failed
+     *         interpolation runs the fallback and leaves the floor (0). */
+    double node(std::int32_t i, std::int32_t j)
+    {
         double value = 0;
-        if (isInside(j, x, y))
-            m_step([&] { value = interpolated(x, y); });
+        if (m_nodes.values.empty()) {
+            m_step([&] { value = nodeValue(i, j); });
+            return value;
+        }
+        const std::size_t k = nodeIndex(i, j);
+        if (const std::exception_ptr &error = m_nodes.errors[k])
+            m_step([&] { std::rethrow_exception(error); });
+        else
+            value = m_nodes.values[k];
         return value;
     }
 
@@ -128,10 +198,15 @@ private:
             }
         }
         const double v = (corners[0] + corners[1] + corners[2] + corners[3]) / 4.0;
-        std::array<DevicePoint, 4> pixels;
-        for (std::size_t k = 0; k < 4; ++k)
-            pixels[k] = {toInt32(m_frame.xc + m_frame.scale * m_raster.x(ci[k])),
-                         toInt32(m_frame.yc - m_frame.scale * m_raster.y(cj[k]))};
+        // The corners share two pixel columns (nodes i, i + 1) and two rows (j, j + 1), each
+        // converted once, in the order the corners take them: a coordinate out of range fails
+        // at the same one.
+        const std::int32_t column0 = toInt32(m_frame.xc + m_frame.scale * m_raster.x(i));
+        const std::int32_t row0 = toInt32(m_frame.yc - m_frame.scale * m_raster.y(j));
+        const std::int32_t column1 = toInt32(m_frame.xc + m_frame.scale * m_raster.x(i + 1));
+        const std::int32_t row1 = toInt32(m_frame.yc - m_frame.scale * m_raster.y(j + 1));
+        const std::array<DevicePoint, 4> pixels = {
+            DevicePoint{column0, row0}, {column1, row0}, {column1, row1}, {column0, row1}};
         m_plot.setDrawStyle(DrawInvisible);
         if (v == 0.0 || atFloor > 2)
             return;
@@ -149,6 +224,7 @@ private:
     Runner &m_step;
     double m_testRadius;
     double m_flatLine;
+    NodeTable m_nodes; // empty: each node is interpolated where the walk needs it
 };
 
 /*! \brief "+" at a site above the mean, "-" at any other, on a white ground. */
@@ -167,11 +243,10 @@ void markSite(PlotSurface &plot, const MapFrame &f, float x, float y, bool above
         plot.Line(at(px), at(py - f.markArm), at(px), at(py + f.markArm), Black);
 }
 
-} // namespace
-
-void wafer::D2Plot(PlotSurface &Plot, double Resolution, std::int16_t PlotStyle, float SigmaRange,
-                   Flag markSites, float left, float top, float width, float height,
-                   std::int16_t ShowDispl)
+/*! \brief The map of D2Plot, its colors over \a given or, without one, \a w's plot range. */
+void drawMap(wafer &w, PlotSurface &Plot, double Resolution, std::int16_t PlotStyle,
+             float SigmaRange, Flag markSites, float left, float top, float width, float height,
+             std::int16_t ShowDispl, const std::optional<PlotRange> &given)
 {
     MapFrame f;
     MapRaster raster;
@@ -185,10 +260,10 @@ void wafer::D2Plot(PlotSurface &Plot, double Resolution, std::int16_t PlotStyle,
             Plot.Refresh();
         }
     });
-    step([&] { range = plotRange(*this); });
+    step([&] { range = given ? *given : plotRange(w); });
     step([&] {
         floorValue = mapFloor(range.lo, range.hi);
-        Low = floorValue;
+        w.Low = floorValue;
     });
     step([&] {
         if (Plot.isPrinter() || ShowDispl == 1) {
@@ -213,7 +288,7 @@ void wafer::D2Plot(PlotSurface &Plot, double Resolution, std::int16_t PlotStyle,
     step([&] {
         // The raster spans the smaller side of the area less the margins.
         const double pixels = std::min(f.width, f.height) - 6.0;
-        raster = fitVisibleMapRaster(test_diam, Resolution, pixels);
+        raster = fitVisibleMapRaster(w.test_diam, Resolution, pixels);
     });
     step([&] {
         const double span = raster.span();
@@ -225,11 +300,12 @@ void wafer::D2Plot(PlotSurface &Plot, double Resolution, std::int16_t PlotStyle,
     });
 
     const NormalScale normalized{f.scale, floorValue, double{range.hi} - floorValue};
-    if (Nop > 3.0f) {
+    if (w.GetNop() > 3.0f) {
         step([&] {
             Plot.setFillColor(White);
             Plot.setFillStyle(FillSolid);
-            Plot.Circle(toSingle(f.xc), toSingle(f.yc), toSingle(f.scale * test_diam / 2.0), White);
+            Plot.Circle(toSingle(f.xc), toSingle(f.yc), toSingle(f.scale * w.test_diam / 2.0),
+                        White);
         });
         std::function<Color(double)> colorOf;
         if (PlotStyle == ColoredStyle) {
@@ -238,39 +314,57 @@ void wafer::D2Plot(PlotSurface &Plot, double Resolution, std::int16_t PlotStyle,
                 f.scale *
                 (1.0 - 0.1 * (double{range.hi} - range.lo) / (double{range.hi} - floorValue)) /
                 10.0;
-            colorOf = [this, &range, &f, u](double v) {
-                return intervalColor(*this, range.isFlat() ? 6 : intervalIndex(v, f.scale, u));
+            colorOf = [&w, &range, &f, u](double v) {
+                return intervalColor(w, range.isFlat() ? 6 : intervalIndex(v, f.scale, u));
             };
         } else {
-            const double below = normalized(mean - SigmaRange * StdDev);
-            const double above = normalized(mean + SigmaRange * StdDev);
-            const bool flat = maxi == mini;
-            colorOf = [this, below, above, flat](double v) {
+            const double below = normalized(w.mean - SigmaRange * w.StdDev);
+            const double above = normalized(w.mean + SigmaRange * w.StdDev);
+            const bool flat = w.maxi == w.mini;
+            colorOf = [&w, below, above, flat](double v) {
                 if (!flat && v < below)
-                    return sigmaColor(*this, SigmaClass::Below);
+                    return sigmaColor(w, SigmaClass::Below);
                 if (!flat && v > above)
-                    return sigmaColor(*this, SigmaClass::Above);
-                return sigmaColor(*this, SigmaClass::Within);
+                    return sigmaColor(w, SigmaClass::Above);
+                return sigmaColor(w, SigmaClass::Within);
             };
         }
-        CellPainter(*this, Plot, f, raster, normalized, colorOf, step).paint();
+        CellPainter(w, Plot, f, raster, normalized, colorOf, step).paint();
     }
 
     if (isSet(markSites)) {
-        const float meanSingle = step.value(0.0f, [&] { return toSingle(mean); });
+        const float meanSingle = step.value(0.0f, [&] { return toSingle(w.mean); });
         // The cells leave the pen invisible; the signs of the marks need it back.
         Plot.setDrawStyle(DrawSolid);
-        for (std::int32_t s = 1; s <= siteCount(); ++s) {
+        for (std::int32_t s = 1; s <= wafer::siteCountFor(w.GetNop()); ++s) {
             step([&] {
-                const auto k = static_cast<std::size_t>(s - 1);
-                markSite(Plot, f, SiteX[k], SiteY[k], SiteValue[k] > meanSingle);
+                float x = 0.0f;
+                float y = 0.0f;
+                const float value = w.GetGridValue(toInt16(s), x, y);
+                markSite(Plot, f, x, y, value > meanSingle);
                 if (Plot.isPictureArea())
                     Plot.Refresh();
             });
         }
     }
 
-    step([&] { setMaximalMinial(maximal, minimal); });
+    step([&] { w.setMaximalMinial(w.maximal, w.minimal); });
+}
+
+} // namespace
+
+void wafer::D2Plot(PlotSurface &Plot, double Resolution, std::int16_t PlotStyle, float SigmaRange,
+                   Flag markSites, float left, float top, float width, float height,
+                   std::int16_t ShowDispl)
+{
+    drawMap(*this, Plot, Resolution, PlotStyle, SigmaRange, markSites, left, top, width, height,
+            ShowDispl, std::nullopt);
+}
+
+void drawMapInRange(wafer &data, PlotSurface &plot, double resolution, std::int16_t style,
+                    float sigmaRange, Flag markSites, const PlotRange &range)
+{
+    drawMap(data, plot, resolution, style, sigmaRange, markSites, 0, 0, 0, 0, 0, range);
 }
 
 } // namespace quorvel

@@ -141,16 +141,43 @@ std::optional<QRgb> opaquePixel(const QColor &color)
     return value.toArgb32();
 }
 
+// True when the painter on \a device is in the state activePainter() sets up on an image: what
+// it paints there in opaque colors can be written straight into the image's pixels.
+bool paintsImagePlainly(const QPaintDevice *device, const QPainter &painter)
+{
+    return device->devType() == QInternal::Image &&
+           !painter.testRenderHint(QPainter::Antialiasing) && !painter.hasClipping() &&
+           painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+           painter.opacity() == 1.0 && painter.deviceTransform().type() == QTransform::TxNone;
+}
+
+// The pixel value QPainter writes for \a color resolved in \a palette, as opaquePixel(); an RGB
+// color is taken as it is, without making a QColor of it (the maps fill one per cell).
+std::optional<QRgb> opaquePixel(Color color, const QPalette &palette)
+{
+    if (isSystemColor(color))
+        return opaquePixel(resolveColor(color, palette));
+    return qRgb(redOf(color), greenOf(color), blueOf(color));
+}
+
+// Fills the rectangle straight into the pixels of an image, pixel-identical to fillRect; false
+// when QPainter has to fill it.
+bool fillOnImage(QPaintDevice *device, const QPainter &painter, const QRect &rect, Color color,
+                 const QPalette &palette)
+{
+    if (!paintsImagePlainly(device, painter))
+        return false;
+    const std::optional<QRgb> pixel = opaquePixel(color, palette);
+    return pixel && fillRectangle(*static_cast<QImage *>(device), rect, *pixel);
+}
+
 // Draws the polygon straight into the pixels of an image when the painter is in the state
 // activePainter() sets up and the pen is a solid one-pixel line, pixel-identical to
 // drawPolygon; false when QPainter has to draw it.
 bool drawOnImage(QPaintDevice *device, const QPainter &painter, std::span<const DevicePoint> points,
                  const std::optional<QColor> &brush, const std::optional<QPen> &pen)
 {
-    if (device->devType() != QInternal::Image || painter.testRenderHint(QPainter::Antialiasing) ||
-        painter.hasClipping() ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
-        painter.opacity() != 1.0 || painter.deviceTransform().type() != QTransform::TxNone)
+    if (!paintsImagePlainly(device, painter))
         return false;
     std::optional<QRgb> fillPixel;
     if (brush) {
@@ -168,6 +195,34 @@ bool drawOnImage(QPaintDevice *device, const QPainter &painter, std::span<const 
     }
     return rasterizePolygon(*static_cast<QImage *>(device), points, fillPixel, outlinePixel);
 }
+
+// Qt's raster engine can return from a fill with the upper halves of the AVX registers in use.
+// Until a VZEROUPPER, every SSE instruction of the thread, and of each thread it starts (they
+// inherit the state), then pays for a merge with them: the interpolation after a map's disc
+// took twice its time. Every surface call that draws through QPainter clears them on leaving.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("avx"))) void zeroUpperVectorHalves() noexcept
+{
+    __builtin_ia32_vzeroupper();
+}
+
+void clearUpperVectorHalves() noexcept
+{
+    if (__builtin_cpu_supports("avx"))
+        zeroUpperVectorHalves();
+}
+#else
+void clearUpperVectorHalves() noexcept {}
+#endif
+
+/*! \brief Leaves the vector registers clean when a drawing call returns. */
+class VectorStateReset {
+public:
+    VectorStateReset() = default;
+    ~VectorStateReset() { clearUpperVectorHalves(); }
+    VectorStateReset(const VectorStateReset &) = delete;
+    VectorStateReset &operator=(const VectorStateReset &) = delete;
+};
 
 struct FontFamily {
     const char *name;
@@ -360,6 +415,7 @@ std::optional<QColor> PainterSurface::fill() const
 
 void PainterSurface::doCls()
 {
+    const VectorStateReset reset;
     QPainter *painter = activePainter();
     if (painter == nullptr)
         return;
@@ -370,6 +426,7 @@ void PainterSurface::doCls()
 
 void PainterSurface::doLine(float x1, float y1, float x2, float y2, Color color, LineShape shape)
 {
+    const VectorStateReset reset;
     const QPoint a = toDevice(x1, y1);
     const QPoint b = toDevice(x2, y2);
     switch (shape) {
@@ -422,6 +479,7 @@ void PainterSurface::fillBox(QPoint a, QPoint b, Color color)
 void PainterSurface::doCircle(float x, float y, float radiusX, float radiusY, Color color,
                               std::optional<float> start, std::optional<float> end)
 {
+    const VectorStateReset reset;
     const QPoint centre = toDevice(x, y);
     const double rx = toDeviceLength(radiusX, unitX());
     const double ry = toDeviceLength(radiusY, unitY());
@@ -487,22 +545,28 @@ void PainterSurface::drawArc(QPoint centre, double radiusX, double radiusY, Colo
 
 void PainterSurface::doPolygon(std::span<const DevicePoint> points)
 {
+    const VectorStateReset reset;
     QPainter *painter = activePainter();
     if (painter == nullptr)
         return;
-    const std::optional<QColor> brush = fill();
     const std::optional<QPen> pen = linePen(ForeColor());
-    if (!brush && !pen)
-        return;
 
     // The maps draw tens of thousands of cells: a filled axis-aligned rectangle without an
-    // outline goes to fillRect, which covers exactly the pixels the polygon fill would.
-    if (!pen) {
+    // outline is filled as fillRect fills it, which covers exactly the pixels the polygon fill
+    // would; on an image straight into its pixels, which takes a fraction of fillRect's time.
+    // (A solid fill style is what makes fill() give a color.)
+    if (!pen && FillStyle() == FillSolid) {
         if (const auto corners = rectangleCorners(points)) {
-            painter->fillRect(filledRectangle((*corners)[0], (*corners)[1]), *brush);
+            const QRect box = filledRectangle((*corners)[0], (*corners)[1]);
+            if (!fillOnImage(m_device, *painter, box, FillColor(), m_palette))
+                painter->fillRect(box, resolved(FillColor()));
             return;
         }
     }
+
+    const std::optional<QColor> brush = fill();
+    if (!brush && !pen)
+        return;
 
     // The 3D plots draw a hundred thousand small outlined faces, on which QPainter spends
     // about a microsecond each whatever their size.
@@ -563,6 +627,7 @@ float PainterSurface::TextHeight(const std::string &text) const
 
 void PainterSurface::doPrintText(const std::string &text)
 {
+    const VectorStateReset reset;
     const QPoint origin = toDevice(CurrentX(), CurrentY());
     QPainter *painter = activePainter();
     if (painter == nullptr)

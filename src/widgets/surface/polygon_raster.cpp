@@ -49,6 +49,16 @@ public:
             line[x] = color;
     }
 
+    /*! \brief Fills columns from .. to - 1 of rows top .. bottom - 1, as far as they lie on the
+     *         image. */
+    void rectangle(std::int64_t from, std::int64_t to, std::int64_t top, std::int64_t bottom,
+                   QRgb color)
+    {
+        bottom = std::min(bottom, m_height);
+        for (std::int64_t y = std::max<std::int64_t>(top, 0); y < bottom; ++y)
+            span(y, from, to, color);
+    }
+
     void set(Pixel p, QRgb color)
     {
         if (static_cast<std::uint64_t>(p.x) < static_cast<std::uint64_t>(m_width) &&
@@ -338,6 +348,13 @@ bool supportedFormat(QImage::Format format)
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
 }
 
+// A shared image would be copied by bits(), and an active painter keep drawing on the old
+// pixels.
+bool writableInPlace(const QImage &image)
+{
+    return supportedFormat(image.format()) && image.isDetached();
+}
+
 } // namespace
 
 bool rasterizePolygon(QImage &image, std::span<const DevicePoint> points, std::optional<QRgb> fill,
@@ -347,15 +364,12 @@ bool rasterizePolygon(QImage &image, std::span<const DevicePoint> points, std::o
         return false;
     const int width = image.width();
     const int height = image.height();
-    if (width > rasterPolygonMaxSide || height > rasterPolygonMaxSide ||
-        !supportedFormat(image.format()))
+    if (width > rasterPolygonMaxSide || height > rasterPolygonMaxSide || !writableInPlace(image))
         return false;
     const bool inside = std::all_of(points.begin(), points.end(), [&](const DevicePoint &p) {
         return p.x >= 0 && p.x < width && p.y >= 0 && p.y < height;
     });
-    // A shared image would be copied by bits(), and an active painter keep drawing on the
-    // old pixels.
-    if (!inside || !image.isDetached())
+    if (!inside)
         return false;
 
     Pixels pixels(image);
@@ -363,6 +377,20 @@ bool rasterizePolygon(QImage &image, std::span<const DevicePoint> points, std::o
         fillPolygon(pixels, points, *fill);
     if (outline)
         OutlineTracer(pixels, *outline).trace(points);
+    return true;
+}
+
+bool fillRectangle(QImage &image, const QRect &rect, QRgb color)
+{
+    // The rectangle covers columns left to right and rows top to bottom, both included; an
+    // empty one ends one before it begins.
+    const std::int64_t left = rect.left();
+    const std::int64_t end = std::int64_t{rect.right()} + 1;
+    const std::int64_t top = rect.top();
+    const std::int64_t bottom = std::int64_t{rect.bottom()} + 1;
+    if (end < left || bottom < top || !writableInPlace(image))
+        return false;
+    Pixels(image).rectangle(left, end, top, bottom, color);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QuorvelPlots/plot_surface.h>
 
 #include <QImage>
+#include <QRect>
 #include <QRgb>
 
 #include <cstddef>
@@ -31,5 +32,16 @@ inline constexpr int rasterPolygonMaxSide = 1 << 14;
  */
 bool rasterizePolygon(QImage &image, std::span<const DevicePoint> points, std::optional<QRgb> fill,
                       std::optional<QRgb> outline);
+
+/*!
+ * \brief Fills \a rect straight into the memory of \a image with the opaque pixel value
+ *        \a color (0xFFRRGGBB): the pixels QPainter's raster engine paints for fillRect() without
+ *        antialiasing or transform, those of the rectangle that lie on the image.
+ *
+ * Returns false, drawing nothing, for a rectangle of negative width or height, a format other
+ * than RGB32 and ARGB32_Premultiplied, or an image that shares its pixels with a copy. As with
+ * rasterizePolygon(), a painter may be active on \a image.
+ */
+bool fillRectangle(QImage &image, const QRect &rect, QRgb color);
 
 } // namespace quorvel

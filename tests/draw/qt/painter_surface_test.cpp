@@ -631,6 +631,34 @@ TEST(PainterSurface, DrawsSystemColorsFromItsPalette)
     EXPECT_EQ(s.at(50, 50), qRgb(200, 0, 100));
 }
 
+TEST(PainterSurface, RectanglesInPaletteColorsFillAsFillRect)
+{
+    // Map cells in system colors: an opaque one is written straight into the image, a
+    // translucent one is blended by QPainter; both as fillRect paints them.
+    const QColor opaque(7, 8, 9);
+    const QColor translucent(0, 0, 255, 128);
+    QPalette palette;
+    palette.setColor(QPalette::Active, QPalette::Button, opaque);
+    palette.setColor(QPalette::Active, QPalette::Highlight, translucent);
+    ImageSurface s;
+    s.surface.setPalette(palette);
+    s.surface.setDrawStyle(DrawInvisible);
+    s.surface.setFillStyle(FillSolid);
+    s.surface.setFillColor(systemColor(15)); // button face
+    s.surface.Polygon(std::vector<DevicePoint>{{10, 10}, {40, 10}, {40, 30}, {10, 30}});
+    s.surface.setFillColor(systemColor(13)); // highlight, over the first cell
+    s.surface.Polygon(std::vector<DevicePoint>{{30, 20}, {60, 20}, {60, 50}, {30, 50}});
+
+    QImage reference = blankImage(100, 100);
+    {
+        QPainter painter(&reference);
+        painter.fillRect(QRect(10, 10, 30, 20), opaque);
+        painter.fillRect(QRect(30, 20, 30, 30), translucent);
+    }
+    EXPECT_EQ(countDifferences(s.result(), reference), 0);
+    EXPECT_EQ(s.at(15, 15), opaque.rgb());
+}
+
 // ---- Devices ---------------------------------------------------------------------------------
 
 QByteArray fileContents(const QString &path)

@@ -307,6 +307,82 @@ TEST(PolygonRaster, RefusesWhatItDoesNotReproduceAndLeavesTheImage)
     EXPECT_TRUE(copy == rgb);
 }
 
+// ---- Rectangles ------------------------------------------------------------------------------
+
+TEST(PolygonRaster, FillsRectanglesExactlyAsFillRect)
+{
+    // Rectangles of every size, empty ones too, anywhere from inside to far off each edge,
+    // filled by QPainter and directly on two copies of a noisy image.
+    const SizeCase sizes[] = {{1, 1, 300}, {7, 5, 3000}, {64, 48, 20000}, {300, 200, 1000}};
+    const QImage::Format formats[] = {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied};
+    int compared = 0;
+    int different = 0;
+    std::string firstDifference;
+    std::uint32_t seed = 100;
+    for (const SizeCase &size : sizes) {
+        for (const QImage::Format format : formats) {
+            PolygonMaker maker(++seed, size.width, size.height);
+            const QImage background = noise(size.width, size.height, format, seed);
+            QImage expected = background.copy();
+            QImage actual = background.copy();
+            QPainter painter(&expected);
+            const int reachX = size.width + 10;
+            const int reachY = size.height + 10;
+            for (int i = 0; i < size.polygons; ++i) {
+                const int far = maker.between(0, 20) == 0 ? 1 << 28 : 0;
+                const QRect rect(maker.between(-reachX, reachX) - far,
+                                 maker.between(-reachY, reachY),
+                                 maker.between(0, 3) == 0 ? maker.between(0, 2)
+                                                          : maker.between(0, 2 * reachX) + far,
+                                 maker.between(0, 2 * reachY));
+                const QRgb color = maker.color();
+                std::memcpy(expected.bits(), background.constBits(), background.sizeInBytes());
+                std::memcpy(actual.bits(), background.constBits(), background.sizeInBytes());
+                painter.fillRect(rect, QColor::fromRgb(color));
+                ASSERT_TRUE(fillRectangle(actual, rect, color));
+                ++compared;
+                if (std::memcmp(actual.constBits(), expected.constBits(),
+                                background.sizeInBytes()) != 0 &&
+                    different++ == 0) {
+                    std::ostringstream text;
+                    text << size.width << "x" << size.height << ": " << rect.x() << "," << rect.y()
+                         << " " << rect.width() << "x" << rect.height();
+                    firstDifference = text.str();
+                }
+            }
+        }
+    }
+    EXPECT_EQ(compared, 2 * (300 + 3000 + 20000 + 1000));
+    EXPECT_EQ(different, 0) << "first: " << firstDifference;
+}
+
+TEST(PolygonRaster, RefusesRectanglesItDoesNotReproduceAndLeavesTheImage)
+{
+    QImage rgb(20, 10, QImage::Format_RGB32);
+    rgb.fill(Qt::white);
+    struct Case {
+        const char *name;
+        QImage image;
+        QRect rect;
+    };
+    Case cases[] = {
+        {"negative width", rgb.copy(), QRect(5, 2, -3, 4)},
+        {"negative height", rgb.copy(), QRect(5, 2, 3, -4)},
+        {"non-premultiplied alpha", rgb.convertToFormat(QImage::Format_ARGB32), QRect(1, 1, 5, 5)},
+        {"24-bit pixels", rgb.convertToFormat(QImage::Format_RGB888), QRect(1, 1, 5, 5)},
+        {"an empty image", QImage(), QRect(1, 1, 5, 5)},
+    };
+    for (Case &c : cases) {
+        const QImage before = c.image.copy();
+        EXPECT_FALSE(fillRectangle(c.image, c.rect, 0xFF102030u)) << c.name;
+        EXPECT_TRUE(c.image == before) << c.name;
+    }
+    QImage shared = rgb.copy();
+    const QImage copy = shared;
+    EXPECT_FALSE(fillRectangle(shared, QRect(1, 1, 5, 5), 0xFF102030u));
+    EXPECT_TRUE(copy == rgb);
+}
+
 // ---- Through the painter surface -------------------------------------------------------------
 
 /*!
