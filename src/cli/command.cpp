@@ -1,7 +1,9 @@
 #include "cli/command.h"
 
 #include "cli/data_source.h"
+#include "cli/diff_command.h"
 #include "cli/interpolate_command.h"
+#include "cli/lot_command.h"
 #include "cli/render_command.h"
 #include "cli/report_command.h"
 #include "cli/stats_command.h"
@@ -135,9 +137,13 @@ int runCommand(const Command &command, const QStringList &arguments, QTextStream
     try {
         QString result;
         QTextStream buffer(&result);
-        const ExitStatus status = command.runWithStatus(parser, buffer);
+        QStringList notes;
+        const ExitStatus status = command.runWithNotes(parser, buffer, notes);
         buffer.flush();
         out << result;
+        // A note takes one line, as an error does.
+        for (const QString &note : notes)
+            printError(err, prefix, note);
         return status;
     } catch (const CliError &e) {
         printError(err, prefix, QString::fromStdString(e.what()));
@@ -159,6 +165,8 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(std::make_unique<StatsCommand>());
     commands.push_back(std::make_unique<InterpolateCommand>());
     commands.push_back(std::make_unique<RenderCommand>());
+    commands.push_back(std::make_unique<DiffCommand>());
+    commands.push_back(std::make_unique<LotCommand>());
     commands.push_back(std::make_unique<ReportCommand>());
     return commands;
 }

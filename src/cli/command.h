@@ -58,6 +58,14 @@ public:
         run(parser, out);
         return ExitOk;
     }
+    /*! \brief Runs the command and adds to \a notes what the user should know about the
+     *         result (data it left out); the tool prints them on standard error, one line
+     *         each, unless the run raises an error. runWithStatus by default. */
+    virtual ExitStatus runWithNotes(const QCommandLineParser &parser, QTextStream &out,
+                                    [[maybe_unused]] QStringList &notes) const
+    {
+        return runWithStatus(parser, out);
+    }
 
 private:
     QString m_name;

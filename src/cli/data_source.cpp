@@ -63,6 +63,11 @@ void DataSource::configure(QCommandLineParser &parser, bool geometry)
 {
     parser.addPositionalArgument(QStringLiteral("DATA"),
                                  QStringLiteral("'sample', a .csv file or a binary data file."));
+    configureOptions(parser, geometry);
+}
+
+void DataSource::configureOptions(QCommandLineParser &parser, bool geometry)
+{
     parser.addOption({sitesOption,
                       QStringLiteral("Number of sites in a binary data file (required for it)."),
                       QStringLiteral("N")});

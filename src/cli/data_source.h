@@ -24,6 +24,10 @@ public:
      *         --test-diameter on \a parser. */
     static void configure(QCommandLineParser &parser, bool geometry = true);
 
+    /*! \brief Declares the options of configure() without DATA, for a command that names its
+     *         data arguments itself. */
+    static void configureOptions(QCommandLineParser &parser, bool geometry = true);
+
     /*! \brief The options that take a value. */
     static QStringList valueOptions();
 

@@ -90,26 +90,26 @@ QStringList writableProperties(const QObject &object)
     return names;
 }
 
-void applySetting(PlotControl &control, const QString &assignment)
+void applySetting(QObject &object, const QString &assignment)
 {
     const qsizetype eq = assignment.indexOf(QLatin1Char('='));
     if (eq <= 0)
         throw CliError(QStringLiteral("--set takes Name=Value, not %1").arg(quoted(assignment)));
     const QString name = assignment.left(eq).trimmed();
     const QString text = assignment.mid(eq + 1);
-    const QStringList settable = writableProperties(control);
+    const QStringList settable = writableProperties(object);
     if (!settable.contains(name))
         throw CliError(
             QStringLiteral("%1 is not a property of %2; use one of %3")
-                .arg(quoted(name), control.objectName(), settable.join(QStringLiteral(", "))));
-    const QMetaObject *meta = control.metaObject();
+                .arg(quoted(name), object.objectName(), settable.join(QStringLiteral(", "))));
+    const QMetaObject *meta = object.metaObject();
     const QMetaProperty property = meta->property(meta->indexOfProperty(name.toLatin1()));
     const std::optional<QVariant> value = propertyValue(property, text);
     if (!value)
         throw CliError(QStringLiteral("%1 takes a %2, not %3")
                            .arg(name, QString::fromLatin1(property.typeName()), quoted(text)));
     try {
-        property.write(&control, *value);
+        property.write(&object, *value);
     } catch (const QuorvelError &e) {
         throw CliError(QStringLiteral("%1=%2 was refused: %3").arg(name, quoted(text), e.what()));
     }

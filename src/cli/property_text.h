@@ -7,10 +7,6 @@
 
 #include <optional>
 
-namespace quorvel {
-class PlotControl;
-}
-
 namespace quorvel::cli {
 
 /*!
@@ -23,9 +19,9 @@ std::optional<QVariant> propertyValue(const QMetaProperty &property, const QStri
 /*! \brief The names of the properties a host can set on \a object (its own, not QWidget's). */
 QStringList writableProperties(const QObject &object);
 
-/*! \brief Applies "Name=Value" to \a control through its property of that name; raises
- *         CliError for a missing "=", an unknown property, a value of the wrong type or a
- *         value the control refuses. */
-void applySetting(PlotControl &control, const QString &assignment);
+/*! \brief Applies "Name=Value" to \a object (a control, a gallery) through its property of
+ *         that name; raises CliError for a missing "=", an unknown property, a value of the
+ *         wrong type or a value the object refuses. */
+void applySetting(QObject &object, const QString &assignment);
 
 } // namespace quorvel::cli

@@ -1,78 +1,11 @@
 #include "cli/render_command.h"
-#include "cli/vector_output.h"
 
-#include "cli/cli_host.h"
 #include "cli/data_source.h"
-#include "cli/output_file.h"
-#include "cli/property_text.h"
-#include "surface/picture_area.h"
+#include "cli/render_options.h"
 #include <QuorvelPlots/control_factory.h>
 #include <QuorvelPlots/plot_control.h>
 
-#include <QImage>
-#include <QImageWriter>
-#include <QRegularExpression>
-
-#include <cmath>
-#include <limits>
-#include <optional>
-
 namespace quorvel::cli {
-
-namespace {
-
-const QString outputOption = QStringLiteral("output");
-const QString sizeOption = QStringLiteral("size");
-const QString setOption = QStringLiteral("set");
-const QString limitsOption = QStringLiteral("limits");
-const QString areaOption = QStringLiteral("area");
-
-// The largest picture side: a PNG of 16384 × 16384 pixels already takes 1 GiB of memory.
-constexpr int LargestSide = 16384;
-
-QSize parseSize(const QString &text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,5})[xX](\\d{1,5})$"));
-    const QRegularExpressionMatch m = pattern.match(text.trimmed());
-    const int w = m.hasMatch() ? m.captured(1).toInt() : 0;
-    const int h = m.hasMatch() ? m.captured(2).toInt() : 0;
-    if (w < 1 || h < 1 || w > LargestSide || h > LargestSide)
-        throw CliError(QStringLiteral("--size must be WIDTHxHEIGHT in pixels, each 1 to %1, "
-                                      "not %2")
-                           .arg(LargestSide)
-                           .arg(quoted(text)));
-    return {w, h};
-}
-
-void applyLimits(PlotControl &control, const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    if (parts.size() != 2)
-        throw CliError(QStringLiteral("--limits takes LO,HI, not %1").arg(quoted(text)));
-    const double lo = parseNumber(parts[0], QStringLiteral("the lower limit"));
-    const double hi = parseNumber(parts[1], QStringLiteral("the upper limit"));
-    if (!(lo < hi))
-        throw CliError(QStringLiteral("--limits: the lower limit %1 must lie below the upper "
-                                      "limit %2")
-                           .arg(quoted(parts[0]), quoted(parts[1])));
-    if (std::fabs(lo) > std::numeric_limits<float>::max() ||
-        std::fabs(hi) > std::numeric_limits<float>::max())
-        throw CliError(
-            QStringLiteral("--limits: %1 does not fit single precision").arg(quoted(text)));
-    control.SetPlotLimit(toSingle(lo), toSingle(hi));
-}
-
-/*! \brief The control's picture as a PNG: the whole control or only its drawing area. */
-void writePng(PlotControl &control, bool plotOnly, QIODevice &device)
-{
-    QImageWriter writer(&device, "png");
-    const bool written = plotOnly ? writer.write(control.drawingArea().Image())
-                                  : writer.write(control.grab().toImage());
-    if (!written)
-        throw CliError(QStringLiteral("cannot encode the picture: %1").arg(writer.errorString()));
-}
-
-} // namespace
 
 RenderCommand::RenderCommand()
     : Command(QStringLiteral("render"), QStringLiteral("renders a plot control to a picture"),
@@ -93,28 +26,12 @@ void RenderCommand::configure(QCommandLineParser &parser) const
     parser.addPositionalArgument(QStringLiteral("TYPE"),
                                  QStringLiteral("The control class, e.g. Plot2D."));
     DataSource::configure(parser, false);
-    parser.addOptions({
-        {{QStringLiteral("o"), outputOption},
-         QStringLiteral("The picture to write (.png, .pdf or .svg)."),
-         QStringLiteral("OUT")},
-        {sizeOption, QStringLiteral("Size of the control in pixels (default: its design size)."),
-         QStringLiteral("WxH")},
-        {setOption,
-         QStringLiteral("Sets a property of the control before the load, e.g. Resolution=2 or "
-                        "IntervalColor0=0x00FF00; repeatable, applied in order."),
-         QStringLiteral("Name=Value")},
-        {limitsOption, QStringLiteral("Fixes the plot limits with SetPlotLimit."),
-         QStringLiteral("LO,HI")},
-        {areaOption,
-         QStringLiteral("What to save: 'control' (default) or 'plot' (the drawing area)."),
-         QStringLiteral("AREA")},
-    });
+    RenderOptions::configure(parser);
 }
 
 QStringList RenderCommand::valueOptions() const
 {
-    return DataSource::valueOptions() + QStringList{QStringLiteral("o"), outputOption, sizeOption,
-                                                    setOption,           limitsOption, areaOption};
+    return DataSource::valueOptions() + RenderOptions::valueOptions();
 }
 
 void RenderCommand::run(const QCommandLineParser &parser, QTextStream &) const
@@ -126,61 +43,10 @@ void RenderCommand::run(const QCommandLineParser &parser, QTextStream &) const
     if (positional.size() > 2)
         throw CliError(
             QStringLiteral("render takes TYPE and DATA, not %1 arguments").arg(positional.size()));
-    const QString output = parser.value(outputOption);
-    if (output.isEmpty() ||
-        !(output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) || isVectorFile(output)))
-        throw CliError(
-            QStringLiteral("give the picture to write with -o OUT.png, OUT.pdf or OUT.svg"));
-    const QString area =
-        parser.isSet(areaOption) ? parser.value(areaOption) : QStringLiteral("control");
-    if (area != QLatin1String("control") && area != QLatin1String("plot"))
-        throw CliError(QStringLiteral("--area is 'control' or 'plot', not %1").arg(quoted(area)));
-    const std::optional<QSize> size = parser.isSet(sizeOption)
-                                          ? std::optional(parseSize(parser.value(sizeOption)))
-                                          : std::nullopt;
-
-    std::unique_ptr<PlotControl> control = createControl(positional.first());
-    if (!control)
-        throw CliError(QStringLiteral("%1 is not a control; use one of %2")
-                           .arg(quoted(positional.first()), controlClassNames().join(", ")));
+    const RenderOptions options = RenderOptions::fromParser(parser);
+    const std::unique_ptr<PlotControl> control = controlOfType(positional.first());
     const DataSource data = DataSource::fromParser(parser, 1, false);
-    OutputFile file(output);
-
-    const auto host = std::make_shared<CliHost>();
-    control->setHostServices(host);
-    control->InitProperties();
-    // A vector page is printed at its size whatever the control's; the control keeps its
-    // design size then, so that a large page does not also build a large on-screen picture.
-    const bool vector = isVectorFile(output);
-    if (size && !vector)
-        control->resize(*size);
-    for (const QString &assignment : parser.values(setOption)) {
-        applySetting(*control, assignment);
-        host->raiseShownMessage();
-    }
-    data.loadInto(*control);
-    if (parser.isSet(limitsOption))
-        applyLimits(*control, parser.value(limitsOption));
-    host->raiseShownMessage();
-    qint16 result = 0;
-    try {
-        result = control->Plot();
-    } catch (const QuorvelError &e) {
-        throw CliError(QStringLiteral("the plot failed: %1").arg(QString::fromUtf8(e.what())));
-    }
-    host->raiseShownMessage();
-    if (result != 0)
-        throw CliError(QStringLiteral("Plot returned %1").arg(result));
-
-    if (vector) {
-        writePrintedPlot(*control, file.device(),
-                         output.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive),
-                         size.value_or(control->size()));
-        host->raiseShownMessage();
-    } else {
-        writePng(*control, area == QLatin1String("plot"), file.device());
-    }
-    file.commit();
+    options.save(*control, [&data](PlotControl &target, CliHost &) { data.loadInto(target); });
 }
 
 } // namespace quorvel::cli

@@ -1,12 +1,11 @@
 #include "cli/stats_command.h"
 
+#include "cli/data_files.h"
 #include "cli/data_source.h"
 #include <QuorvelPlots/wafer_statistics.h>
 
 #include <QRegularExpression>
 #include <QStringList>
-
-#include <exception>
 
 namespace quorvel::cli {
 
@@ -80,16 +79,16 @@ ExitStatus StatsCommand::runWithStatus(const QCommandLineParser &parser, QTextSt
     out << csvRow(QStringList{QStringLiteral("file")} + statisticsNames +
                   QStringList{QStringLiteral("error")});
     ExitStatus status = ExitOk;
-    for (qsizetype k = 0; k < files.size(); ++k) {
-        // A bad file gets its reason in its row; the files after it are still read.
-        QStringList row{files[k]};
-        try {
-            row += statisticsFields(DataSource::fromParser(parser, k).load());
+    for (const LoadedData &file : loadDataFiles(parser)) {
+        // A bad file gets its reason in its row; the files after it are still reported.
+        QStringList row{file.file};
+        if (file.data) {
+            row += statisticsFields(*file.data);
             row.append(QString());
-        } catch (const std::exception &e) {
+        } else {
             for (qsizetype i = 0; i < statisticsNames.size(); ++i)
                 row.append(QString());
-            row.append(QString::fromStdString(e.what()));
+            row.append(file.error);
             status = ExitBadInput;
         }
         out << csvRow(row);

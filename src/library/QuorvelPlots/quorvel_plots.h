@@ -34,6 +34,7 @@
 #include <QuorvelPlots/plot3db.h>
 #include <QuorvelPlots/plot3ds.h>
 #include <QuorvelPlots/property_bag.h>
+#include <QuorvelPlots/wafer_gallery.h>
 
 // Printing, property pages and the About window
 #include <QuorvelPlots/about_window.h>

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QuorvelPlots/wafer.h>
+
+#include <QCommandLineParser>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace quorvel::cli {
+
+/*! \brief One DATA argument of a command that takes several: its data set, or why it has
+ *         none. */
+struct LoadedData {
+    QString file;
+    std::optional<wafer> data;
+    QString error; //!< the one-line reason when there is no data set
+};
+
+/*!
+ * \brief Reads and loads every DATA argument of \a parser, as DataSource::load() does each
+ *        one, on all cores; the results come in the order of the arguments. A file that
+ *        cannot be read or loaded gets its reason and the others are still loaded.
+ */
+std::vector<LoadedData> loadDataFiles(const QCommandLineParser &parser);
+
+} // namespace quorvel::cli

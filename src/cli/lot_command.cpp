@@ -1,0 +1,195 @@
+#include "cli/lot_command.h"
+
+#include "cli/data_files.h"
+#include "cli/data_source.h"
+#include "cli/output_file.h"
+#include "cli/property_text.h"
+#include "cli/render_options.h"
+#include "cli/vector_output.h"
+#include "model/number_text.h"
+#include <QuorvelPlots/wafer_gallery.h>
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+namespace quorvel::cli {
+
+namespace {
+
+const QString outputOption = QStringLiteral("output");
+const QString columnsOption = QStringLiteral("columns");
+const QString typeOption = QStringLiteral("type");
+const QString limitsOption = QStringLiteral("limits");
+const QString sizeOption = QStringLiteral("size");
+const QString setOption = QStringLiteral("set");
+
+// A picture of a lot of 25 wafers printed on A4 at 300 dots per inch.
+const QSize DefaultPictureSize(2400, 3200);
+constexpr int PdfDpi = 300;
+constexpr int ScreenDpi = 96;
+// Maps as fine as their cells show on a 300 mm wafer; a cell never draws finer than its pixels.
+constexpr float DefaultResolution = 1.0f;
+
+WaferGallery::MapKind mapKindOf(const QString &type)
+{
+    if (type.compare(QLatin1String("Plot2D"), Qt::CaseInsensitive) == 0)
+        return WaferGallery::ColoredMap;
+    if (type.compare(QLatin1String("Plot2DS"), Qt::CaseInsensitive) == 0)
+        return WaferGallery::SigmaMap;
+    throw CliError(QStringLiteral("--type is Plot2D or Plot2DS, not %1").arg(quoted(type)));
+}
+
+int columnsOf(const QString &text)
+{
+    const std::optional<std::int64_t> columns = parseWholeNumber(text.toStdString());
+    if (!columns || *columns < 1 || *columns > 100)
+        throw CliError(QStringLiteral("--columns must be a whole number from 1 to 100, not %1")
+                           .arg(quoted(text)));
+    return static_cast<int>(*columns);
+}
+
+void writePng(const WaferGallery &gallery, QSize size, QIODevice &device)
+{
+    const QImage image = gallery.toImage(size);
+    if (image.isNull())
+        throw CliError(QStringLiteral("not enough memory for a picture of %1 x %2 pixels")
+                           .arg(size.width())
+                           .arg(size.height()));
+    QImageWriter writer(&device, "png");
+    if (!writer.write(image))
+        throw CliError(QStringLiteral("cannot encode the picture: %1").arg(writer.errorString()));
+}
+
+/*! \brief One page: A4, or \a size pixels at 96 dots per inch. */
+void writePdf(const WaferGallery &gallery, const std::optional<QSize> &size, QIODevice &device)
+{
+    QPdfWriter pdf(&device);
+    pdf.setCreator(QStringLiteral("quorvel lot"));
+    pdf.setResolution(PdfDpi);
+    if (size)
+        pdf.setPageSize(QPageSize(QSizeF(*size) * 72.0 / ScreenDpi, QPageSize::Point));
+    else
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&pdf);
+    gallery.render(painter, QRectF(0, 0, pdf.width(), pdf.height()));
+}
+
+void writeSvg(const WaferGallery &gallery, QSize size, QIODevice &device)
+{
+    QSvgGenerator svg;
+    svg.setOutputDevice(&device);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setResolution(ScreenDpi);
+    svg.setTitle(QStringLiteral("Wafer lot"));
+    QPainter painter(&svg);
+    gallery.render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+}
+
+} // namespace
+
+LotCommand::LotCommand()
+    : Command(QStringLiteral("lot"), QStringLiteral("draws many data sets as one gallery of maps"),
+              QStringLiteral(
+                  "Draws every DATA file as a small map (the map of Plot2D, or with --type\n"
+                  "Plot2DS the sigma map) in a grid with one legend for all: its limits span\n"
+                  "the values of every wafer unless --limits fixes them. Each map has the file\n"
+                  "name above it and its mean and standard deviation below it. A file that\n"
+                  "cannot be read shows its reason in its cell, the others are drawn, the\n"
+                  "reason is also printed on standard error and the exit status is then 2.\n"
+                  "OUT.png and OUT.svg are 2400 x 3200 pixels unless --size says otherwise;\n"
+                  "OUT.pdf is one A4 page (or one page of --size pixels at 96 dots per inch).\n"
+                  "--set applies the gallery's properties: Resolution (mm, 1 by default),\n"
+                  "SigmaRange, sitesMarked. The files are read and drawn on all cores."))
+{
+}
+
+void LotCommand::configure(QCommandLineParser &parser) const
+{
+    parser.addPositionalArgument(QStringLiteral("DATA"),
+                                 QStringLiteral("The data files, one wafer each."),
+                                 QStringLiteral("DATA..."));
+    DataSource::configureOptions(parser);
+    parser.addOptions({
+        {{QStringLiteral("o"), outputOption},
+         QStringLiteral("The picture to write (.png, .pdf or .svg)."),
+         QStringLiteral("OUT")},
+        {columnsOption,
+         QStringLiteral("The number of columns (default: as many as give the largest maps)."),
+         QStringLiteral("N")},
+        {typeOption, QStringLiteral("The maps: Plot2D (default) or Plot2DS."),
+         QStringLiteral("TYPE")},
+        {limitsOption, QStringLiteral("Fixes the common plot limits."), QStringLiteral("LO,HI")},
+        {sizeOption, QStringLiteral("Size of the picture or page in pixels."),
+         QStringLiteral("WxH")},
+        {setOption,
+         QStringLiteral("Sets a property of the gallery, e.g. Resolution=2; repeatable."),
+         QStringLiteral("Name=Value")},
+    });
+}
+
+QStringList LotCommand::valueOptions() const
+{
+    return DataSource::valueOptions() +
+           QStringList{QStringLiteral("o"), outputOption, columnsOption, typeOption,
+                       limitsOption,        sizeOption,   setOption};
+}
+
+void LotCommand::run(const QCommandLineParser &parser, QTextStream &out) const
+{
+    QStringList notes;
+    runWithNotes(parser, out, notes);
+}
+
+ExitStatus LotCommand::runWithNotes(const QCommandLineParser &parser, QTextStream &,
+                                    QStringList &notes) const
+{
+    if (parser.positionalArguments().isEmpty())
+        throw CliError(QStringLiteral("DATA is missing: give the data files of the lot"));
+    const QString output = parser.value(outputOption);
+    requirePictureFile(output);
+    const bool sized = parser.isSet(sizeOption);
+    const QSize size = sized ? parseSize(parser.value(sizeOption)) : DefaultPictureSize;
+
+    WaferGallery gallery;
+    gallery.setResolution(DefaultResolution);
+    if (parser.isSet(typeOption))
+        gallery.setMapKind(mapKindOf(parser.value(typeOption)));
+    if (parser.isSet(columnsOption))
+        gallery.setColumns(columnsOf(parser.value(columnsOption)));
+    for (const QString &assignment : parser.values(setOption))
+        applySetting(gallery, assignment);
+    if (parser.isSet(limitsOption)) {
+        const PlotLimits limits = parseLimits(parser.value(limitsOption));
+        gallery.setPlotLimit(limits.lower, limits.upper);
+    }
+    OutputFile file(output);
+
+    ExitStatus status = ExitOk;
+    for (LoadedData &loaded : loadDataFiles(parser)) {
+        const QString caption = QFileInfo(loaded.file).fileName();
+        if (loaded.data) {
+            gallery.addWafer(caption, *loaded.data);
+        } else {
+            gallery.addFailedWafer(caption, loaded.error);
+            notes.append(loaded.error);
+            status = ExitBadInput;
+        }
+    }
+
+    if (output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        writePdf(gallery, sized ? std::optional(size) : std::nullopt, file.device());
+    else if (output.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        writeSvg(gallery, size, file.device());
+    else
+        writePng(gallery, size, file.device());
+    file.commit();
+    return status;
+}
+
+} // namespace quorvel::cli

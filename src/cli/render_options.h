@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace quorvel {
+class PlotControl;
+}
+
+namespace quorvel::cli {
+
+class CliHost;
+
+/*! \brief The plot limits of --limits: two singles, the lower below the upper. */
+struct PlotLimits {
+    float lower = 0.0f;
+    float upper = 0.0f;
+};
+
+/*! \brief --size WIDTHxHEIGHT in pixels, each 1 to 16384; raises CliError otherwise. */
+QSize parseSize(const QString &text);
+
+/*! \brief --limits LO,HI as two singles, LO below HI; raises CliError otherwise. */
+PlotLimits parseLimits(const QString &text);
+
+/*! \brief Raises CliError unless \a output names a picture the tool writes: .png, .pdf or
+ *         .svg. */
+void requirePictureFile(const QString &output);
+
+/*! \brief A control of class \a type (case does not matter); raises CliError naming the
+ *         classes when there is none. */
+std::unique_ptr<PlotControl> controlOfType(const QString &type);
+
+/*!
+ * \brief The options of a command that saves one plot control as a picture (-o OUT, --size,
+ *        --set, --limits, --area) and the sequence that applies them: set up, load, plot, save.
+ */
+class RenderOptions {
+public:
+    /*! \brief Loads the data into a control set up by save(); \a host holds what the control
+     *         showed. Raises CliError when the data cannot be loaded. */
+    using Loader = std::function<void(PlotControl &control, CliHost &host)>;
+
+    /*! \brief Declares -o, --size, --set, --limits and --area on \a parser. */
+    static void configure(QCommandLineParser &parser);
+
+    /*! \brief The options configure() declares that take a value. */
+    static QStringList valueOptions();
+
+    /*! \brief Reads and checks -o, --area and --size; --limits is checked when applied. */
+    static RenderOptions fromParser(const QCommandLineParser &parser);
+
+    /*!
+     * \brief Opens the output, sets \a control up (a host that never opens a window, --size,
+     *        each --set in order), loads the data with \a load, applies --limits, plots and
+     *        writes the picture. A message the control shows on the way ends the run: raises
+     *        CliError, and the output is left as it was.
+     */
+    void save(PlotControl &control, const Loader &load) const;
+
+private:
+    QString m_output;
+    std::optional<QSize> m_size;
+    QStringList m_settings;
+    std::optional<QString> m_limits;
+    bool m_plotOnly = false;
+};
+
+} // namespace quorvel::cli

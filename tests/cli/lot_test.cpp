@@ -1,0 +1,135 @@
+// quorvel lot, run as a user runs it: a lot of real files drawn as one gallery picture or page,
+// a bad file among them, and the options that can go wrong.
+
+#include "support/pdf_pages.h"
+#include "tool_run.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <set>
+
+using namespace quorvel::test;
+
+namespace {
+
+// Sites 10 mm apart within 95 mm of the centre, a bowl raised by \a offset.
+QByteArray lotCsv(double offset)
+{
+    QByteArray csv = "x,y,value\n";
+    for (int row = -9; row <= 9; ++row) {
+        for (int column = -9; column <= 9; ++column) {
+            const double x = 10.0 * column;
+            const double y = 10.0 * row;
+            if (std::hypot(x, y) <= 95.0)
+                csv += QByteArray::number(x) + ',' + QByteArray::number(y) + ',' +
+                       QByteArray::number(100.0 + offset + (x * x + y * y) / 1000.0) + '\n';
+        }
+    }
+    return csv;
+}
+
+QStringList writeLot(const QTemporaryDir &dir, int wafers)
+{
+    QStringList files;
+    for (int k = 1; k <= wafers; ++k) {
+        const QString path = dir.filePath(QStringLiteral("W%1.csv").arg(k, 2, 10, QChar('0')));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(lotCsv(0.5 * k));
+        files << path;
+    }
+    return files;
+}
+
+int distinctColors(const QImage &image)
+{
+    std::set<QRgb> colors;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            colors.insert(image.pixel(x, y));
+    return static_cast<int>(colors.size());
+}
+
+TEST(CliLot, TwentyFiveFilesMakeOnePictureAndOnePage)
+{
+    QTemporaryDir dir;
+    const QStringList files = writeLot(dir, 25);
+    const QString png = dir.filePath("lot.png");
+    const ToolRun run = runTool(QStringList{"lot"} + files + QStringList{"-o", png});
+    ASSERT_EQ(run.exitCode, 0) << run;
+    EXPECT_TRUE(run.out.isEmpty() && run.err.isEmpty()) << run;
+    const QImage image(png);
+    EXPECT_EQ(image.size(), QSize(2400, 3200));
+    EXPECT_GE(distinctColors(image), 10) << "the ten interval colors and the text";
+
+    const QString pdf = dir.filePath("lot.pdf");
+    const ToolRun page = runTool(QStringList{"lot"} + files +
+                                 QStringList{"-o", pdf, "--type", "plot2ds", "--columns", "4"});
+    ASSERT_EQ(page.exitCode, 0) << page;
+    EXPECT_EQ(pdfPages(pdf), 1);
+
+    const QString svg = dir.filePath("lot.svg");
+    const ToolRun vector = runTool(QStringList{"lot"} + files.mid(0, 3) +
+                                   QStringList{"-o", svg, "--size", "900x600", "--limits",
+                                               "100,120", "--set", "Resolution=2"});
+    ASSERT_EQ(vector.exitCode, 0) << vector;
+    QFile svgFile(svg);
+    ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+    const QByteArray svgText = svgFile.readAll();
+    EXPECT_TRUE(svgText.contains("width=\"900\"") || svgText.contains("width=\"237"))
+        << svgText.left(400).toStdString();
+    EXPECT_TRUE(svgText.contains("W02.csv"));
+}
+
+TEST(CliLot, ABadFileShowsItsReasonAndTheRestIsDrawn)
+{
+    QTemporaryDir dir;
+    QStringList files = writeLot(dir, 3);
+    QFile bad(dir.filePath("bad.csv"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("x,y,value\n0,0,1\n10,0,oops\n");
+    bad.close();
+    files.insert(1, bad.fileName());
+    const QString png = dir.filePath("lot.png");
+    const ToolRun run =
+        runTool(QStringList{"lot"} + files + QStringList{"-o", png, "--size", "1200x900"});
+    EXPECT_EQ(run.exitCode, 2) << "a failed file fails the run, after the picture";
+    EXPECT_EQ(run.err.count('\n'), 1) << run;
+    EXPECT_TRUE(run.err.contains("'oops' is not a number")) << run;
+    const QImage image(png);
+    ASSERT_FALSE(image.isNull()) << "the picture is written with the reason in its cell";
+    EXPECT_EQ(image.size(), QSize(1200, 900));
+}
+
+TEST(CliLot, BadOptionsEndTheRunWithOneLineAndNoFile)
+{
+    QTemporaryDir dir;
+    const QStringList files = writeLot(dir, 2);
+    const QString out = dir.filePath("lot.png");
+    const struct {
+        QStringList args;
+        const char *words;
+    } cases[] = {
+        {{"lot", "-o", out}, "DATA is missing"},
+        {QStringList{"lot"} + files, "-o OUT.png"},
+        {QStringList{"lot"} + files + QStringList{"-o", out, "--type", "Plot3D"},
+         "Plot2D or Plot2DS"},
+        {QStringList{"lot"} + files + QStringList{"-o", out, "--columns", "0"}, "--columns"},
+        {QStringList{"lot"} + files + QStringList{"-o", out, "--limits", "5,1"}, "must lie below"},
+        {QStringList{"lot"} + files + QStringList{"-o", out, "--set", "Resolution=0"}, "refused"},
+        {QStringList{"lot"} + files + QStringList{"-o", out, "--set", "Colour=1"},
+         "not a property"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        expectBadInput(runTool(c.args), QString::fromLatin1(c.words));
+        EXPECT_FALSE(QFile::exists(out));
+    }
+}
+
+} // namespace
