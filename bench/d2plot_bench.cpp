@@ -1,8 +1,13 @@
 // Benchmarks of the 2D map: D2Plot on a 1000 × 1000 image at the finest raster (200 × 200
 // cells), and the same drawing on a surface that paints nothing, which leaves the cost of
-// the interpolation and the cell logic; the difference is the cost of painting.
+// the interpolation and the cell logic; the difference is the cost of painting. The finest
+// raster has its nodes interpolated on all cores before the walk, and the cells go straight
+// into the RGB32 image; the OneThread variant draws inside the work of a parallelFor, where
+// the nodes are interpolated one by one as the walk needs them (as each map of a gallery
+// drawn in parallel is).
 
 #include "bench_data.h"
+#include "model/parallel.h"
 #include <QuorvelPlots/data_exchange.h>
 #include <QuorvelPlots/painter_surface.h>
 #include <QuorvelPlots/plot_surface.h>
@@ -12,6 +17,8 @@
 
 #include <QGuiApplication>
 #include <QImage>
+
+#include <functional>
 
 namespace {
 
@@ -46,7 +53,22 @@ protected:
     void doPrintText(const std::string &) override {}
 };
 
-template <typename Load> void runOnImage(benchmark::State &state, Load load)
+/*! \brief Runs the timing loop \a loop on this thread as it is. */
+void runHere(const std::function<void()> &loop)
+{
+    loop();
+}
+
+/*! \brief Runs the timing loop \a loop inside the work of a parallelFor, where the map's own
+ *         loops run in order. */
+void runInParallelWork(const std::function<void()> &loop)
+{
+    parallelFor(1, [&](std::size_t) { loop(); });
+}
+
+template <typename Load>
+void runOnImage(benchmark::State &state, Load load,
+                const std::function<void(const std::function<void()> &)> &run = runHere)
 {
     wafer w;
     if (load(w) != LoadOk) {
@@ -56,11 +78,13 @@ template <typename Load> void runOnImage(benchmark::State &state, Load load)
     QImage image(ImageSide, ImageSide, QImage::Format_RGB32);
     PainterSurface surface(&image);
     surface.setFillStyle(FillSolid);
-    for (auto _ : state) {
-        w.D2Plot(surface, FinestResolution, 5, 0.0f, FlagFalse, 0, 0, 0, 0, 0);
-        surface.flush();
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    run([&] {
+        for (auto _ : state) {
+            w.D2Plot(surface, FinestResolution, 5, 0.0f, FlagFalse, 0, 0, 0, 0, 0);
+            surface.flush();
+            benchmark::DoNotOptimize(image.constBits());
+        }
+    });
 }
 
 template <typename Load> void runWithoutPainting(benchmark::State &state, Load load)
@@ -83,6 +107,10 @@ void BM_D2Plot_Image_Sites32767(benchmark::State &state)
 {
     runOnImage(state, loadLarge);
 }
+void BM_D2Plot_Image_Sites32767_OneThread(benchmark::State &state)
+{
+    runOnImage(state, loadLarge, runInParallelWork);
+}
 void BM_D2Plot_NoPainting_Sample121(benchmark::State &state)
 {
     runWithoutPainting(state, loadSample);
@@ -94,6 +122,7 @@ void BM_D2Plot_NoPainting_Sites32767(benchmark::State &state)
 
 BENCHMARK(BM_D2Plot_Image_Sample121)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_D2Plot_Image_Sites32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_D2Plot_Image_Sites32767_OneThread)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_D2Plot_NoPainting_Sample121)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_D2Plot_NoPainting_Sites32767)->Unit(benchmark::kMillisecond);
 

@@ -517,6 +517,21 @@
     </message>
 </context>
 <context>
+    <name>quorvel::WaferGallery</name>
+    <message>
+        <source>Mean: %1  Std. Dev: %2</source>
+        <translation>Mittelwert: %1  Std.-Abw.: %2</translation>
+    </message>
+    <message>
+        <source>no sites</source>
+        <translation>keine Messpunkte</translation>
+    </message>
+    <message>
+        <source>The gallery cannot be drawn: %1</source>
+        <translation>Die Galerie kann nicht gezeichnet werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::WaferInfoProp</name>
     <message>
         <source>Wafer diameter :</source>

@@ -42,6 +42,21 @@ QString statisticsText(const wafer &data)
              QString::fromStdString(FormatLbl(toSingle(data.StdDev))));
 }
 
+/*! \brief Writes \a text centred in \a box, in a smaller font when it is wider than the box:
+ *         figures are never cut. */
+void paintFitted(QPainter &painter, const QRect &box, const QString &text)
+{
+    const QFont font = painter.font();
+    const int width = painter.fontMetrics().horizontalAdvance(text);
+    if (width > box.width() && font.pixelSize() > 1) {
+        QFont smaller = font;
+        smaller.setPixelSize(std::max(1, font.pixelSize() * box.width() / width));
+        painter.setFont(smaller);
+    }
+    painter.drawText(box, Qt::AlignHCenter | Qt::AlignVCenter, text);
+    painter.setFont(font);
+}
+
 } // namespace
 
 QImage drawGalleryMap(wafer &data, const GalleryStyle &style, QSize size)
@@ -141,9 +156,7 @@ void paintGalleryCell(QPainter &painter, const GalleryCell &cell, const GalleryE
             painter.drawImage(cell.map.topLeft(), map);
         else
             painter.drawImage(QRectF(cell.map), map);
-        painter.drawText(cell.statistics, Qt::AlignHCenter | Qt::AlignVCenter,
-                         metrics.elidedText(statisticsText(*entry.data), Qt::ElideRight,
-                                            cell.statistics.width()));
+        paintFitted(painter, cell.statistics, statisticsText(*entry.data));
         return;
     }
     painter.setPen(QPen(FrameColor, 0));
