@@ -60,15 +60,23 @@ struct QUORVEL_EXPORT GalleryReadout {
  */
 class QUORVEL_EXPORT WaferGallery : public QWidget {
     Q_OBJECT
+    /*! \brief The kind of map every cell shows. */
     Q_PROPERTY(MapKind mapKind READ mapKind WRITE setMapKind NOTIFY mapKindChanged)
+    /*! \brief The number of columns; 0 for as many as give the largest maps. */
     Q_PROPERTY(int columns READ columns WRITE setColumns NOTIFY columnsChanged)
+    /*! \brief Edge of a raster square of the maps in mm. */
     Q_PROPERTY(float Resolution READ Resolution WRITE setResolution NOTIFY ResolutionChanged)
+    /*! \brief The sigma maps' band in standard deviations. */
     Q_PROPERTY(float SigmaRange READ SigmaRange WRITE setSigmaRange NOTIFY SigmaRangeChanged)
+    /*! \brief Whether the sites are marked on the maps. */
     Q_PROPERTY(bool sitesMarked READ sitesMarked WRITE setSitesMarked NOTIFY sitesMarkedChanged)
+    /*! \brief The ten interval colors, highest interval first. */
     Q_PROPERTY(QList<QColor> intervalColors READ intervalColors WRITE setIntervalColors NOTIFY
                    intervalColorsChanged)
+    /*! \brief The sigma colors: above, within, below the band. */
     Q_PROPERTY(
         QList<QColor> sigmaColors READ sigmaColors WRITE setSigmaColors NOTIFY sigmaColorsChanged)
+    /*! \brief The number of wafers. */
     Q_PROPERTY(int count READ count NOTIFY waferListChanged)
 
 public:

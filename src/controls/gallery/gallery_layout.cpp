@@ -102,8 +102,8 @@ GalleryLayout layoutGallery(const QRect &area, const GalleryLayoutRequest &reque
                             grid.area.top() + row * cellHeight, cellWidth, cellHeight);
         const int left = cell.bounds.left() + (cellWidth - side) / 2;
         const int top = cell.bounds.top() + (cellHeight - block) / 2;
-        cell.caption = QRect(cell.bounds.left() + margin, top + margin / 2,
-                             cellWidth - 2 * margin, grid.text);
+        cell.caption =
+            QRect(cell.bounds.left() + margin, top + margin / 2, cellWidth - 2 * margin, grid.text);
         cell.map = QRect(left, cell.caption.bottom() + 1 + margin / 2, side, side);
         cell.statistics = QRect(cell.caption.left(), cell.map.bottom() + 1 + margin / 2,
                                 cell.caption.width(), grid.text);
