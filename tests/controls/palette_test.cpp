@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace quorvel {
@@ -98,6 +99,42 @@ TEST_P(PaletteFollowing, ColorsTheHostSetStayAsSet)
 
     const DarkApplicationPalette dark;
     EXPECT_EQ(filledWith(*control, Qt::green), parts);
+}
+
+// The histogram's graph stands on the scroll-bar color until the host sets BackColor;
+// following the palette resolves the colors again and changes neither.
+TEST(PaletteFollowingHisto, TheGraphKeepsItsOwnBackground)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    const std::unique_ptr<PlotControl> histo =
+        test::createPlaced(QStringLiteral("Histo"), std::make_shared<test::TestHost>(), &window);
+    layout->addWidget(histo.get());
+    window.show();
+    test::loadSample(*histo);
+    ASSERT_EQ(histo->Plot(), 0);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const QColor scrollBar = QApplication::palette().color(QPalette::Mid);
+    ASSERT_NE(scrollBar, histo->backColor());
+    // The graph's frame: the picture area that holds the drawing area, another one.
+    const auto isPictureArea = [](const QWidget *w) { return w->inherits("quorvel::PictureArea"); };
+    QWidget *graph = nullptr;
+    for (QWidget *part : histo->findChildren<QWidget *>()) {
+        const QList<QWidget *> inner = part->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        if (isPictureArea(part) && std::any_of(inner.begin(), inner.end(), isPictureArea))
+            graph = part;
+    }
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->grab().toImage().pixel(2, 2), scrollBar.rgb());
+    {
+        const DarkApplicationPalette dark;
+        ASSERT_EQ(histo->Plot(), 0);
+        EXPECT_EQ(graph->grab().toImage().pixel(2, 2), scrollBar.rgb());
+    }
+    histo->setBackColor(0x00FF00u);
+    ASSERT_EQ(histo->Plot(), 0);
+    EXPECT_EQ(graph->grab().toImage().pixel(2, 2), QColor(Qt::green).rgb());
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, PaletteFollowing, ::testing::ValuesIn(controlClassNames()),

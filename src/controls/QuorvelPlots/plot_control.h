@@ -457,6 +457,9 @@ protected:
     /*! \brief Gives the control and its frames \a color (the drawing area keeps its own);
      *         the frame colors the control and the plot frame. */
     virtual void applyBackColor(Color color);
+    /*! \brief Whether applyBackColor runs because the palette changed: the colors are
+     *         resolved again, and a part with a background of its own keeps it. */
+    bool isFollowingPalette() const { return m_followingPalette; }
     /*! \brief Draws the wafer symbol; nothing by default. */
     virtual void drawSymbol() {}
     /*! \brief Drops the cached image of the last plot, if the control keeps one. */
@@ -682,6 +685,7 @@ private:
     bool m_afterDoubleClick = false;     // the release after a double click raises no Click
     bool m_paletteFollowPending = false; // followPalette is queued
     bool m_applyingBackColor = false;    // the palette changes are the control's own
+    bool m_followingPalette = false;     // applyBackColor runs for a new palette
     quint64 m_plotResets = 0;
     std::vector<std::function<void()>> m_postponed; // for runLater
     QString m_errorString;

@@ -413,6 +413,7 @@ void PlotControl::followPalette()
     // The frames got the system color as an explicit color of their palettes, which a new
     // application palette (a dark theme, say) leaves as it was: resolve it again.
     const QScopedValueRollback<bool> own(m_applyingBackColor, true);
+    const QScopedValueRollback<bool> following(m_followingPalette, true);
     applyBackColor(m_backColor);
     update();
 }

@@ -299,7 +299,10 @@ void Histo::applyBackColor(Color color)
     PlotControl::applyBackColor(color);
     setBackground(optionsButton(), resolveColor(color, palette()));
     // A picture area taking a new background starts over in it; the drawing area keeps white.
-    m_histPic->surface().setBackColor(color);
+    // A new palette changes no color: the graph keeps its own background until the host sets
+    // BackColor.
+    if (!isFollowingPalette())
+        m_histPic->surface().setBackColor(color);
     m_histPic->surface().Cls();
     m_histPic->update();
 }
