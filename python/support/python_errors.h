@@ -1,0 +1,41 @@
+#pragma once
+
+// The library's errors raised as the Python classes of quorvel.errors.
+
+#include <QuorvelPlots/numeric.h>
+
+#include <Python.h>
+
+namespace quorvel::python {
+
+/*! \brief The name of the Python class for \a error: that of its most derived C++ class. */
+inline const char *pythonErrorName(const QuorvelError &error)
+{
+    if (dynamic_cast<const OverflowError *>(&error))
+        return "OverflowError";
+    if (dynamic_cast<const DivisionByZeroError *>(&error))
+        return "DivisionByZeroError";
+    if (dynamic_cast<const InvalidArgumentError *>(&error))
+        return "InvalidArgumentError";
+    if (dynamic_cast<const SubscriptError *>(&error))
+        return "SubscriptError";
+    if (dynamic_cast<const TypeMismatchError *>(&error))
+        return "TypeMismatchError";
+    if (dynamic_cast<const FileError *>(&error))
+        return "FileError";
+    return "QuorvelError";
+}
+
+/*! \brief Sets the Python error for \a error (the GIL held): quorvel.errors.<Name> with the
+ *         library's message, or RuntimeError should that module be missing. */
+inline void raisePythonError(const QuorvelError &error)
+{
+    PyObject *module = PyImport_ImportModule("quorvel.errors");
+    PyObject *type = module ? PyObject_GetAttrString(module, pythonErrorName(error)) : nullptr;
+    Py_XDECREF(module);
+    PyErr_Clear();
+    PyErr_SetString(type ? type : PyExc_RuntimeError, error.what());
+    Py_XDECREF(type);
+}
+
+} // namespace quorvel::python

@@ -1,0 +1,143 @@
+"""The nine controls as PyQt6 widgets: created in a window's layout, fed NumPy data, plotted and
+compared with what the C++ tool draws; properties, signals and errors."""
+
+import subprocess
+import sys
+
+import numpy as np
+import pytest
+from PyQt6.QtCore import QSize
+from PyQt6.QtGui import QColor, QImage
+from PyQt6.QtWidgets import QMainWindow, QVBoxLayout, QWidget
+
+import quorvel
+
+CONTROL_NAMES = sorted(quorvel.CONTROL_CLASSES)
+SIZE = (520, 420)
+BACK_COLOR = 0xC0D0E0
+
+
+def host_window(qtbot):
+    """A host window whose layout gives its one widget the whole window."""
+    host = QMainWindow()
+    host.setCentralWidget(QWidget())
+    QVBoxLayout(host.centralWidget()).setContentsMargins(0, 0, 0, 0)
+    qtbot.addWidget(host)
+    return host
+
+
+@pytest.fixture
+def window(qtbot):
+    """A shown host window."""
+    host = host_window(qtbot)
+    host.show()
+    return host
+
+
+def placed(name, window):
+    """Control `name` in the window's layout, set up as a newly placed control."""
+    control = quorvel.CONTROL_CLASSES[name]()
+    window.centralWidget().layout().addWidget(control)
+    control.InitProperties()
+    return control
+
+
+@pytest.mark.parametrize("name", CONTROL_NAMES)
+def test_each_control_plots_numpy_data_as_the_tool_draws_it(name, qtbot, sites, tool, tmp_path):
+    # The tool draws a control that is never shown: so is this window, laid out at the size.
+    host = host_window(qtbot)
+    control = placed(name, host)
+    host.resize(*SIZE)
+    host.layout().activate()
+    host.centralWidget().layout().activate()
+    assert control.size() == QSize(*SIZE)
+    # A color of the host's, set alike on both sides (the tool's host sets its own otherwise).
+    control.setBackColor(BACK_COLOR)
+    assert control.loadSites(*sites) == 0, control.errorString()
+    assert control.Plot() == 0, control.errorString()
+    picture = control.grab().toImage().convertToFormat(QImage.Format.Format_RGB32)
+
+    csv = tmp_path / "sites.csv"
+    np.savetxt(csv, np.column_stack(sites), delimiter=",", fmt="%.17g")
+    png = tmp_path / "tool.png"
+    subprocess.run([tool, "render", name, str(csv), "--size", "%dx%d" % SIZE,
+                    "--set", "BackColor=%d" % BACK_COLOR, "-o", str(png)], check=True)
+    expected = QImage(str(png)).convertToFormat(QImage.Format.Format_RGB32)
+    assert picture == expected
+
+
+def test_sequences_of_numbers_load_like_arrays(window, sites):
+    plot = placed("Plot2D", window)
+    x, y, values = sites
+    assert plot.loadSites(list(x), tuple(y), values.astype(np.float32)) == 0
+    listed = plot.mean()
+    assert plot.loadSites(x, y, values) == 0
+    assert plot.mean() == listed
+    # SetWaferData's result codes and reason.
+    assert plot.loadSites([0.0, 1.0], [0.0], [1.0, 2.0]) == 1
+    assert "differ" in plot.errorString()
+    with pytest.raises(TypeError):
+        plot.loadSites(np.zeros((2, 2)), np.zeros(4), np.zeros(4))
+
+
+def test_properties_round_trip_and_notify_python_slots(window):
+    plot = placed("Plot2D", window)
+    seen = []
+    plot.ResolutionChanged.connect(seen.append)
+    plot.setResolution(2.5)
+    assert plot.Resolution() == 2.5
+    assert plot.property("Resolution") == 2.5
+    assert seen == [2.5]
+    plot.setProperty("Resolution", 4.0)
+    assert seen == [2.5, 4.0]
+    caption = []
+    plot.PlotCaptionChanged.connect(caption.append)
+    plot.setPlotCaption("Lot 7")
+    assert plot.PlotCaption() == "Lot 7" and caption == ["Lot 7"]
+
+
+def test_library_errors_arrive_as_python_exceptions(window):
+    plot = placed("Plot2D", window)
+    assert issubclass(quorvel.OverflowError, quorvel.QuorvelError)
+    assert issubclass(quorvel.InvalidArgumentError, quorvel.QuorvelError)
+    with pytest.raises(quorvel.InvalidArgumentError, match="colors"):
+        plot.setIntervalColors([QColor("red")] * 11)
+    assert plot.intervalColors()[0] != QColor("red"), "nothing changed"
+
+
+SLOT_THAT_FAILS = """
+import sys
+from PyQt6.QtCore import QTimer
+from PyQt6.QtWidgets import QApplication
+app = QApplication([])
+import quorvel
+plot = quorvel.Plot2D()
+plot.InitProperties()
+def failing(value):
+    raise RuntimeError("a slot that fails")
+plot.ResolutionChanged.connect(failing)
+QTimer.singleShot(0, lambda: plot.setResolution(3.0))
+QTimer.singleShot(50, app.quit)
+app.exec()
+print("still running", plot.Resolution())
+"""
+
+
+def test_an_exception_in_a_python_slot_does_not_end_the_process():
+    run = subprocess.run([sys.executable, "-c", SLOT_THAT_FAILS], capture_output=True, text=True,
+                         timeout=60)
+    assert run.returncode == 0, run.stderr
+    assert "still running 3.0" in run.stdout
+    assert "a slot that fails" in run.stderr
+
+
+def test_a_shown_control_draws_its_plot(window, qtbot, sites):
+    control = placed("Plot2D", window)
+    window.resize(*SIZE)
+    assert control.loadSites(*sites) == 0
+    assert control.Plot() == 0
+    shown = control.grab().toImage()
+    # The ten interval colors of the map appear in the picture.
+    colors = {shown.pixel(x, y) for x in range(0, shown.width(), 2)
+              for y in range(0, shown.height(), 2)}
+    assert len(colors) > 10
