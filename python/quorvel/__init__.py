@@ -22,13 +22,17 @@ from .errors import (DivisionByZeroError, FileError, InvalidArgumentError, Overf
                      QuorvelError, SubscriptError, TypeMismatchError)
 
 __all__ = [
-    "PlotControl", "Plot2D", "Plot2DS", "Plot2DC", "Plot2DN", "Plot3D", "Plot3DS", "Plot3DB",
+    "PlotControl", "MapPlotControl", "IntervalColorControl", "SigmaMapControl", "MapReadout", "Plot2D", "Plot2DS", "Plot2DC", "Plot2DN", "Plot3D", "Plot3DS", "Plot3DB",
     "LineScan", "Histo", "CONTROL_CLASSES",
     "QuorvelError", "OverflowError", "DivisionByZeroError", "InvalidArgumentError",
     "SubscriptError", "TypeMismatchError", "FileError",
 ]
 
 PlotControl = _quorvel.quorvel.PlotControl
+MapPlotControl = _quorvel.quorvel.MapPlotControl
+IntervalColorControl = _quorvel.quorvel.IntervalColorControl
+SigmaMapControl = _quorvel.quorvel.SigmaMapControl
+MapReadout = _quorvel.quorvel.MapReadout
 Plot2D = _quorvel.quorvel.Plot2D
 Plot2DS = _quorvel.quorvel.Plot2DS
 Plot2DC = _quorvel.quorvel.Plot2DC
