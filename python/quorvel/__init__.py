@@ -22,12 +22,14 @@ from .errors import (DivisionByZeroError, FileError, InvalidArgumentError, Overf
                      QuorvelError, SubscriptError, TypeMismatchError)
 
 __all__ = [
-    "PlotControl", "MapPlotControl", "IntervalColorControl", "SigmaMapControl", "MapReadout", "Plot2D", "Plot2DS", "Plot2DC", "Plot2DN", "Plot3D", "Plot3DS", "Plot3DB",
+    "PlotSurface", "PainterSurface", "PlotControl", "MapPlotControl", "IntervalColorControl", "SigmaMapControl", "MapReadout", "Plot2D", "Plot2DS", "Plot2DC", "Plot2DN", "Plot3D", "Plot3DS", "Plot3DB",
     "LineScan", "Histo", "CONTROL_CLASSES",
     "QuorvelError", "OverflowError", "DivisionByZeroError", "InvalidArgumentError",
     "SubscriptError", "TypeMismatchError", "FileError",
 ]
 
+PlotSurface = _quorvel.quorvel.PlotSurface
+PainterSurface = _quorvel.quorvel.PainterSurface
 PlotControl = _quorvel.quorvel.PlotControl
 MapPlotControl = _quorvel.quorvel.MapPlotControl
 IntervalColorControl = _quorvel.quorvel.IntervalColorControl
