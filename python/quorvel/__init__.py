@@ -23,7 +23,8 @@ from .errors import (DivisionByZeroError, FileError, InvalidArgumentError, Overf
 
 __all__ = [
     "PlotSurface", "PainterSurface", "PlotControl", "MapPlotControl", "IntervalColorControl", "SigmaMapControl", "MapReadout", "Plot2D", "Plot2DS", "Plot2DC", "Plot2DN", "Plot3D", "Plot3DS", "Plot3DB",
-    "LineScan", "Histo", "CONTROL_CLASSES",
+    "LineScan", "Histo", "CONTROL_CLASSES", "wafer", "WaferGallery", "GalleryReadout",
+    "data_set", "read_sites_csv", "difference",
     "QuorvelError", "OverflowError", "DivisionByZeroError", "InvalidArgumentError",
     "SubscriptError", "TypeMismatchError", "FileError",
 ]
@@ -44,6 +45,10 @@ Plot3DS = _quorvel.quorvel.Plot3DS
 Plot3DB = _quorvel.quorvel.Plot3DB
 LineScan = _quorvel.quorvel.LineScan
 Histo = _quorvel.quorvel.Histo
+
+wafer = _quorvel.quorvel.wafer
+WaferGallery = _quorvel.quorvel.WaferGallery
+GalleryReadout = _quorvel.quorvel.GalleryReadout
 
 #: The nine controls by class name.
 CONTROL_CLASSES = {cls.__name__: cls for cls in (
@@ -74,6 +79,34 @@ def _load_sites(self, x, y, values):
 
 
 PlotControl.loadSites = _load_sites
+
+
+def data_set(x, y, values, wafer_diameter=200.0, test_diameter=194.0):
+    """A data set of the sites (x and y in mm, one value each; NumPy arrays or sequences) on a
+    wafer of `wafer_diameter` mm measured within `test_diameter` mm, with its statistics, for
+    the gallery and difference maps. Raises InvalidArgumentError when the sites do not load."""
+    data = wafer()
+    data.WafDiam = wafer_diameter
+    data.WaferOrigRad = wafer_diameter / 2.0
+    data.test_diam = test_diameter
+    data.flat_ratio = 0.98
+    result = data._fillFromBuffers(_doubles(x), _doubles(y), _doubles(values))
+    if result != 0:
+        raise InvalidArgumentError("the sites do not load (result %d)" % result)
+    return data
+
+
+def read_sites_csv(path):
+    """The sites of a CSV file (x, y in mm and the value on each line; comma, semicolon or tab;
+    an optional header) as three lists, read as the controls and the tool read them."""
+    return _quorvel.quorvel._readSiteCsvFile(str(path))
+
+
+def difference(a, b):
+    """The data set "b minus a" at a's sites (b interpolated there), with a's geometry, and the
+    number of a's sites outside b's test circle that were left out."""
+    x, y, values, dropped = _quorvel.quorvel._differenceSites(a, b)
+    return data_set(x, y, values, a.WafDiam, a.test_diam), dropped
 
 
 def _print_exception(kind, value, trace):

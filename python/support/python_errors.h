@@ -6,6 +6,10 @@
 
 #include <Python.h>
 
+#include <exception>
+#include <new>
+#include <type_traits>
+
 namespace quorvel::python {
 
 /*! \brief The name of the Python class for \a error: that of its most derived C++ class. */
@@ -36,6 +40,29 @@ inline void raisePythonError(const QuorvelError &error)
     PyErr_Clear();
     PyErr_SetString(type ? type : PyExc_RuntimeError, error.what());
     Py_XDECREF(type);
+}
+
+/*!
+ * \brief Runs \a work, the body of a hand-written binding, and returns its result; what it
+ *        raises becomes the Python error (the library's errors their quorvel.errors class,
+ *        memory MemoryError, anything else RuntimeError) with \a isError set, and a default
+ *        result. No C++ exception leaves a binding.
+ */
+template <typename Work> auto guarded(int &isError, Work &&work) -> decltype(work())
+{
+    using Result = decltype(work());
+    try {
+        return work();
+    } catch (const QuorvelError &error) {
+        raisePythonError(error);
+    } catch (const std::bad_alloc &) {
+        PyErr_NoMemory();
+    } catch (const std::exception &error) {
+        PyErr_SetString(PyExc_RuntimeError, error.what());
+    }
+    isError = 1;
+    if constexpr (!std::is_void_v<Result>)
+        return Result{};
 }
 
 } // namespace quorvel::python

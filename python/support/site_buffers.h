@@ -3,13 +3,21 @@
 // Sites handed over from Python as buffers of doubles (NumPy arrays, array.array), loaded
 // without a further copy on the way.
 
+#include <QuorvelPlots/bounded_array.h>
+#include <QuorvelPlots/data_exchange.h>
 #include <QuorvelPlots/plot_control.h>
+#include <QuorvelPlots/wafer.h>
 
 #include <Python.h>
 
 #include <array>
+#include <cmath>
+#include <limits>
+#include <string>
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace quorvel::python {
 
@@ -66,6 +74,48 @@ inline short loadSiteBuffers(PlotControl &control, PyObject *x, PyObject *y, PyO
         return 0;
     }
     return control.loadSites(held[0].values(), held[1].values(), held[2].values());
+}
+
+/*!
+ * \brief Loads the sites in the buffers into \a data as FillWaferData does, indexed from 1;
+ *        a value beyond single precision raises OverflowError. Sets \a isError with a Python
+ *        TypeError when a buffer does not hold doubles.
+ */
+inline short fillWaferFromBuffers(wafer &data, PyObject *x, PyObject *y, PyObject *values,
+                                  int &isError)
+{
+    std::array<HeldBuffer, 3> held;
+    if (!held[0].take(x) || !held[1].take(y) || !held[2].take(values)) {
+        isError = 1;
+        return 0;
+    }
+    const auto singles = [](std::span<const double> doubles) {
+        std::vector<float> out;
+        out.reserve(doubles.size());
+        for (const double v : doubles) {
+            if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max())
+                throw OverflowError(std::to_string(v) + " does not fit single precision");
+            out.push_back(static_cast<float>(v)); // in range, or not finite: as it is
+        }
+        return BoundedArray<float>(1, std::move(out));
+    };
+    return FillWaferData(FlagFalse, data, singles(held[0].values()), singles(held[1].values()),
+                         singles(held[2].values()));
+}
+
+/*! \brief (x, y, values) as a tuple of three lists of floats; nullptr with a Python error. */
+inline PyObject *siteTuple(const BoundedArray<float> &x, const BoundedArray<float> &y,
+                           const BoundedArray<float> &z)
+{
+    const auto list = [](const BoundedArray<float> &a) -> PyObject * {
+        const std::int32_t first = a.isAllocated() ? a.lowerBound() : 0;
+        const std::int32_t last = a.isAllocated() ? a.upperBound() : -1;
+        PyObject *items = PyList_New(last - first + 1);
+        for (std::int32_t i = first; items && i <= last; ++i)
+            PyList_SetItem(items, i - first, PyFloat_FromDouble(a[i]));
+        return items;
+    };
+    return Py_BuildValue("(NNN)", list(x), list(y), list(z));
 }
 
 } // namespace quorvel::python
