@@ -11,11 +11,16 @@
     plot.Plot()
 """
 
+import os as _os
+import pathlib as _pathlib
 import sys as _sys
 import traceback as _traceback
 from array import array as _array
 
-from PyQt6 import QtWidgets as _QtWidgets  # noqa: F401 - the bindings build on PyQt6's
+from PyQt6.QtCore import QFile as _QFile
+from PyQt6.QtCore import QIODevice as _QIODevice
+from PyQt6.QtCore import QSize as _QSize
+from PyQt6.QtWidgets import QApplication as _QApplication
 
 from . import _quorvel
 from .errors import (DivisionByZeroError, FileError, InvalidArgumentError, OverflowError,
@@ -24,7 +29,8 @@ from .errors import (DivisionByZeroError, FileError, InvalidArgumentError, Overf
 __all__ = [
     "PlotSurface", "PainterSurface", "PlotControl", "MapPlotControl", "IntervalColorControl", "SigmaMapControl", "MapReadout", "Plot2D", "Plot2DS", "Plot2DC", "Plot2DN", "Plot3D", "Plot3DS", "Plot3DB",
     "LineScan", "Histo", "CONTROL_CLASSES", "wafer", "WaferGallery", "GalleryReadout",
-    "data_set", "read_sites_csv", "difference",
+    "data_set", "read_sites_csv", "difference", "render", "PlotDocumentFormat",
+    "writePlotDocument",
     "QuorvelError", "OverflowError", "DivisionByZeroError", "InvalidArgumentError",
     "SubscriptError", "TypeMismatchError", "FileError",
 ]
@@ -46,6 +52,8 @@ Plot3DB = _quorvel.quorvel.Plot3DB
 LineScan = _quorvel.quorvel.LineScan
 Histo = _quorvel.quorvel.Histo
 
+PlotDocumentFormat = _quorvel.quorvel.PlotDocumentFormat
+writePlotDocument = _quorvel.quorvel.writePlotDocument
 wafer = _quorvel.quorvel.wafer
 WaferGallery = _quorvel.quorvel.WaferGallery
 GalleryReadout = _quorvel.quorvel.GalleryReadout
@@ -107,6 +115,84 @@ def difference(a, b):
     number of a's sites outside b's test circle that were left out."""
     x, y, values, dropped = _quorvel.quorvel._differenceSites(a, b)
     return data_set(x, y, values, a.WafDiam, a.test_diam), dropped
+
+
+_own_application = None
+
+
+def _application():
+    """The running QApplication, or one the package makes and keeps for the rest of the
+    process; without a display it draws offscreen."""
+    global _own_application
+    app = _QApplication.instance()
+    if app is None:
+        if not _os.environ.get("DISPLAY") and not _os.environ.get("WAYLAND_DISPLAY"):
+            _os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+        _own_application = _QApplication([_sys.argv[0] if _sys.argv and _sys.argv[0] else "quorvel"])
+        app = _own_application
+    return app
+
+
+def _control_class(name):
+    for class_name, cls in CONTROL_CLASSES.items():
+        if class_name.lower() == str(name).lower():
+            return cls
+    raise InvalidArgumentError("%r is not a control; use one of %s"
+                               % (name, ", ".join(CONTROL_CLASSES)))
+
+
+def render(control_type, x, y, values, path, size=(800, 600), **properties):
+    """Draws the sites with the control of class `control_type` (e.g. "Plot2D") into `path`:
+    a PNG picture of the control, or what it prints as a PDF page or SVG picture (by the
+    file's extension), `size` pixels; the pictures the command-line tool makes. The keyword
+    arguments set the control's properties first (e.g. Resolution=2). Works without a display.
+    Raises the library's errors for sites that do not load, a plot or print that fails, an
+    unknown property or an unwritable file."""
+    _application()
+    path = _pathlib.Path(path)
+    suffix = path.suffix.lower()
+    if suffix not in (".png", ".pdf", ".svg"):
+        raise InvalidArgumentError("%s: give a .png, .pdf or .svg file" % path)
+    control = _control_class(control_type)()
+    try:
+        control.InitProperties()
+        for name, value in properties.items():
+            if name not in _writable_properties(control) or not control.setProperty(name, value):
+                raise InvalidArgumentError("%s=%r is not a property value of %s"
+                                           % (name, value, type(control).__name__))
+        if suffix == ".png":
+            control.resize(*size)
+        if control.loadSites(x, y, values) != 0:
+            raise InvalidArgumentError(control.errorString())
+        if control.Plot() != 0:
+            raise QuorvelError("the plot failed: %s" % control.errorString())
+        if suffix == ".png":
+            if not control.grab().toImage().save(str(path), "PNG"):
+                raise FileError("cannot write %s" % path)
+            return
+        _write_document(control, path, suffix, size)
+    finally:
+        control.deleteLater()
+
+
+def _writable_properties(control):
+    meta = control.metaObject()
+    return {meta.property(i).name() for i in range(meta.propertyCount())
+            if meta.property(i).isWritable()}
+
+
+def _write_document(control, path, suffix, size):
+    document = _QFile(str(path))
+    if not document.open(_QIODevice.OpenModeFlag.WriteOnly):
+        raise FileError("cannot write %s: %s" % (path, document.errorString()))
+    form = PlotDocumentFormat.Svg if suffix == ".svg" else PlotDocumentFormat.Pdf
+    try:
+        result = writePlotDocument(control, document, form, _QSize(*size))
+    finally:
+        document.close()
+    if result is None or result != 0:
+        raise QuorvelError("%s cannot print its plot at %dx%d pixels"
+                           % (type(control).__name__, size[0], size[1]))
 
 
 def _print_exception(kind, value, trace):

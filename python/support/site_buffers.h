@@ -13,8 +13,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <string>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>

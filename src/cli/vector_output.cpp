@@ -2,72 +2,10 @@
 
 #include "cli/command.h"
 #include <QuorvelPlots/numeric.h>
-#include <QuorvelPlots/painter_surface.h>
 #include <QuorvelPlots/plot_control.h>
-#include <QuorvelPlots/print_calls.h>
-
-#include <QPageSize>
-#include <QPdfWriter>
-#include <QSvgGenerator>
-
-#include <algorithm>
-#include <cmath>
+#include <QuorvelPlots/plot_document.h>
 
 namespace quorvel::cli {
-
-namespace {
-
-constexpr double ScreenDpi = 96;
-constexpr double TwipsPerPixel = 1440 / ScreenDpi;
-// The PDF is laid out in the pixels the picture was asked for, as the SVG is: a grid the
-// renderers draw is then as fine as on the screen, not as fine as 1200 dots per inch, which
-// would multiply the work and the file by hundreds for no visible gain.
-constexpr int PdfDpi = static_cast<int>(ScreenDpi);
-constexpr float Margin = 60; // around the printed frame, 1/1440 inch
-// The largest page side printed at its own size, in 1/1440 inch: print coordinates are 16-bit
-// numbers, and the controls add their frame and labels around the rectangle they are given.
-constexpr double LargestPrintedSide = 30000;
-
-/*! \brief How many times smaller than \a size the plot is printed, so that its coordinates
- *         fit. */
-int magnificationFor(QSize size)
-{
-    const double side = std::max(size.width(), size.height()) * TwipsPerPixel;
-    return toInt32(std::ceil(side / LargestPrintedSide));
-}
-
-/*! \brief Prints the plot onto \a surface, filling \a size pixels. */
-void printPlot(PlotControl &control, PainterSurface &surface, QSize size)
-{
-    const int magnification = magnificationFor(size);
-    surface.setMagnification(magnification);
-    PlotSurface *previous = control.PrinterObj();
-    control.setPrinterObj(&surface);
-    const auto side = [&](int pixels) {
-        return static_cast<float>(pixels * TwipsPerPixel / magnification);
-    };
-    const float width = side(size.width()) - 2 * Margin;
-    // The frame's title takes a text height above the rectangle.
-    const float height = side(size.height()) - 2 * Margin - 240;
-    std::optional<double> result;
-    try {
-        result = callPrintPlot(control, "PrintPlot", Margin, Margin, width, height);
-    } catch (const QuorvelError &error) {
-        control.setPrinterObj(previous);
-        throw CliError(QStringLiteral("the print failed: %1").arg(error.what()));
-    }
-    control.setPrinterObj(previous);
-    surface.EndDoc();
-    if (!result)
-        throw CliError(QStringLiteral("%1 cannot print its plot").arg(control.objectName()));
-    if (*result == 1.0)
-        throw CliError(QStringLiteral("%1 is too small to print; give a larger --size")
-                           .arg(control.objectName()));
-    if (*result != 0.0)
-        throw CliError(QStringLiteral("%1 has nothing to print").arg(control.objectName()));
-}
-
-} // namespace
 
 bool isVectorFile(const QString &file)
 {
@@ -77,26 +15,20 @@ bool isVectorFile(const QString &file)
 
 void writePrintedPlot(PlotControl &control, QIODevice &device, bool svg, QSize size)
 {
-    if (!svg) {
-        QPdfWriter pdf(&device);
-        pdf.setResolution(PdfDpi);
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setPageSize(
-            QPageSize(QSizeF(size.width() * 72.0 / ScreenDpi, size.height() * 72.0 / ScreenDpi),
-                      QPageSize::Point, QString(), QPageSize::ExactMatch));
-        pdf.setTitle(control.PlotCaption());
-        PainterSurface surface(&pdf, SurfaceKind::Other);
-        printPlot(control, surface, size);
-        return;
+    std::optional<double> result;
+    try {
+        result = writePlotDocument(control, device,
+                                   svg ? PlotDocumentFormat::Svg : PlotDocumentFormat::Pdf, size);
+    } catch (const QuorvelError &error) {
+        throw CliError(QStringLiteral("the print failed: %1").arg(error.what()));
     }
-    QSvgGenerator generator;
-    generator.setOutputDevice(&device);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setResolution(static_cast<int>(ScreenDpi));
-    generator.setTitle(control.PlotCaption());
-    PainterSurface surface(&generator, SurfaceKind::Other);
-    printPlot(control, surface, size);
+    if (!result)
+        throw CliError(QStringLiteral("%1 cannot print its plot").arg(control.objectName()));
+    if (*result == 1.0)
+        throw CliError(QStringLiteral("%1 is too small to print; give a larger --size")
+                           .arg(control.objectName()));
+    if (*result != 0.0)
+        throw CliError(QStringLiteral("%1 has nothing to print").arg(control.objectName()));
 }
 
 } // namespace quorvel::cli

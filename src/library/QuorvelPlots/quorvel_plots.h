@@ -38,6 +38,7 @@
 
 // Printing, property pages and the About window
 #include <QuorvelPlots/about_window.h>
+#include <QuorvelPlots/plot_document.h>
 #include <QuorvelPlots/print_calls.h>
 #include <QuorvelPlots/property_page_dialog.h>
 #include <QuorvelPlots/version.h>
