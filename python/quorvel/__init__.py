@@ -30,7 +30,7 @@ __all__ = [
     "PlotSurface", "PainterSurface", "PlotControl", "MapPlotControl", "IntervalColorControl", "SigmaMapControl", "MapReadout", "Plot2D", "Plot2DS", "Plot2DC", "Plot2DN", "Plot3D", "Plot3DS", "Plot3DB",
     "LineScan", "Histo", "CONTROL_CLASSES", "wafer", "WaferGallery", "GalleryReadout",
     "data_set", "read_sites_csv", "difference", "render", "PlotDocumentFormat",
-    "writePlotDocument",
+    "writePlotDocument", "load_ui",
     "QuorvelError", "OverflowError", "DivisionByZeroError", "InvalidArgumentError",
     "SubscriptError", "TypeMismatchError", "FileError",
 ]
@@ -115,6 +115,32 @@ def difference(a, b):
     number of a's sites outside b's test circle that were left out."""
     x, y, values, dropped = _quorvel.quorvel._differenceSites(a, b)
     return data_set(x, y, values, a.WafDiam, a.test_diam), dropped
+
+
+def load_ui(path, baseinstance=None):
+    """Loads a Qt Designer form (.ui) whose widgets include the controls, as PyQt6's
+    uic.loadUi does: the controls the C++ Designer plugin placed (class quorvel::Plot2D, header
+    <QuorvelPlots/plot2d.h>) are created from this package, with the properties the form sets.
+    Each control is created newly placed (InitProperties), then takes the form's properties.
+    Returns the form's top widget (or `baseinstance`, filled in)."""
+    import io
+    import xml.etree.ElementTree as ElementTree
+
+    from PyQt6 import uic
+
+    tree = ElementTree.parse(str(path))
+    for element in tree.iter():
+        if element.tag == "widget" and element.get("class", "").startswith("quorvel::"):
+            element.set("class", element.get("class")[len("quorvel::"):])
+    for custom in tree.iter("customwidget"):
+        name = custom.find("class")
+        if name is not None and name.text and name.text.startswith("quorvel::"):
+            name.text = name.text[len("quorvel::"):]
+            custom.find("header").text = "quorvel._designer"
+    form = io.BytesIO()
+    tree.write(form, encoding="UTF-8", xml_declaration=True)
+    form.seek(0)
+    return uic.loadUi(form, baseinstance)
 
 
 _own_application = None

@@ -1,6 +1,7 @@
 """The nine controls as PyQt6 widgets: created in a window's layout, fed NumPy data, plotted and
 compared with what the C++ tool draws; properties, signals and errors."""
 
+import pathlib
 import subprocess
 import sys
 
@@ -141,3 +142,18 @@ def test_a_shown_control_draws_its_plot(window, qtbot, sites):
     colors = {shown.pixel(x, y) for x in range(0, shown.width(), 2)
               for y in range(0, shown.height(), 2)}
     assert len(colors) > 10
+
+
+def test_a_designer_form_creates_the_controls_with_its_properties(qtbot, sites):
+    form_path = pathlib.Path(__file__).resolve().parents[1] / "designer" / "all_controls.ui"
+    form = quorvel.load_ui(form_path)
+    qtbot.addWidget(form)
+    assert isinstance(form.plot2D, quorvel.Plot2D)
+    assert form.plot2D.PlotCaption() == "Lot 7"
+    assert form.plot2D.backColor() == QColor(51, 102, 153)
+    assert form.plot2D.isLegendHidden()
+    controls = form.findChildren(quorvel.PlotControl)
+    assert sorted(type(c).__name__ for c in controls) == CONTROL_NAMES
+    for control in controls:
+        assert control.loadSites(*sites) == 0
+        assert control.Plot() == 0, type(control).__name__
