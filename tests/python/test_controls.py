@@ -157,3 +157,17 @@ def test_a_designer_form_creates_the_controls_with_its_properties(qtbot, sites):
     for control in controls:
         assert control.loadSites(*sites) == 0
         assert control.Plot() == 0, type(control).__name__
+
+
+@pytest.mark.parametrize("name", CONTROL_NAMES)
+def test_every_control_tells_python_slots_of_its_changes(name, window):
+    control = placed(name, window)
+    notices, colors, captions = [], [], []
+    control.propertyChanged.connect(notices.append)
+    control.backColorChanged.connect(colors.append)
+    control.PlotCaptionChanged.connect(captions.append)
+    control.setBackColor(QColor(10, 20, 30))
+    control.setProperty("PlotCaption", "Lot 8")
+    assert control.backColor() == QColor(10, 20, 30) and colors == [QColor(10, 20, 30)]
+    assert control.PlotCaption() == "Lot 8" and captions == ["Lot 8"]
+    assert "BackColor" in notices and "PlotCaption" in notices
