@@ -28,25 +28,6 @@ QString menuTitle()
     return QCoreApplication::translate("quorvel::demo::Launcher", "Print");
 }
 
-/*! \brief Makes a surface the control's PrinterObj while it lives, then restores the previous
- *         one. */
-class PrinterObjGuard {
-public:
-    PrinterObjGuard(PlotControl &control, PlotSurface &surface)
-        : m_control(control)
-        , m_previous(control.PrinterObj())
-    {
-        m_control.setPrinterObj(&surface);
-    }
-    ~PrinterObjGuard() { m_control.setPrinterObj(m_previous); }
-    PrinterObjGuard(const PrinterObjGuard &) = delete;
-    PrinterObjGuard &operator=(const PrinterObjGuard &) = delete;
-
-private:
-    PlotControl &m_control;
-    PlotSurface *m_previous;
-};
-
 /*! \brief What a print call does. */
 enum class PrintCall {
     Plot,  // 1 too small, 2 nothing to print
@@ -116,7 +97,7 @@ std::optional<QString> printControlOn(PlotControl &control, QPrinter &printer)
     PainterSurface surface(&printer);
     std::optional<QString> failed;
     try {
-        const PrinterObjGuard guard(control, surface);
+        const PrinterObjScope scope(control, surface);
         failed = printPage(control, area);
     } catch (const QuorvelError &error) {
         failed = QCoreApplication::translate("quorvel::demo::Launcher", "Printing failed: %1")

@@ -8,12 +8,32 @@
 
 /*!
  * \file print_calls.h
- * \brief Calling a control's print methods by name, whichever of the nine controls it is.
+ * \brief Calling a control's print methods by name, whichever of the nine controls it is,
+ *        on a surface lent for the calls.
  */
 
 namespace quorvel {
 
 class PlotControl;
+class PlotSurface;
+
+/*!
+ * \brief Makes a surface the control's PrinterObj while the scope lives, then sets the
+ *        previous one back, also when a print call raises.
+ */
+class QUORVEL_EXPORT PrinterObjScope {
+public:
+    /*! \brief Makes \a surface the PrinterObj of \a control, which must outlive the scope. */
+    PrinterObjScope(PlotControl &control, PlotSurface &surface);
+    /*! \brief Sets the control's previous PrinterObj back. */
+    ~PrinterObjScope();
+    PrinterObjScope(const PrinterObjScope &) = delete;
+    PrinterObjScope &operator=(const PrinterObjScope &) = delete;
+
+private:
+    PlotControl &m_control;
+    PlotSurface *m_previous;
+};
 
 /*!
  * \brief Calls the print method \a name of \a control by name, as a host that places any of

@@ -35,24 +35,6 @@ int magnificationFor(QSize size)
     return std::max(1, toInt32(std::ceil(side / LargestPrintedSide)));
 }
 
-/*! \brief Sets the control's printer object while it lives, and the previous one back. */
-class PrinterObjScope {
-public:
-    PrinterObjScope(PlotControl &control, PlotSurface &surface)
-        : m_control(control)
-        , m_previous(control.PrinterObj())
-    {
-        control.setPrinterObj(&surface);
-    }
-    ~PrinterObjScope() { m_control.setPrinterObj(m_previous); }
-    PrinterObjScope(const PrinterObjScope &) = delete;
-    PrinterObjScope &operator=(const PrinterObjScope &) = delete;
-
-private:
-    PlotControl &m_control;
-    PlotSurface *m_previous;
-};
-
 /*! \brief Prints the plot onto \a surface, filling \a size pixels. */
 std::optional<double> printPlot(PlotControl &control, PainterSurface &surface, QSize size)
 {

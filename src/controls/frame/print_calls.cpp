@@ -7,6 +7,18 @@
 
 namespace quorvel {
 
+PrinterObjScope::PrinterObjScope(PlotControl &control, PlotSurface &surface)
+    : m_control(control)
+    , m_previous(control.PrinterObj())
+{
+    control.setPrinterObj(&surface);
+}
+
+PrinterObjScope::~PrinterObjScope()
+{
+    m_control.setPrinterObj(m_previous);
+}
+
 namespace {
 
 /*! \brief Invokes \a signature on \a control with \a args and reads the number it returns. */
