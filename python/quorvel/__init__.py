@@ -27,10 +27,12 @@ from .errors import (DivisionByZeroError, FileError, InvalidArgumentError, Overf
                      QuorvelError, SubscriptError, TypeMismatchError)
 
 __all__ = [
-    "PlotSurface", "PainterSurface", "PlotControl", "MapPlotControl", "IntervalColorControl", "SigmaMapControl", "MapReadout", "Plot2D", "Plot2DS", "Plot2DC", "Plot2DN", "Plot3D", "Plot3DS", "Plot3DB",
-    "LineScan", "Histo", "CONTROL_CLASSES", "wafer", "WaferGallery", "GalleryReadout",
+    "PlotSurface", "PainterSurface", "PlotControl", "MapPlotControl", "IntervalColorControl",
+    "SigmaMapControl", "MapReadout", "Plot2D", "Plot2DS", "Plot2DC", "Plot2DN", "Plot3D",
+    "Plot3DS", "Plot3DB", "LineScan", "Histo", "CONTROL_CLASSES", "wafer", "WaferGallery", "GalleryReadout",
     "data_set", "read_sites_csv", "difference", "render", "PlotDocumentFormat",
-    "writePlotDocument", "load_ui",
+    "writePlotDocument", "load_ui", "PropertyBag", "MemoryPropertyBag", "SettingsPropertyBag",
+    "PropertyPageDialog", "loadTranslation",
     "QuorvelError", "OverflowError", "DivisionByZeroError", "InvalidArgumentError",
     "SubscriptError", "TypeMismatchError", "FileError",
 ]
@@ -51,6 +53,12 @@ Plot3DS = _quorvel.quorvel.Plot3DS
 Plot3DB = _quorvel.quorvel.Plot3DB
 LineScan = _quorvel.quorvel.LineScan
 Histo = _quorvel.quorvel.Histo
+
+PropertyBag = _quorvel.quorvel.PropertyBag
+MemoryPropertyBag = _quorvel.quorvel.MemoryPropertyBag
+SettingsPropertyBag = _quorvel.quorvel.SettingsPropertyBag
+PropertyPageDialog = _quorvel.quorvel.PropertyPageDialog
+loadTranslation = _quorvel.quorvel.loadTranslation
 
 PlotDocumentFormat = _quorvel.quorvel.PlotDocumentFormat
 writePlotDocument = _quorvel.quorvel.writePlotDocument
@@ -88,6 +96,46 @@ def _load_sites(self, x, y, values):
 
 PlotControl.loadSites = _load_sites
 
+#: Bytes of one site in a binary data file: x, y and the value as 8-byte numbers.
+_BINARY_SITE_BYTES = 24
+
+
+def _binary_site_count(path, sites):
+    """The number of sites of the binary data file `path`: `sites`, or the count its size
+    gives. Raises FileError when the file cannot be read or its size does not fit: a shorter
+    file would load zeros and a longer one mixed-up blocks."""
+    try:
+        size = path.stat().st_size
+    except OSError as error:
+        raise FileError("cannot read %s: %s" % (path, error.strerror)) from None
+    if sites is None:
+        if size == 0 or size % _BINARY_SITE_BYTES:
+            raise FileError("%s holds %d bytes, not three blocks of 8-byte numbers"
+                            % (path, size))
+        return size // _BINARY_SITE_BYTES
+    if size != _BINARY_SITE_BYTES * sites:
+        raise FileError("%s holds %d bytes; %d sites take %d"
+                        % (path, size, sites, _BINARY_SITE_BYTES * sites))
+    return sites
+
+
+def _load_file(self, path, sites=None):
+    """Loads the sites of a data file: a CSV site table by the extension .csv (x, y in mm and
+    the value on each line, read as read_sites_csv), otherwise the binary data file of
+    SetDataFile with `sites` sites (by default as many as its size holds). Raises FileError
+    when the file cannot be read or does not hold the sites, InvalidArgumentError with the
+    control's reason when they do not load; the control keeps its data then."""
+    path = _pathlib.Path(path)
+    if path.suffix.lower() == ".csv":
+        result = self.loadSites(*read_sites_csv(path))
+    else:
+        result = self.SetDataFile(str(path), _binary_site_count(path, sites))
+    if result != 0:
+        raise InvalidArgumentError("%s: %s" % (path, self.errorString()))
+
+
+PlotControl.loadFile = _load_file
+
 
 def data_set(x, y, values, wafer_diameter=200.0, test_diameter=194.0):
     """A data set of the sites (x and y in mm, one value each; NumPy arrays or sequences) on a
@@ -100,7 +148,9 @@ def data_set(x, y, values, wafer_diameter=200.0, test_diameter=194.0):
     data.flat_ratio = 0.98
     result = data._fillFromBuffers(_doubles(x), _doubles(y), _doubles(values))
     if result != 0:
-        raise InvalidArgumentError("the sites do not load (result %d)" % result)
+        # Buffers all start at index 1, so only their lengths can differ.
+        raise InvalidArgumentError("the sites do not load: x, y and values differ in length "
+                                   "(result %d)" % result)
     return data
 
 

@@ -60,6 +60,20 @@ private:
     bool m_held = false;
 };
 
+/*! \brief The buffers of x, y and the values, held while the sites are loaded. */
+using SiteBuffers = std::array<HeldBuffer, 3>;
+
+/*! \brief Takes the buffers of \a x, \a y and \a values into \a held; false, with \a isError
+ *         and a Python TypeError set, when one does not hold doubles. */
+inline bool takeSiteBuffers(SiteBuffers &held, PyObject *x, PyObject *y, PyObject *values,
+                            int &isError)
+{
+    if (held[0].take(x) && held[1].take(y) && held[2].take(values))
+        return true;
+    isError = 1;
+    return false;
+}
+
 /*!
  * \brief Loads the sites in the buffers \a x, \a y and \a values into \a control with
  *        loadSites(); sets \a isError, with a Python TypeError, when a buffer does not hold
@@ -68,11 +82,9 @@ private:
 inline short loadSiteBuffers(PlotControl &control, PyObject *x, PyObject *y, PyObject *values,
                              int &isError)
 {
-    std::array<HeldBuffer, 3> held;
-    if (!held[0].take(x) || !held[1].take(y) || !held[2].take(values)) {
-        isError = 1;
+    SiteBuffers held;
+    if (!takeSiteBuffers(held, x, y, values, isError))
         return 0;
-    }
     return control.loadSites(held[0].values(), held[1].values(), held[2].values());
 }
 
@@ -84,11 +96,9 @@ inline short loadSiteBuffers(PlotControl &control, PyObject *x, PyObject *y, PyO
 inline short fillWaferFromBuffers(wafer &data, PyObject *x, PyObject *y, PyObject *values,
                                   int &isError)
 {
-    std::array<HeldBuffer, 3> held;
-    if (!held[0].take(x) || !held[1].take(y) || !held[2].take(values)) {
-        isError = 1;
+    SiteBuffers held;
+    if (!takeSiteBuffers(held, x, y, values, isError))
         return 0;
-    }
     const auto singles = [](std::span<const double> doubles) {
         std::vector<float> out;
         out.reserve(doubles.size());
@@ -116,6 +126,35 @@ inline PyObject *siteTuple(const BoundedArray<float> &x, const BoundedArray<floa
         return items;
     };
     return Py_BuildValue("(NNN)", list(x), list(y), list(z));
+}
+
+/*! \brief The sites of the control \a control (x, y, values), as GetWaferData gives them,
+ *         as a tuple of three lists; empty lists without data. */
+inline PyObject *controlSites(const PlotControl &control)
+{
+    BoundedArray<float> x;
+    BoundedArray<float> y;
+    BoundedArray<float> z;
+    control.GetWaferData(x, y, z);
+    return siteTuple(x, y, z);
+}
+
+/*! \brief The sites of the data set \a data (x, y, values) as a tuple of three lists. */
+inline PyObject *dataSetSites(const wafer &data)
+{
+    const float count = data.GetNop();
+    if (!(count >= 0.0f && count <= static_cast<float>(wafer::MaxSites)))
+        throw SubscriptError("the data set counts " + std::to_string(count) + " sites");
+    const auto n = static_cast<std::int16_t>(count);
+    std::vector<float> xs(static_cast<std::size_t>(n));
+    std::vector<float> ys(xs.size());
+    std::vector<float> zs(xs.size());
+    for (std::int16_t i = 1; i <= n; ++i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        zs[k] = data.GetGridValue(i, xs[k], ys[k]);
+    }
+    return siteTuple(BoundedArray<float>(1, std::move(xs)), BoundedArray<float>(1, std::move(ys)),
+                     BoundedArray<float>(1, std::move(zs)));
 }
 
 } // namespace quorvel::python

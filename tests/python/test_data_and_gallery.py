@@ -14,8 +14,53 @@ def test_a_data_set_has_the_statistics_and_interpolation_of_the_library(sites):
     assert data.mean == pytest.approx(values.mean(), rel=1e-6)
     assert data.StdDev == pytest.approx(values.std(ddof=1), rel=1e-4)
     assert data.Interpolation(float(x[0]), float(y[0])) == pytest.approx(values[0], rel=1e-6)
+    np.testing.assert_array_equal(data.sites(), np.float32(np.stack(sites)))
     with pytest.raises(quorvel.OverflowError):
         quorvel.data_set([0.0], [0.0], [1e39])
+    with pytest.raises(quorvel.InvalidArgumentError, match="differ in length"):
+        quorvel.data_set([0.0, 1.0], [0.0], [1.0, 2.0])
+
+
+@pytest.fixture
+def plot(qtbot):
+    control = quorvel.Plot2D()
+    qtbot.addWidget(control)
+    control.InitProperties()
+    return control
+
+
+def test_a_control_loads_csv_and_binary_data_files(plot, sites, tmp_path):
+    assert plot.sites() == ([], [], [])
+    csv = tmp_path / "sites.csv"
+    np.savetxt(csv, np.column_stack(sites), delimiter=",", fmt="%.17g")
+    binary = tmp_path / "sites.dat"
+    np.concatenate(sites).astype("<f8").tofile(binary)
+    for path in (csv, binary):
+        plot.clear()
+        plot.loadFile(path)
+        np.testing.assert_allclose(plot.sites(), np.float32(np.stack(sites)), rtol=1e-7)
+    plot.loadFile(binary, sites=len(sites[0]))
+
+
+@pytest.mark.parametrize("name, content, count, error, reason", [
+    ("empty.dat", b"", None, quorvel.FileError, "0 bytes"),
+    ("odd.dat", bytes(25), None, quorvel.FileError, "25 bytes"),
+    ("short.dat", bytes(48), 3, quorvel.FileError, "3 sites take 72"),
+    ("missing.dat", None, None, quorvel.FileError, "cannot read"),
+    ("huge.dat", np.array([0.0, 0.0, 1e39]).tobytes(), None, quorvel.InvalidArgumentError,
+     "huge.dat: .*single"),
+    ("bad.csv", b"x,y,value\n0,0,oops\n", None, quorvel.InvalidArgumentError, "oops"),
+])
+def test_a_data_file_that_does_not_load_leaves_the_data(plot, sites, tmp_path, name, content,
+                                                         count, error, reason):
+    plot.loadSites(*sites)
+    loaded = plot.sites()
+    path = tmp_path / name
+    if content is not None:
+        path.write_bytes(content)
+    with pytest.raises(error, match=reason):
+        plot.loadFile(path, count)
+    assert plot.sites() == loaded
 
 
 def test_csv_files_read_as_the_tool_reads_them(tmp_path):
