@@ -137,6 +137,17 @@ def _load_file(self, path, sites=None):
 PlotControl.loadFile = _load_file
 
 
+def _property_pages(control):
+    """The dialog with the property pages of `control`, handed the control (call exec() to
+    show it). The dialog keeps the control alive: it works through the control's services."""
+    dialog = PropertyPageDialog._forControl(control)
+    dialog._control = control
+    return dialog
+
+
+PropertyPageDialog.forControl = staticmethod(_property_pages)
+
+
 def data_set(x, y, values, wafer_diameter=200.0, test_diameter=194.0):
     """A data set of the sites (x and y in mm, one value each; NumPy arrays or sequences) on a
     wafer of `wafer_diameter` mm measured within `test_diameter` mm, with its statistics, for

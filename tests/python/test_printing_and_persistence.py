@@ -1,6 +1,8 @@
 """Printing on Qt's paint devices, the map readout, stored properties and property pages from
 Python."""
 
+import gc
+
 import pytest
 from PyQt6.QtCore import QPointF, QSettings, QSize
 from PyQt6.QtGui import QColor, QImage, QPdfWriter
@@ -109,3 +111,11 @@ def test_a_control_s_property_pages_edit_it(plot, qtbot):
     dialog.findChild(QLineEdit, "txtResolution").setText("2.5")
     dialog.okButton().click()
     assert plot.Resolution() == 2.5
+
+
+def test_property_pages_keep_their_control(qtbot):
+    dialog = quorvel.PropertyPageDialog.forControl(quorvel.Plot2D())
+    qtbot.addWidget(dialog)
+    gc.collect()
+    assert len(dialog.controls()) == 1
+    assert dialog.applyChanges()
