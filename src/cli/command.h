@@ -24,6 +24,15 @@ public:
     }
 };
 
+/*! \brief Names of the options several commands share, so that they are spelt alike. */
+namespace option {
+inline const QString output = QStringLiteral("output"); //!< -o FILE, the file written
+inline const QString size = QStringLiteral("size");     //!< the picture's size in pixels
+inline const QString set = QStringLiteral("set");       //!< Name=Value, a property set first
+inline const QString limits = QStringLiteral("limits"); //!< LO,HI, fixed plot limits
+inline const QString type = QStringLiteral("type");     //!< a control class
+} // namespace option
+
 /*!
  * \brief One command of the tool (`quorvel NAME ...`).
  *

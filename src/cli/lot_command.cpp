@@ -20,12 +20,7 @@ namespace quorvel::cli {
 
 namespace {
 
-const QString outputOption = QStringLiteral("output");
 const QString columnsOption = QStringLiteral("columns");
-const QString typeOption = QStringLiteral("type");
-const QString limitsOption = QStringLiteral("limits");
-const QString sizeOption = QStringLiteral("size");
-const QString setOption = QStringLiteral("set");
 
 // A picture of a lot of 25 wafers printed on A4 at 300 dots per inch.
 const QSize DefaultPictureSize(2400, 3200);
@@ -116,18 +111,18 @@ void LotCommand::configure(QCommandLineParser &parser) const
                                  QStringLiteral("DATA..."));
     DataSource::configureOptions(parser);
     parser.addOptions({
-        {{QStringLiteral("o"), outputOption},
+        {{QStringLiteral("o"), option::output},
          QStringLiteral("The picture to write (.png, .pdf or .svg)."),
          QStringLiteral("OUT")},
         {columnsOption,
          QStringLiteral("The number of columns (default: as many as give the largest maps)."),
          QStringLiteral("N")},
-        {typeOption, QStringLiteral("The maps: Plot2D (default) or Plot2DS."),
+        {option::type, QStringLiteral("The maps: Plot2D (default) or Plot2DS."),
          QStringLiteral("TYPE")},
-        {limitsOption, QStringLiteral("Fixes the common plot limits."), QStringLiteral("LO,HI")},
-        {sizeOption, QStringLiteral("Size of the picture or page in pixels."),
+        {option::limits, QStringLiteral("Fixes the common plot limits."), QStringLiteral("LO,HI")},
+        {option::size, QStringLiteral("Size of the picture or page in pixels."),
          QStringLiteral("WxH")},
-        {setOption,
+        {option::set,
          QStringLiteral("Sets a property of the gallery, e.g. Resolution=2; repeatable."),
          QStringLiteral("Name=Value")},
     });
@@ -136,8 +131,8 @@ void LotCommand::configure(QCommandLineParser &parser) const
 QStringList LotCommand::valueOptions() const
 {
     return DataSource::valueOptions() +
-           QStringList{QStringLiteral("o"), outputOption, columnsOption, typeOption,
-                       limitsOption,        sizeOption,   setOption};
+           QStringList{QStringLiteral("o"), option::output, columnsOption, option::type,
+                       option::limits,      option::size,   option::set};
 }
 
 void LotCommand::run(const QCommandLineParser &parser, QTextStream &out) const
@@ -151,21 +146,21 @@ ExitStatus LotCommand::runWithNotes(const QCommandLineParser &parser, QTextStrea
 {
     if (parser.positionalArguments().isEmpty())
         throw CliError(QStringLiteral("DATA is missing: give the data files of the lot"));
-    const QString output = parser.value(outputOption);
+    const QString output = parser.value(option::output);
     requirePictureFile(output);
-    const bool sized = parser.isSet(sizeOption);
-    const QSize size = sized ? parseSize(parser.value(sizeOption)) : DefaultPictureSize;
+    const bool sized = parser.isSet(option::size);
+    const QSize size = sized ? parseSize(parser.value(option::size)) : DefaultPictureSize;
 
     WaferGallery gallery;
     gallery.setResolution(DefaultResolution);
-    if (parser.isSet(typeOption))
-        gallery.setMapKind(mapKindOf(parser.value(typeOption)));
+    if (parser.isSet(option::type))
+        gallery.setMapKind(mapKindOf(parser.value(option::type)));
     if (parser.isSet(columnsOption))
         gallery.setColumns(columnsOf(parser.value(columnsOption)));
-    for (const QString &assignment : parser.values(setOption))
+    for (const QString &assignment : parser.values(option::set))
         applySetting(gallery, assignment);
-    if (parser.isSet(limitsOption)) {
-        const PlotLimits limits = parseLimits(parser.value(limitsOption));
+    if (parser.isSet(option::limits)) {
+        const PlotLimits limits = parseLimits(parser.value(option::limits));
         gallery.setPlotLimit(limits.lower, limits.upper);
     }
     OutputFile file(output);

@@ -21,10 +21,6 @@ namespace quorvel::cli {
 
 namespace {
 
-const QString outputOption = QStringLiteral("output");
-const QString sizeOption = QStringLiteral("size");
-const QString setOption = QStringLiteral("set");
-const QString limitsOption = QStringLiteral("limits");
 const QString areaOption = QStringLiteral("area");
 
 // The largest picture side: a PNG of 16384 × 16384 pixels already takes 1 GiB of memory.
@@ -94,16 +90,16 @@ std::unique_ptr<PlotControl> controlOfType(const QString &type)
 void RenderOptions::configure(QCommandLineParser &parser)
 {
     parser.addOptions({
-        {{QStringLiteral("o"), outputOption},
+        {{QStringLiteral("o"), option::output},
          QStringLiteral("The picture to write (.png, .pdf or .svg)."),
          QStringLiteral("OUT")},
-        {sizeOption, QStringLiteral("Size of the control in pixels (default: its design size)."),
+        {option::size, QStringLiteral("Size of the control in pixels (default: its design size)."),
          QStringLiteral("WxH")},
-        {setOption,
+        {option::set,
          QStringLiteral("Sets a property of the control before the load, e.g. Resolution=2 or "
                         "IntervalColor0=0x00FF00; repeatable, applied in order."),
          QStringLiteral("Name=Value")},
-        {limitsOption, QStringLiteral("Fixes the plot limits with SetPlotLimit."),
+        {option::limits, QStringLiteral("Fixes the plot limits with SetPlotLimit."),
          QStringLiteral("LO,HI")},
         {areaOption,
          QStringLiteral("What to save: 'control' (default) or 'plot' (the drawing area)."),
@@ -113,24 +109,25 @@ void RenderOptions::configure(QCommandLineParser &parser)
 
 QStringList RenderOptions::valueOptions()
 {
-    return {QStringLiteral("o"), outputOption, sizeOption, setOption, limitsOption, areaOption};
+    return {QStringLiteral("o"), option::output, option::size,
+            option::set,         option::limits, areaOption};
 }
 
 RenderOptions RenderOptions::fromParser(const QCommandLineParser &parser)
 {
     RenderOptions options;
-    options.m_output = parser.value(outputOption);
+    options.m_output = parser.value(option::output);
     requirePictureFile(options.m_output);
     const QString area =
         parser.isSet(areaOption) ? parser.value(areaOption) : QStringLiteral("control");
     if (area != QLatin1String("control") && area != QLatin1String("plot"))
         throw CliError(QStringLiteral("--area is 'control' or 'plot', not %1").arg(quoted(area)));
     options.m_plotOnly = area == QLatin1String("plot");
-    if (parser.isSet(sizeOption))
-        options.m_size = parseSize(parser.value(sizeOption));
-    options.m_settings = parser.values(setOption);
-    if (parser.isSet(limitsOption))
-        options.m_limits = parser.value(limitsOption);
+    if (parser.isSet(option::size))
+        options.m_size = parseSize(parser.value(option::size));
+    options.m_settings = parser.values(option::set);
+    if (parser.isSet(option::limits))
+        options.m_limits = parser.value(option::limits);
     return options;
 }
 

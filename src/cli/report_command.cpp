@@ -19,10 +19,7 @@ namespace quorvel::cli {
 
 namespace {
 
-const QString outputOption = QStringLiteral("output");
-const QString typeOption = QStringLiteral("type");
 const QString unitOption = QStringLiteral("unit");
-const QString setOption = QStringLiteral("set");
 
 // The page layout in 1/1440 inch on A4 portrait (11906 × 16838).
 constexpr float Margin = 720;
@@ -38,7 +35,7 @@ std::vector<std::unique_ptr<PlotControl>> reportControls(const QCommandLineParse
                                                          const DataSource &data,
                                                          const std::shared_ptr<CliHost> &host)
 {
-    QStringList types = parser.values(typeOption);
+    QStringList types = parser.values(option::type);
     if (types.isEmpty())
         types = controlClassNames();
     std::vector<std::unique_ptr<PlotControl>> controls;
@@ -52,7 +49,7 @@ std::vector<std::unique_ptr<PlotControl>> reportControls(const QCommandLineParse
         controls.push_back(std::move(control));
     }
     // A setting applies to every page whose control has that property.
-    for (const QString &assignment : parser.values(setOption)) {
+    for (const QString &assignment : parser.values(option::set)) {
         const QString name = assignment.section(QLatin1Char('='), 0, 0).trimmed();
         bool applied = false;
         for (const auto &control : controls) {
@@ -109,14 +106,14 @@ void ReportCommand::configure(QCommandLineParser &parser) const
 {
     DataSource::configure(parser, false);
     parser.addOptions({
-        {{QStringLiteral("o"), outputOption},
+        {{QStringLiteral("o"), option::output},
          QStringLiteral("The PDF document to write (.pdf)."),
          QStringLiteral("OUT")},
-        {typeOption, QStringLiteral("A plot type to include; repeatable, pages in this order."),
+        {option::type, QStringLiteral("A plot type to include; repeatable, pages in this order."),
          QStringLiteral("TYPE")},
         {unitOption, QStringLiteral("The measuring unit the statistics show, e.g. nm."),
          QStringLiteral("TEXT")},
-        {setOption,
+        {option::set,
          QStringLiteral("Sets a property of every control that has it, e.g. Resolution=2; "
                         "repeatable."),
          QStringLiteral("Name=Value")},
@@ -126,12 +123,12 @@ void ReportCommand::configure(QCommandLineParser &parser) const
 QStringList ReportCommand::valueOptions() const
 {
     return DataSource::valueOptions() +
-           QStringList{QStringLiteral("o"), outputOption, typeOption, unitOption, setOption};
+           QStringList{QStringLiteral("o"), option::output, option::type, unitOption, option::set};
 }
 
 void ReportCommand::run(const QCommandLineParser &parser, QTextStream &) const
 {
-    const QString output = parser.value(outputOption);
+    const QString output = parser.value(option::output);
     if (output.isEmpty() || !output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         throw CliError(QStringLiteral("give the document to write with -o OUT.pdf"));
     if (parser.positionalArguments().size() > 1)
