@@ -113,19 +113,23 @@ inline short fillWaferFromBuffers(wafer &data, PyObject *x, PyObject *y, PyObjec
                          singles(held[2].values()));
 }
 
+/*! \brief The numbers of \a a as a list of floats (empty when not allocated); nullptr with a
+ *         Python error. */
+inline PyObject *floatList(const BoundedArray<float> &a)
+{
+    const std::int32_t first = a.isAllocated() ? a.lowerBound() : 0;
+    const std::int32_t last = a.isAllocated() ? a.upperBound() : -1;
+    PyObject *items = PyList_New(last - first + 1);
+    for (std::int32_t i = first; items && i <= last; ++i)
+        PyList_SetItem(items, i - first, PyFloat_FromDouble(a[i]));
+    return items;
+}
+
 /*! \brief (x, y, values) as a tuple of three lists of floats; nullptr with a Python error. */
 inline PyObject *siteTuple(const BoundedArray<float> &x, const BoundedArray<float> &y,
                            const BoundedArray<float> &z)
 {
-    const auto list = [](const BoundedArray<float> &a) -> PyObject * {
-        const std::int32_t first = a.isAllocated() ? a.lowerBound() : 0;
-        const std::int32_t last = a.isAllocated() ? a.upperBound() : -1;
-        PyObject *items = PyList_New(last - first + 1);
-        for (std::int32_t i = first; items && i <= last; ++i)
-            PyList_SetItem(items, i - first, PyFloat_FromDouble(a[i]));
-        return items;
-    };
-    return Py_BuildValue("(NNN)", list(x), list(y), list(z));
+    return Py_BuildValue("(NNN)", floatList(x), floatList(y), floatList(z));
 }
 
 /*! \brief The sites of the control \a control (x, y, values), as GetWaferData gives them,
