@@ -18,11 +18,18 @@ struct LoadedData {
     QString error; //!< the one-line reason when there is no data set
 };
 
+/*! \brief Which wafer the files of a command are loaded onto. */
+enum class WaferChoice {
+    EachOwn,   //!< each file the one that holds its sites
+    OneForAll, //!< one for all: the largest any file needs, so that the maps compare
+};
+
 /*!
  * \brief Reads and loads every DATA argument of \a parser, as DataSource::load() does each
  *        one, on all cores; the results come in the order of the arguments. A file that
- *        cannot be read or loaded gets its reason and the others are still loaded.
+ *        cannot be read or loaded gets its reason and the others are still loaded. The
+ *        geometry options of \a parser apply to every file.
  */
-std::vector<LoadedData> loadDataFiles(const QCommandLineParser &parser);
+std::vector<LoadedData> loadDataFiles(const QCommandLineParser &parser, WaferChoice choice);
 
 } // namespace quorvel::cli

@@ -1,7 +1,6 @@
 #include "cli/data_source.h"
 
 #include "cli/command.h"
-#include "model/number_text.h"
 #include <QuorvelPlots/data_exchange.h>
 #include <QuorvelPlots/plot_control.h>
 #include <QuorvelPlots/sample_data.h>
@@ -17,22 +16,6 @@ namespace quorvel::cli {
 
 namespace {
 
-const QString sitesOption = QStringLiteral("sites");
-const QString waferDiameterOption = QStringLiteral("wafer-diameter");
-const QString testDiameterOption = QStringLiteral("test-diameter");
-
-float optionalDiameter(const QCommandLineParser &parser, const QString &option, float fallback)
-{
-    if (!parser.isSet(option))
-        return fallback;
-    const double value = parseNumber(parser.value(option), QStringLiteral("--") + option);
-    if (!(value > 0.0 && value <= 1e6))
-        throw CliError(QStringLiteral("--%1 must be a diameter in mm above 0 and at most 1e6, "
-                                      "not %2")
-                           .arg(option, quoted(parser.value(option))));
-    return static_cast<float>(value);
-}
-
 void requireReadableFile(const QString &path)
 {
     const QFileInfo info(path);
@@ -42,10 +25,11 @@ void requireReadableFile(const QString &path)
         throw CliError(QStringLiteral("%1 is not a readable file").arg(quoted(path)));
 }
 
-// Rejects what the data set would take but no plot can show: numbers that are not finite
-// or do not fit a single.
-void requireFiniteSingles(const DataFileBlocks &blocks)
+// The numbers of a binary file as singles, as the data set stores them; rejects what the data
+// set would refuse or no plot can show: numbers that are not finite or do not fit a single.
+SiteArrays singlesOf(const DataFileBlocks &blocks)
 {
+    std::vector<float> x(blocks.z.size()), y(x.size()), z(x.size());
     for (std::size_t k = 0; k < blocks.z.size(); ++k) {
         for (const double v : {blocks.x[k], blocks.y[k], blocks.z[k]}) {
             if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
@@ -54,36 +38,31 @@ void requireFiniteSingles(const DataFileBlocks &blocks)
                                    .arg(k + 1)
                                    .arg(v));
         }
+        x[k] = static_cast<float>(blocks.x[k]);
+        y[k] = static_cast<float>(blocks.y[k]);
+        z[k] = static_cast<float>(blocks.z[k]);
     }
+    return {BoundedArray<float>(1, std::move(x)), BoundedArray<float>(1, std::move(y)),
+            BoundedArray<float>(1, std::move(z))};
 }
 
 } // namespace
 
-void DataSource::configure(QCommandLineParser &parser, bool geometry)
+void DataSource::configure(QCommandLineParser &parser)
 {
     parser.addPositionalArgument(QStringLiteral("DATA"),
                                  QStringLiteral("'sample', a .csv file or a binary data file."));
-    configureOptions(parser, geometry);
+    configureOptions(parser);
 }
 
-void DataSource::configureOptions(QCommandLineParser &parser, bool geometry)
+void DataSource::configureOptions(QCommandLineParser &parser)
 {
-    parser.addOption({sitesOption,
-                      QStringLiteral("Number of sites in a binary data file (required for it)."),
-                      QStringLiteral("N")});
-    if (!geometry)
-        return;
-    parser.addOptions({
-        {waferDiameterOption, QStringLiteral("Wafer diameter in mm (default 200)."),
-         QStringLiteral("D")},
-        {testDiameterOption, QStringLiteral("Test diameter in mm (default 194)."),
-         QStringLiteral("T")},
-    });
+    GeometryOptions::configure(parser);
 }
 
 QStringList DataSource::valueOptions()
 {
-    return {sitesOption, waferDiameterOption, testDiameterOption};
+    return GeometryOptions::valueOptions();
 }
 
 QString DataSource::formatsHelp()
@@ -96,13 +75,14 @@ QString DataSource::formatsHelp()
         "              optional header line; blank lines and lines starting with # skipped\n"
         "  FILE        any other file: the binary data file, three blocks of N little-endian\n"
         "              doubles (all x, all y, all values), no header; needs --sites N\n"
-        "The data set is set up as a newly placed control has it (wafer diameter 200 mm, test\n"
-        "diameter 194 mm) before the load; at most 32,767 sites.\n"
+        "The sites are loaded onto the smallest standard wafer that holds them (50.8, 76.2,\n"
+        "100, 125, 150, 200, 300 or 450 mm; a site up to 1 mm beyond the edge counts as on it)\n"
+        "with a test diameter 3 mm inside its edge, or the sites' span where that is larger;\n"
+        "--wafer-diameter and --test-diameter give them instead. At most 32,767 sites.\n"
         "Exit status: 0 on success, 2 on bad input, with one message on standard error.");
 }
 
-DataSource DataSource::fromParser(const QCommandLineParser &parser, qsizetype dataIndex,
-                                  bool geometry)
+DataSource DataSource::fromParser(const QCommandLineParser &parser, qsizetype dataIndex)
 {
     DataSource source;
     const QStringList positional = parser.positionalArguments();
@@ -110,23 +90,11 @@ DataSource DataSource::fromParser(const QCommandLineParser &parser, qsizetype da
         throw CliError(QStringLiteral("DATA is missing: give 'sample', a .csv file or a binary "
                                       "data file"));
     source.m_data = positional.at(dataIndex);
-    if (parser.isSet(sitesOption) && !source.isBinary())
+    source.m_options = GeometryOptions::fromParser(parser);
+    if (source.m_options.siteCount() != 0 && !source.isBinary())
         throw CliError(QStringLiteral("--sites applies to binary data files only; %1 gives "
                                       "its own site count")
                            .arg(quoted(source.m_data)));
-    if (parser.isSet(sitesOption)) {
-        const std::optional<std::int64_t> sites =
-            parseWholeNumber(parser.value(sitesOption).toStdString());
-        if (!sites || *sites < 1 || *sites > wafer::MaxSites)
-            throw CliError(QStringLiteral("--sites must be a whole number from 1 to 32767, not "
-                                          "%1")
-                               .arg(quoted(parser.value(sitesOption))));
-        source.m_sites = static_cast<int>(*sites);
-    }
-    if (geometry) {
-        source.m_waferDiameter = optionalDiameter(parser, waferDiameterOption, 200.0f);
-        source.m_testDiameter = optionalDiameter(parser, testDiameterOption, 194.0f);
-    }
     return source;
 }
 
@@ -136,76 +104,69 @@ bool DataSource::isBinary() const
            !m_data.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
 }
 
-wafer DataSource::load() const
+SiteArrays DataSource::read() const
 {
-    wafer data;
-    data.WafDiam = m_waferDiameter;
-    data.WaferOrigRad = m_waferDiameter / 2.0f;
-    data.test_diam = m_testDiameter;
-    data.flat_ratio = 0.98f;
-
+    if (m_data == QLatin1String("sample"))
+        return sampleWaferData();
+    if (isBinary())
+        return readBinary();
+    requireReadableFile(m_data);
     try {
-        if (isBinary()) {
-            loadBinary(data);
-        } else {
-            const SiteArrays sites = arrays();
-            FillWaferData(FlagFalse, data, sites.x, sites.y, sites.z);
-        }
+        return readSiteCsvFile(m_data.toStdString());
     } catch (const QuorvelError &e) {
         throw CliError(QStringLiteral("cannot load %1: %2").arg(quoted(m_data), e.what()));
+    }
+}
+
+wafer DataSource::load(const SiteArrays &sites, const Geometry &geometry) const
+{
+    wafer data;
+    GeometryOptions::apply(geometry, data);
+    try {
+        FillWaferData(FlagFalse, data, sites.x, sites.y, sites.z);
+    } catch (const QuorvelError &e) {
+        throw CliError(QStringLiteral("cannot load %1: %2%3")
+                           .arg(quoted(m_data), e.what(), geometryAdvice(geometry, sites)));
     }
     return data;
 }
 
-SiteArrays DataSource::arrays() const
+wafer DataSource::load() const
 {
-    if (m_data == QLatin1String("sample"))
-        return sampleWaferData();
-    requireReadableFile(m_data);
-    return readSiteCsvFile(m_data.toStdString());
+    const SiteArrays sites = read();
+    return load(sites, geometryFor(sites));
 }
 
-void DataSource::loadInto(PlotControl &control) const
+void DataSource::loadInto(PlotControl &control, const SiteArrays &sites,
+                          const Geometry &geometry) const
 {
-    // The sites are read once and loaded once, into the control; the control's reason of a
-    // failure is the message.
+    // Binary files go through the control's own file method, as a host loads them.
     qint16 result = LoadFailed;
     try {
-        if (isBinary()) {
-            checkBinary();
-            result = control.SetDataFile(m_data, static_cast<float>(m_sites));
-        } else {
-            const SiteArrays sites = arrays();
-            result = control.SetWaferData(sites.x, sites.y, sites.z);
-        }
+        result = isBinary() ? control.SetDataFile(m_data, static_cast<float>(sites.z.size()))
+                            : control.SetWaferData(sites.x, sites.y, sites.z);
     } catch (const QuorvelError &e) {
         throw CliError(QStringLiteral("cannot load %1: %2").arg(quoted(m_data), e.what()));
     }
     if (result != LoadOk)
-        throw CliError(QStringLiteral("cannot load %1 into the control (result %2): %3")
+        throw CliError(QStringLiteral("cannot load %1 into the control (result %2): %3%4")
                            .arg(quoted(m_data))
                            .arg(result)
-                           .arg(control.errorString()));
+                           .arg(control.errorString(), geometryAdvice(geometry, sites)));
 }
 
-void DataSource::checkBinary() const
+SiteArrays DataSource::readBinary() const
 {
-    if (m_sites == 0)
+    if (m_options.siteCount() == 0)
         throw CliError(QStringLiteral("%1 is read as a binary data file, which needs --sites N "
                                       "(a .csv file is read as CSV)")
                            .arg(quoted(m_data)));
     requireReadableFile(m_data);
-    requireFiniteSingles(readDataFileBlocks(m_data.toStdString(), m_sites));
-}
-
-void DataSource::loadBinary(wafer &data) const
-{
-    checkBinary();
-    std::string reason;
-    if (ReadWaferDataFile(FlagFalse, data, m_data.toStdString(), static_cast<float>(m_sites),
-                          &reason) != LoadOk)
-        throw CliError(QStringLiteral("cannot load %1: %2")
-                           .arg(quoted(m_data), QString::fromStdString(reason)));
+    try {
+        return singlesOf(readDataFileBlocks(m_data.toStdString(), m_options.siteCount()));
+    } catch (const QuorvelError &e) {
+        throw CliError(QStringLiteral("cannot load %1: %2").arg(quoted(m_data), e.what()));
+    }
 }
 
 } // namespace quorvel::cli

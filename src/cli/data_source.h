@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/command.h"
+#include "cli/geometry_options.h"
 #include <QuorvelPlots/sample_data.h>
 #include <QuorvelPlots/wafer.h>
 
@@ -16,17 +17,16 @@ namespace quorvel::cli {
 
 /*!
  * \brief The DATA argument and the options that go with it: where the sites come from and
- *        the geometry set before the load.
+ *        the wafer they are loaded onto (GeometryOptions).
  */
 class DataSource {
 public:
-    /*! \brief Declares DATA, --sites and, with \a geometry, --wafer-diameter and
-     *         --test-diameter on \a parser. */
-    static void configure(QCommandLineParser &parser, bool geometry = true);
+    /*! \brief Declares DATA and the geometry options on \a parser. */
+    static void configure(QCommandLineParser &parser);
 
-    /*! \brief Declares the options of configure() without DATA, for a command that names its
-     *         data arguments itself. */
-    static void configureOptions(QCommandLineParser &parser, bool geometry = true);
+    /*! \brief Declares the geometry options without DATA, for a command that names its data
+     *         arguments itself. */
+    static void configureOptions(QCommandLineParser &parser);
 
     /*! \brief The options that take a value. */
     static QStringList valueOptions();
@@ -36,29 +36,44 @@ public:
 
     /*! \brief Reads DATA (positional argument \a dataIndex) and the options from \a parser;
      *         raises CliError on bad values. */
-    static DataSource fromParser(const QCommandLineParser &parser, qsizetype dataIndex = 0,
-                                 bool geometry = true);
+    static DataSource fromParser(const QCommandLineParser &parser, qsizetype dataIndex = 0);
 
-    /*! \brief Loads the sites into a data set set up as a newly placed control has it, through
-     *         the control's loading sequence. Raises CliError on bad input. */
+    /*! \brief The DATA argument as given. */
+    const QString &name() const { return m_data; }
+
+    /*! \brief The sites of DATA; raises CliError when they cannot be read. */
+    SiteArrays read() const;
+
+    /*! \brief The wafer to load \a sites onto: the options' geometry, the rest from the
+     *         sites. */
+    Geometry geometryFor(const SiteArrays &sites) const { return m_options.geometryFor(sites); }
+
+    /*! \brief One wafer for several sets of sites of the same options (a lot). */
+    Geometry geometryFor(std::span<const WaferSize> sizes) const
+    {
+        return m_options.geometryFor(sizes);
+    }
+
+    /*! \brief Loads \a sites into a data set set up with \a geometry, through the controls'
+     *         loading sequence. Raises CliError on bad input. */
+    wafer load(const SiteArrays &sites, const Geometry &geometry) const;
+
+    /*! \brief Reads DATA and loads it onto the wafer geometryFor() gives it. */
     wafer load() const;
 
-    /*! \brief Loads the sites into \a control through its data methods, as a host does;
-     *         raises CliError with the reason when the control's data set rejects them. */
-    void loadInto(PlotControl &control) const;
+    /*! \brief Loads \a sites (read from DATA) into \a control, set up with \a geometry, through
+     *         its data methods, as a host does; raises CliError with the reason when the
+     *         control's data set rejects them. */
+    void loadInto(PlotControl &control, const SiteArrays &sites, const Geometry &geometry) const;
 
 private:
     bool isBinary() const;
-    SiteArrays arrays() const;
-    /*! \brief Raises CliError unless DATA is a readable binary file of --sites finite
-     *         singles. */
-    void checkBinary() const;
-    void loadBinary(wafer &data) const;
+    /*! \brief The sites of the binary data file; raises CliError unless DATA is a readable
+     *         binary file of --sites finite singles. */
+    SiteArrays readBinary() const;
 
     QString m_data;
-    int m_sites = 0; // 0: not given
-    float m_waferDiameter = 200.0f;
-    float m_testDiameter = 194.0f;
+    GeometryOptions m_options;
 };
 
 /*! \brief A command that works on DATA: it takes DATA and the options that go with it. */

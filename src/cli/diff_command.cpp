@@ -8,6 +8,9 @@
 #include <QuorvelPlots/difference_map.h>
 #include <QuorvelPlots/plot_control.h>
 #include <QuorvelPlots/wafer.h>
+#include <QuorvelPlots/wafer_size.h>
+
+#include <array>
 
 namespace quorvel::cli {
 
@@ -21,11 +24,18 @@ struct DiffFiles {
     QString b;
 };
 
-/*! \brief The sites \a source gives, as \a control holds them once loaded: with the geometry
- *         the control has then. */
-wafer loadedData(PlotControl &control, CliHost &host, const DataSource &source)
+/*! \brief One data argument and its sites. */
+struct DiffData {
+    DataSource source;
+    SiteArrays sites;
+};
+
+/*! \brief The sites of \a data, as \a control holds them once loaded onto \a geometry: with
+ *         the geometry the control has then. */
+wafer loadedData(PlotControl &control, CliHost &host, const DiffData &data,
+                 const Geometry &geometry)
 {
-    source.loadInto(control);
+    data.source.loadInto(control, data.sites, geometry);
     host.raiseShownMessage();
     return control.data();
 }
@@ -55,11 +65,13 @@ QString droppedNote(const DifferenceSites &difference, const wafer &a, const waf
  *        then their difference, which so keeps A's wafer and test diameter (the control's).
  *        Adds a note when sites of A were left out.
  */
-void loadDifference(PlotControl &control, CliHost &host, const DataSource &a, const DataSource &b,
-                    const DiffFiles &files, QStringList &notes)
+void loadDifference(PlotControl &control, CliHost &host, const DiffData &a, const DiffData &b,
+                    const Geometry &geometry, const DiffFiles &files, QStringList &notes)
 {
-    const wafer first = loadedData(control, host, a);
-    const wafer second = loadedData(control, host, b);
+    const wafer first = loadedData(control, host, a, geometry);
+    notes << outsideWaferNote(first, files.a);
+    const wafer second = loadedData(control, host, b, geometry);
+    notes << outsideWaferNote(second, files.b);
     const DifferenceSites difference = differenceOf(first, second, files);
     const qint16 result = control.SetWaferData(difference.x, difference.y, difference.z);
     if (result != LoadOk)
@@ -85,7 +97,9 @@ DiffCommand::DiffCommand()
                   "  %1,\n"
                   "is set up as render sets it up: each --set applies, then it loads A and B as\n"
                   "render loads DATA (--sites gives the site count of a binary file), then their\n"
-                  "difference, which keeps A's wafer and test diameter; --limits, the plot and\n"
+                  "difference, which keeps A's wafer and test diameter. The wafer is the\n"
+                  "smallest standard one that holds the sites of both unless the geometry\n"
+                  "options or a --set of a diameter give it; --limits, the plot and\n"
                   "the picture follow as with render. Sites of A outside B's test circle are\n"
                   "left out, and a line on standard error tells how many; when no site of A is\n"
                   "left, the run fails. A message the control shows ends the run as a failure\n"
@@ -101,7 +115,7 @@ void DiffCommand::configure(QCommandLineParser &parser) const
                                                 "or a binary data file; its sites are the map's."));
     parser.addPositionalArgument(QStringLiteral("B"),
                                  QStringLiteral("The data set A is subtracted from, as DATA."));
-    DataSource::configureOptions(parser, false);
+    DataSource::configureOptions(parser);
     parser.addOption({typeOption, QStringLiteral("The control class (default Plot2D)."),
                       QStringLiteral("TYPE")});
     RenderOptions::configure(parser);
@@ -129,11 +143,17 @@ ExitStatus DiffCommand::runWithNotes(const QCommandLineParser &parser, QTextStre
     const RenderOptions options = RenderOptions::fromParser(parser);
     const std::unique_ptr<PlotControl> control = controlOfType(
         parser.isSet(typeOption) ? parser.value(typeOption) : QStringLiteral("Plot2D"));
-    const DataSource a = DataSource::fromParser(parser, 0, false);
-    const DataSource b = DataSource::fromParser(parser, 1, false);
-    options.save(*control, [&](PlotControl &target, CliHost &host) {
-        loadDifference(target, host, a, b, files, notes);
+    const DataSource sourceA = DataSource::fromParser(parser, 0);
+    const DataSource sourceB = DataSource::fromParser(parser, 1);
+    const DiffData a{sourceA, sourceA.read()};
+    const DiffData b{sourceB, sourceB.read()};
+    // One wafer that holds the sites of both, as both are loaded into the same control.
+    const std::array<WaferSize, 2> sizes{waferSizeOf(a.sites), waferSizeOf(b.sites)};
+    const Geometry geometry = sourceA.geometryFor(sizes);
+    options.save(*control, geometry, [&](PlotControl &target, CliHost &host) {
+        loadDifference(target, host, a, b, geometry, files, notes);
     });
+    notes.removeAll(QString());
     return ExitOk;
 }
 

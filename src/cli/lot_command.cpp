@@ -2,6 +2,7 @@
 
 #include "cli/data_files.h"
 #include "cli/data_source.h"
+#include "cli/geometry_options.h"
 #include "cli/output_file.h"
 #include "cli/property_text.h"
 #include "cli/render_options.h"
@@ -100,7 +101,9 @@ LotCommand::LotCommand()
                   "OUT.png and OUT.svg are 2400 x 3200 pixels unless --size says otherwise;\n"
                   "OUT.pdf is one A4 page (or one page of --size pixels at 96 dots per inch).\n"
                   "--set applies the gallery's properties: Resolution (mm, 1 by default),\n"
-                  "SigmaRange, sitesMarked. The files are read and drawn on all cores."))
+                  "SigmaRange, sitesMarked. The files are read and drawn on all cores.\n"
+                  "Every map shows the same wafer: the smallest standard one that holds the\n"
+                  "sites of every file, unless --wafer-diameter or --test-diameter give it."))
 {
 }
 
@@ -166,9 +169,10 @@ ExitStatus LotCommand::runWithNotes(const QCommandLineParser &parser, QTextStrea
     OutputFile file(output);
 
     ExitStatus status = ExitOk;
-    for (LoadedData &loaded : loadDataFiles(parser)) {
+    for (LoadedData &loaded : loadDataFiles(parser, WaferChoice::OneForAll)) {
         const QString caption = QFileInfo(loaded.file).fileName();
         if (loaded.data) {
+            notes << outsideWaferNote(*loaded.data, loaded.file);
             gallery.addWafer(caption, *loaded.data);
         } else {
             gallery.addFailedWafer(caption, loaded.error);
@@ -184,6 +188,7 @@ ExitStatus LotCommand::runWithNotes(const QCommandLineParser &parser, QTextStrea
     else
         writePng(gallery, size, file.device());
     file.commit();
+    notes.removeAll(QString());
     return status;
 }
 

@@ -15,6 +15,9 @@ RenderCommand::RenderCommand()
                   "and saves the whole control or only its drawing area as a PNG picture;\n"
                   "OUT.pdf and OUT.svg hold what the control prints (frame, caption, plot,\n"
                   "wafer style box) as vector graphics, the size of the control.\n"
+                  "The wafer is the smallest standard one that holds the sites unless\n"
+                  "--wafer-diameter, --test-diameter or a --set of WaferDiameter or\n"
+                  "TestDiameter gives it; --wafer-style sets its edge marker.\n"
                   "A message the control shows ends the run as a failure (exit status 2);\n"
                   "its options dialog is not shown. The file is written only when complete.")
                   .arg(controlClassNames().join(QStringLiteral(", "))))
@@ -25,7 +28,7 @@ void RenderCommand::configure(QCommandLineParser &parser) const
 {
     parser.addPositionalArgument(QStringLiteral("TYPE"),
                                  QStringLiteral("The control class, e.g. Plot2D."));
-    DataSource::configure(parser, false);
+    DataSource::configure(parser);
     RenderOptions::configure(parser);
 }
 
@@ -34,7 +37,14 @@ QStringList RenderCommand::valueOptions() const
     return DataSource::valueOptions() + RenderOptions::valueOptions();
 }
 
-void RenderCommand::run(const QCommandLineParser &parser, QTextStream &) const
+void RenderCommand::run(const QCommandLineParser &parser, QTextStream &out) const
+{
+    QStringList notes;
+    runWithNotes(parser, out, notes);
+}
+
+ExitStatus RenderCommand::runWithNotes(const QCommandLineParser &parser, QTextStream &,
+                                       QStringList &notes) const
 {
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
@@ -45,8 +55,15 @@ void RenderCommand::run(const QCommandLineParser &parser, QTextStream &) const
             QStringLiteral("render takes TYPE and DATA, not %1 arguments").arg(positional.size()));
     const RenderOptions options = RenderOptions::fromParser(parser);
     const std::unique_ptr<PlotControl> control = controlOfType(positional.first());
-    const DataSource data = DataSource::fromParser(parser, 1, false);
-    options.save(*control, [&data](PlotControl &target, CliHost &) { data.loadInto(target); });
+    const DataSource data = DataSource::fromParser(parser, 1);
+    const SiteArrays sites = data.read();
+    const Geometry geometry = data.geometryFor(sites);
+    options.save(*control, geometry, [&](PlotControl &target, CliHost &) {
+        data.loadInto(target, sites, geometry);
+        notes << outsideWaferNote(target.data(), data.name());
+    });
+    notes.removeAll(QString());
+    return ExitOk;
 }
 
 } // namespace quorvel::cli

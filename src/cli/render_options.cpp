@@ -131,7 +131,7 @@ RenderOptions RenderOptions::fromParser(const QCommandLineParser &parser)
     return options;
 }
 
-void RenderOptions::save(PlotControl &control, const Loader &load) const
+void RenderOptions::save(PlotControl &control, const Geometry &geometry, const Loader &load) const
 {
     OutputFile file(m_output);
     const auto host = std::make_shared<CliHost>();
@@ -142,6 +142,8 @@ void RenderOptions::save(PlotControl &control, const Loader &load) const
     const bool vector = isVectorFile(m_output);
     if (m_size && !vector)
         control.resize(*m_size);
+    GeometryOptions::apply(geometry, control);
+    host->raiseShownMessage();
     for (const QString &assignment : m_settings) {
         applySetting(control, assignment);
         host->raiseShownMessage();

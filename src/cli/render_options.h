@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/geometry_options.h"
+
 #include <QCommandLineParser>
 #include <QSize>
 #include <QString>
@@ -58,11 +60,11 @@ public:
 
     /*!
      * \brief Opens the output, sets \a control up (a host that never opens a window, --size,
-     *        each --set in order), loads the data with \a load, applies --limits, plots and
-     *        writes the picture. A message the control shows on the way ends the run: raises
-     *        CliError, and the output is left as it was.
+     *        \a geometry, each --set in order, so that a --set of a diameter wins), loads the data
+     * with \a load, applies --limits, plots and writes the picture. A message the control shows on
+     * the way ends the run: raises CliError, and the output is left as it was.
      */
-    void save(PlotControl &control, const Loader &load) const;
+    void save(PlotControl &control, const Geometry &geometry, const Loader &load) const;
 
 private:
     QString m_output;

@@ -33,8 +33,11 @@ constexpr int ReportDpi = 300;
 /*! \brief The controls of the report, created and set up in page order. */
 std::vector<std::unique_ptr<PlotControl>> reportControls(const QCommandLineParser &parser,
                                                          const DataSource &data,
-                                                         const std::shared_ptr<CliHost> &host)
+                                                         const std::shared_ptr<CliHost> &host,
+                                                         QStringList &notes)
 {
+    const SiteArrays sites = data.read();
+    const Geometry geometry = data.geometryFor(sites);
     QStringList types = parser.values(option::type);
     if (types.isEmpty())
         types = controlClassNames();
@@ -46,6 +49,8 @@ std::vector<std::unique_ptr<PlotControl>> reportControls(const QCommandLineParse
                                .arg(quoted(type), controlClassNames().join(QStringLiteral(", "))));
         control->setHostServices(host);
         control->InitProperties();
+        GeometryOptions::apply(geometry, *control);
+        host->raiseShownMessage();
         controls.push_back(std::move(control));
     }
     // A setting applies to every page whose control has that property.
@@ -64,9 +69,12 @@ std::vector<std::unique_ptr<PlotControl>> reportControls(const QCommandLineParse
                                .arg(quoted(name.isEmpty() ? assignment : name)));
     }
     for (const auto &control : controls) {
-        data.loadInto(*control);
+        data.loadInto(*control, sites, geometry);
         host->raiseShownMessage();
     }
+    if (!controls.empty())
+        notes << outsideWaferNote(controls.front()->data(), data.name());
+    notes.removeAll(QString());
     return controls;
 }
 
@@ -97,14 +105,16 @@ ReportCommand::ReportCommand()
               QStringLiteral("Loads DATA into a control of each TYPE (default: all of %1),\n"
                              "applies each --set to the controls that have that property, and\n"
                              "writes one A4 page per control: the plot as the control prints it,\n"
-                             "its legend, the wafer statistics (with --unit) and the wafer size.")
+                             "its legend, the wafer statistics (with --unit) and the wafer size.\n"
+                             "The wafer is the smallest standard one that holds the sites unless\n"
+                             "the geometry options or a --set of a diameter give it.")
                   .arg(controlClassNames().join(QStringLiteral(", "))))
 {
 }
 
 void ReportCommand::configure(QCommandLineParser &parser) const
 {
-    DataSource::configure(parser, false);
+    DataSource::configure(parser);
     parser.addOptions({
         {{QStringLiteral("o"), option::output},
          QStringLiteral("The PDF document to write (.pdf)."),
@@ -126,7 +136,14 @@ QStringList ReportCommand::valueOptions() const
            QStringList{QStringLiteral("o"), option::output, option::type, unitOption, option::set};
 }
 
-void ReportCommand::run(const QCommandLineParser &parser, QTextStream &) const
+void ReportCommand::run(const QCommandLineParser &parser, QTextStream &out) const
+{
+    QStringList notes;
+    runWithNotes(parser, out, notes);
+}
+
+ExitStatus ReportCommand::runWithNotes(const QCommandLineParser &parser, QTextStream &,
+                                       QStringList &notes) const
 {
     const QString output = parser.value(option::output);
     if (output.isEmpty() || !output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
@@ -134,10 +151,10 @@ void ReportCommand::run(const QCommandLineParser &parser, QTextStream &) const
     if (parser.positionalArguments().size() > 1)
         throw CliError(QStringLiteral("report takes DATA only, not %1 arguments")
                            .arg(parser.positionalArguments().size()));
-    const DataSource data = DataSource::fromParser(parser, 0, false);
+    const DataSource data = DataSource::fromParser(parser, 0);
     OutputFile file(output);
     const auto host = std::make_shared<CliHost>();
-    const auto controls = reportControls(parser, data, host);
+    const auto controls = reportControls(parser, data, host, notes);
 
     QPdfWriter pdf(&file.device());
     pdf.setResolution(ReportDpi);
@@ -161,6 +178,7 @@ void ReportCommand::run(const QCommandLineParser &parser, QTextStream &) const
     }
     surface.EndDoc();
     file.commit();
+    return ExitOk;
 }
 
 } // namespace quorvel::cli

@@ -12,6 +12,8 @@ public:
     void configure(QCommandLineParser &parser) const override;
     QStringList valueOptions() const override;
     void run(const QCommandLineParser &parser, QTextStream &out) const override;
+    ExitStatus runWithNotes(const QCommandLineParser &parser, QTextStream &out,
+                            QStringList &notes) const override;
 };
 
 } // namespace quorvel::cli

@@ -11,6 +11,8 @@ public:
     StatsCommand();
     void run(const QCommandLineParser &parser, QTextStream &out) const override;
     ExitStatus runWithStatus(const QCommandLineParser &parser, QTextStream &out) const override;
+    ExitStatus runWithNotes(const QCommandLineParser &parser, QTextStream &out,
+                            QStringList &notes) const override;
 };
 
 } // namespace quorvel::cli

@@ -209,6 +209,7 @@ QStringList outputLines(const QString &out)
 
 struct StatsOutput {
     float sites, mean, stddev, stddevPercent, maximum, minimum, range, hilo;
+    QString waferDiameter, testDiameter; // as printed: the fewest digits of the single
 };
 
 StatsOutput parseStats(const QString &out)
@@ -217,17 +218,31 @@ StatsOutput parseStats(const QString &out)
                                         "maximum", "minimum", "range",  "hilo"};
     const QStringList lines = outputLines(out);
     float values[8] = {};
-    if (lines.size() != 8) {
-        ADD_FAILURE() << "expected 8 lines:\n" << out.toStdString();
+    if (lines.size() != 10) {
+        ADD_FAILURE() << "expected 10 lines:\n" << out.toStdString();
         return {};
     }
+    const auto geometry = [&](qsizetype k, const char *name) {
+        const QString prefix = QLatin1String(name) + QLatin1String(": ");
+        EXPECT_TRUE(lines[k].startsWith(prefix)) << lines[k].toStdString();
+        return lines[k].mid(prefix.size());
+    };
     for (int k = 0; k < 8; ++k) {
         const QString prefix = QLatin1String(names[k]) + QLatin1String(": ");
         EXPECT_TRUE(lines[k].startsWith(prefix))
             << "line " << k + 1 << ": " << lines[k].toStdString();
         values[k] = singleOf(lines[k].mid(prefix.size()));
     }
-    return {values[0], values[1], values[2], values[3], values[4], values[5], values[6], values[7]};
+    return {values[0],
+            values[1],
+            values[2],
+            values[3],
+            values[4],
+            values[5],
+            values[6],
+            values[7],
+            geometry(8, "wafer_diameter"),
+            geometry(9, "test_diameter")};
 }
 
 std::vector<float> parseValues(const QString &out)
@@ -344,13 +359,14 @@ TEST(CliStats, SeveralFilesGiveOneTableWithARowForEachInOrder)
     EXPECT_TRUE(run.err.isEmpty()) << run;
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 5) << run;
-    EXPECT_EQ(lines[0], "file,sites,mean,stddev,stddev_percent,maximum,minimum,range,hilo,error");
+    EXPECT_EQ(lines[0], "file,sites,mean,stddev,stddev_percent,maximum,minimum,range,hilo,"
+                        "wafer_diameter,test_diameter,error");
     // A row holds what the single-file form prints, in its order; a comma quotes the name.
     QStringList single;
     for (const QString &line : runTool({"stats", good}).out.split('\n', Qt::SkipEmptyParts))
         single.append(line.section(": ", 1));
     EXPECT_EQ(lines[1], '"' + good + "\"," + single.join(',') + ',');
-    EXPECT_TRUE(lines[2].startsWith(bad + ",,,,,,,,,")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(bad + ",,,,,,,,,,,")) << lines[2].toStdString();
     EXPECT_TRUE(lines[2].contains("'x' is not a number")) << lines[2].toStdString();
     EXPECT_TRUE(lines[3].startsWith("sample,121,")) << lines[3].toStdString();
     EXPECT_TRUE(lines[4].contains("does not exist")) << lines[4].toStdString();
@@ -500,8 +516,9 @@ TEST(CliBinary, FileLengthOtherThanTwentyFourBytesPerSite)
     const QString xOnly = writeFile(dir, "x_only.dat", exact.left(392));
     const ToolRun stats = runTool(QStringList{"stats", xOnly} + sitesOption);
     EXPECT_EQ(stats.exitCode, 0) << stats;
-    EXPECT_EQ(stats.out, "sites: 49\nmean: 0\nstddev: 0\nstddev_percent: 0\nmaximum: 0\n"
-                         "minimum: 0\nrange: 0\nhilo: 0\n");
+    EXPECT_TRUE(stats.out.startsWith("sites: 49\nmean: 0\nstddev: 0\nstddev_percent: 0\n"
+                                     "maximum: 0\nminimum: 0\nrange: 0\nhilo: 0\n"))
+        << stats;
     const ToolRun values = runTool(QStringList{"interpolate", xOnly, "10", "-20"} + sitesOption);
     EXPECT_EQ(values.exitCode, 0) << values;
     EXPECT_EQ(values.out, "0\n");
@@ -600,15 +617,26 @@ TEST(CliBadInput, ExitTwoWithOneMessageAndNoOutput)
          "binary data files"},
         {"binary nan", {"stats", "@nan.dat", "--sites", "49"}, "site 1 holds nan"},
         {"binary beyond single", {"stats", "@big.dat", "--sites", "49"}, "site 2 holds 1e+39"},
-        {"site outside the index", {"stats", "@outside.csv"}, "neighbour index"},
-        {"site far outside the index", {"interpolate", "@huge.csv", "0", "0"}, "overflow"},
+        {"site outside the index of the wafer given",
+         {"stats", "@outside.csv", "--wafer-diameter", "200"},
+         "neighbour index, which reaches 126.603842 mm from the centre in x and y; a wafer "
+         "diameter of 450 mm (test diameter 444 mm) holds every site; give --wafer-diameter 450 "
+         "--test-diameter 444, or leave both out"},
+        {"site far outside the index of the wafer given",
+         {"interpolate", "@huge.csv", "0", "0", "--wafer-diameter", "200"},
+         "overflow"},
+        {"site beyond the largest wafer",
+         {"interpolate", "@huge.csv", "0", "0"},
+         "beyond the largest standard wafer (450 mm); are the coordinates in mm?"},
         {"odd coordinate count", {"interpolate", "sample", "1", "2", "3"}, "pairs"},
         {"coordinate not a number", {"interpolate", "sample", "1", "abc"}, "'abc' is not a number"},
         {"coordinate nan", {"interpolate", "sample", "nan", "0"}, "'nan' is not a number"},
         {"coordinate beyond single", {"interpolate", "sample", "0", "-1e39"}, "single precision"},
         {"no points", {"interpolate", "sample"}, "at least one point"},
         // The first point alone is fine; the second fails and nothing at all is printed.
-        {"second point fails", {"interpolate", "@five.csv", "0", "0", "-3e38", "0"}, "overflow"},
+        {"second point fails",
+         {"interpolate", "@five.csv", "0", "0", "-3e38", "0", "--wafer-diameter", "200"},
+         "overflow"},
         {"no data", {"stats"}, "DATA is missing"},
         {"two data arguments", {"report", "sample", "sample", "-o", "unwritten.pdf"}, "DATA only"},
         {"unknown command", {"plot", "sample"}, "'plot' is not a command"},
@@ -683,22 +711,32 @@ TEST(CliHelp, ToolHelpNamesEveryOptionAndFormat)
 
 TEST(CliOptions, WaferDiameterIsSetBeforeTheLoad)
 {
-    // The sample reaches 95 mm from the centre: a 50 mm wafer's index cannot hold it.
-    expectBadInput(runTool({"stats", "sample", "--wafer-diameter", "50"}), "neighbour index");
+    // The sample reaches 95 mm from the centre: a 50 mm wafer's index cannot hold it, and the
+    // message names the options that do.
+    expectBadInput(runTool({"stats", "sample", "--wafer-diameter", "50"}),
+                   "neighbour index, which reaches 28.1981287 mm from the centre in x and y; a "
+                   "wafer diameter of 200 mm (test diameter 194 mm) holds every site; give "
+                   "--wafer-diameter 200 --test-diameter 194");
 
-    // A site at x = 150 mm lies outside a 200 mm wafer's index but inside a 300 mm one's.
+    // A site at x = 150 mm lies outside a 200 mm wafer's index but inside a 300 mm one's,
+    // which is the wafer the sites ask for when none is given.
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     std::mt19937 rng(13);
     Sites sites = gridSites(rng);
     sites[27].x = 150.0f;
     const QString csv = writeFile(dir, "wide.csv", csvBytes(sites));
-    expectBadInput(runTool({"stats", csv}), "neighbour index");
-    for (const QStringList &option :
-         {QStringList{"--wafer-diameter", "300"}, QStringList{"--wafer-diameter=300"}}) {
+    expectBadInput(runTool({"stats", csv, "--wafer-diameter", "200"}), "neighbour index");
+    for (const QStringList &option : {QStringList{}, QStringList{"--wafer-diameter", "300"},
+                                      QStringList{"--wafer-diameter=300"}}) {
+        SCOPED_TRACE(option.join(' ').toStdString());
         const ToolRun run = runTool(QStringList{"stats", csv} + option);
         ASSERT_EQ(run.exitCode, 0) << run;
-        expectStatsAgree(parseStats(run.out), sites);
+        const StatsOutput stats = parseStats(run.out);
+        expectStatsAgree(stats, sites);
+        EXPECT_EQ(stats.waferDiameter, "300");
+        EXPECT_EQ(stats.testDiameter, "300") << "the site at 150 mm stays inside";
+        EXPECT_TRUE(run.err.isEmpty()) << run;
     }
 
     // Within its index, a larger wafer changes nothing about the sample's results.

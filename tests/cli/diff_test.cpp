@@ -201,7 +201,10 @@ TEST(CliDiff, SitesOutsideTheTestCircleAreLeftOutWithANote)
         SCOPED_TRACE(c.options.join(' ').toStdString());
         const QString out = dir.filePath("map.png");
         QFile::remove(out);
-        const ToolRun run = runTool(QStringList{"diff", a, b, "-o", out} + c.options);
+        // The wafer and test diameter of a newly placed control: the circle the note names.
+        const ToolRun run = runTool(QStringList{"diff", a, b, "-o", out, "--wafer-diameter", "200",
+                                                "--test-diameter", "194"} +
+                                    c.options);
         EXPECT_EQ(run.exitCode, 0) << run;
         EXPECT_TRUE(run.out.isEmpty()) << run;
         EXPECT_EQ(run.err, QStringLiteral("quorvel diff: ") + c.words + QLatin1Char('\n'));
@@ -227,7 +230,7 @@ TEST(CliDiff, BadInputIsRefusedWithOneMessageAndNoPicture)
         QStringList args;
         QString words;
     } cases[] = {
-        {{ring, good, "-o", out},
+        {{ring, good, "-o", out, "--test-diameter", "194"},
          QStringLiteral("cannot subtract '%1' from '%2': no site of the first "
                         "data set (A) lies inside the test circle")
              .arg(ring, good)},

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -125,6 +126,38 @@ TEST(FillWaferData, FailedLoadsRaiseAndKeepThePreviousData)
     EXPECT_EQ(w.mean, 5.5);
 }
 
+// NaN or an infinity anywhere would make every statistic NaN: the load is refused, naming the
+// site, and the data loaded before stays.
+TEST(FillWaferData, NonFiniteNumbersAreRefusedNamingTheSite)
+{
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char *name;
+        Site site;
+        const char *reason;
+    } cases[] = {
+        {"NaN x", {nan, 0, 1}, "site 3 at (nan, 0) mm"},
+        {"infinite y", {0, -inf, 1}, "site 3 at (0, -inf) mm"},
+        {"NaN value", {0, 5, nan}, "with the value nan is not a finite number"},
+        {"infinite value", {0, 5, inf}, "with the value inf"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        BoundedArray<float> x, y, z;
+        toArrays({{1, 1, 5}, {2, 2, 6}, c.site, {3, 3, 7}}, 0, x, y, z);
+        wafer w = loaded({{1, 1, 5}, {2, 2, 6}});
+        try {
+            FillWaferData(FlagFalse, w, x, y, z);
+            ADD_FAILURE() << "loaded";
+        } catch (const InvalidArgumentError &e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(w.GetNop(), 2.0f);
+        EXPECT_EQ(w.mean, 5.5);
+    }
+}
+
 TEST(FillWaferData, HoldsUpTo32767Sites)
 {
     const auto many = [](std::size_t n) {
@@ -194,6 +227,10 @@ TEST_F(DataFileTest, FileLengthsDecideWhatIsRead)
 
 TEST_F(DataFileTest, FailuresReturnFourAndKeepThePreviousData)
 {
+    auto withNan = grid49;
+    withNan[4] = {0, std::numeric_limits<float>::quiet_NaN(), 1};
+    const std::string nanFile = writeDataFile(withNan);
+    std::filesystem::rename(nanFile, m_dir / "nan.dat");
     const std::string good = writeDataFile(grid49);
     const struct {
         const char *name;
@@ -205,6 +242,7 @@ TEST_F(DataFileTest, FailuresReturnFourAndKeepThePreviousData)
         {"a directory", m_dir.string(), 49, "cannot read"},
         {"no sites", good, 0, "at least one site"},
         {"too many sites", good, 40000, "32,767"},
+        {"a NaN in the file", (m_dir / "nan.dat").string(), 49, "site 5 at (0, nan) mm"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

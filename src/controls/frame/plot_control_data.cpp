@@ -1,6 +1,7 @@
 #include "surface/picture_area.h"
 #include <QuorvelPlots/data_exchange.h>
 #include <QuorvelPlots/plot_control.h>
+#include <QuorvelPlots/wafer_size.h>
 
 #include <cfloat>
 #include <cmath>
@@ -70,6 +71,26 @@ QString loadReason(std::int16_t result, const BoundedArray<float> &x, const Boun
         .arg(which, boundsText(x), boundsText(y), boundsText(Z));
 }
 
+namespace {
+
+/*! \brief For a load the wafer's geometry made fail (a site beyond the neighbour index, or no
+ *         wafer diameter at all), the properties that mend it; empty for other failures. */
+QString geometryFix(const QuorvelError &error, const BoundedArray<float> &x,
+                    const BoundedArray<float> &y)
+{
+    const bool geometry = dynamic_cast<const SubscriptError *>(&error) != nullptr ||
+                          dynamic_cast<const DivisionByZeroError *>(&error) != nullptr;
+    if (!geometry || !x.isAllocated() || !y.isAllocated())
+        return {};
+    const WaferSize size = waferSizeFor(x.values(), y.values());
+    return PlotControl::tr(" Set WaferDiameter to %1 and TestDiameter to %2 (mm) before loading "
+                           "these sites.")
+        .arg(QString::number(double{size.waferDiameter}, 'g', 7),
+             QString::number(double{size.testDiameter}, 'g', 7));
+}
+
+} // namespace
+
 QString limitText(float value)
 {
     return QString::number(double{value}, 'g', 7);
@@ -94,7 +115,8 @@ qint16 PlotControl::SetWaferData(const BoundedArray<float> &x, const BoundedArra
         result = FillWaferData(toFlag(m_keepLimits), m_data, x, y, Z);
     } catch (const QuorvelError &error) {
         setErrorString(
-            tr("The sites could not be loaded: %1.").arg(QString::fromUtf8(error.what())));
+            tr("The sites could not be loaded: %1.").arg(QString::fromUtf8(error.what())) +
+            geometryFix(error, x, y));
         noteStatistics();
         return LoadFailed; // the drawing area keeps its last image
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,17 @@ namespace {
  * and the saved plot limits re-applied when they are kept. It runs on a copy that replaces
  * the data set only when the whole sequence succeeded, so a failed load loses nothing.
  */
+// Refuses a site that no statistic or plot can use: NaN or an infinity would turn every
+// statistic into NaN.
+void requireFinite(std::int32_t site, float x, float y, float z)
+{
+    if (std::isfinite(x) && std::isfinite(y) && std::isfinite(z))
+        return;
+    throw InvalidArgumentError("site " + std::to_string(site) + " at (" + numberText(x) + ", " +
+                               numberText(y) + ") mm with the value " + numberText(z) +
+                               " is not a finite number; every coordinate and value must be one");
+}
+
 template <typename SiteAt>
 void loadSites(Flag keep, wafer &data, float count, std::int32_t n, SiteAt siteAt)
 {
@@ -30,6 +42,7 @@ void loadSites(Flag keep, wafer &data, float count, std::int32_t n, SiteAt siteA
     staged.SetNop(count);
     for (std::int32_t i = 0; i < n; ++i) {
         const auto [x, y, z] = siteAt(i);
+        requireFinite(i + 1, x, y, z);
         staged.SetGridValue(x, y, z);
     }
     staged.MaxMin();

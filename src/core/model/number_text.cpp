@@ -172,4 +172,12 @@ std::string quotedText(std::string_view text, std::size_t maxLength)
     return out;
 }
 
+std::string singleText(float v)
+{
+    // Shortest round trip: at most 9 significant digits and an exponent.
+    char buffer[32];
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return {buffer, result.ptr};
+}
+
 } // namespace quorvel

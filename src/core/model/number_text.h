@@ -37,4 +37,8 @@ std::optional<std::int64_t> parseWholeNumber(std::string_view text, bool allowHe
  */
 std::string quotedText(std::string_view text, std::size_t maxLength = 60);
 
+/*! \brief \a v in the fewest digits that read back as the same single, e.g. "294.001" for the
+ *         single nearest 294.001 (nine significant digits would show "294.001007"). */
+std::string singleText(float v);
+
 } // namespace quorvel

@@ -1,5 +1,9 @@
 #include <QuorvelPlots/wafer.h>
 
+#include "model/bucket_layout.h"
+#include "model/number_text.h"
+#include <QuorvelPlots/wafer_size.h>
+
 #include <cmath>
 #include <string>
 
@@ -24,6 +28,14 @@ float axisFloor(float hi, float lo)
         return lo;
     const double factor = lo >= 0.0f ? 0.9 : 1.1;
     return toSingle(double{lo} * factor - 0.001);
+}
+
+// Where the sites would fit: the wafer size they ask for, for the message of a failed load.
+std::string sizeHint(const std::vector<float> &x, const std::vector<float> &y)
+{
+    const WaferSize size = waferSizeFor(x, y);
+    return "; a wafer diameter of " + singleText(size.waferDiameter) + " mm (test diameter " +
+           singleText(size.testDiameter) + " mm) holds every site";
 }
 
 bool isNearZero(float z)
@@ -172,32 +184,24 @@ void wafer::setMaximalMinial(float maxim, float minim)
 
 void wafer::BuildSiteBuckets()
 {
-    const std::int32_t n = toInt32(Nop);
-    const float r = WafDiam / 2.0f;
-    // Each cell covers four times the wafer area per site.
-    BucketSize = std::sqrt(r * r * pi * 4.0f / static_cast<float>(n));
-    const std::int16_t half = toInt16(checkedDivide(r, BucketSize));
-    if (half < 0)
-        throw InvalidArgumentError("a wafer diameter of " + numberText(WafDiam) +
-                                   " mm gives no neighbour index");
-    BucketHalf = half;
+    const BucketLayout layout = bucketLayoutFor(WafDiam, toInt32(Nop), pi);
+    BucketSize = layout.size;
+    BucketHalf = layout.half;
 
-    const std::int32_t side = 2 * BucketHalf + 1;
     std::vector<std::int32_t> cellOfSite(SiteX.size());
     for (std::size_t k = 0; k < SiteX.size(); ++k) {
-        const std::int32_t column = toInt32(SiteX[k] / BucketSize + BucketHalf);
-        const std::int32_t row = toInt32(SiteY[k] / BucketSize + BucketHalf);
-        if (column < 0 || row < 0 || column >= side || row >= side) {
+        const std::optional<std::int32_t> cell = layout.cellOf(SiteX[k], SiteY[k]);
+        if (!cell) {
             SiteBuckets = SiteBucketGrid();
             throw SubscriptError("subscript out of range: site " + std::to_string(k + 1) + " at (" +
                                  numberText(SiteX[k]) + ", " + numberText(SiteY[k]) +
                                  ") mm lies outside the neighbour index, which reaches " +
-                                 numberText((BucketHalf + 0.5) * BucketSize) +
-                                 " mm from the centre in x and y");
+                                 numberText(layout.reach()) + " mm from the centre in x and y" +
+                                 sizeHint(SiteX, SiteY));
         }
-        cellOfSite[k] = column + row * side;
+        cellOfSite[k] = *cell;
     }
-    SiteBuckets = SiteBucketGrid(side, cellOfSite);
+    SiteBuckets = SiteBucketGrid(layout.side(), cellOfSite);
 }
 
 } // namespace quorvel

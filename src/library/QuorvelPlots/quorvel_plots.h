@@ -15,6 +15,7 @@
 #include <QuorvelPlots/sample_data.h>
 #include <QuorvelPlots/site_csv.h>
 #include <QuorvelPlots/wafer.h>
+#include <QuorvelPlots/wafer_size.h>
 #include <QuorvelPlots/wafer_statistics.h>
 
 // Drawing surfaces
