@@ -8,10 +8,13 @@
 
 #include <QFile>
 #include <QImage>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cmath>
 #include <set>
+
+#include <sched.h>
 
 using namespace quorvel::test;
 
@@ -129,6 +132,50 @@ TEST(CliLot, BadOptionsEndTheRunWithOneLineAndNoFile)
         SCOPED_TRACE(c.args.join(' ').toStdString());
         expectBadInput(runTool(c.args), QString::fromLatin1(c.words));
         EXPECT_FALSE(QFile::exists(out));
+    }
+}
+
+TEST(CliLot, OneCpuOrACappedPoolGivesWhatAllCpusGive)
+{
+    const QString taskset = QStandardPaths::findExecutable("taskset");
+    if (taskset.isEmpty())
+        GTEST_SKIP() << "taskset (util-linux) is not installed";
+    cpu_set_t mask;
+    CPU_ZERO(&mask);
+    ASSERT_EQ(sched_getaffinity(0, sizeof mask, &mask), 0);
+    int cpu = 0;
+    while (!CPU_ISSET(cpu, &mask))
+        ++cpu;
+
+    QTemporaryDir dir;
+    const QStringList files = writeLot(dir, 6);
+    const QString tool = QStringLiteral(QUORVEL_CLI_PATH);
+    const ToolRun allStats = runTool(QStringList{"stats"} + files);
+    ASSERT_EQ(allStats.exitCode, 0) << allStats;
+    const QString allPng = dir.filePath("all.png");
+    ASSERT_EQ(runTool(QStringList{"lot"} + files + QStringList{"-o", allPng}).exitCode, 0);
+
+    // Each prefix runs the tool with a pool of one worker, or with a cap it ignores.
+    const struct {
+        const char *name;
+        QString program;
+        QStringList prefix;
+    } cases[] = {
+        {"pinned to one CPU", taskset, {"-c", QString::number(cpu), tool}},
+        {"QUORVEL_THREADS=1", "env", {"QUORVEL_THREADS=1", tool}},
+        {"QUORVEL_THREADS=0 is ignored", "env", {"QUORVEL_THREADS=0", tool}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun stats = runProgram(c.program, c.prefix + QStringList{"stats"} + files);
+        EXPECT_EQ(stats.exitCode, 0) << stats;
+        EXPECT_EQ(stats.out, allStats.out);
+        const QString png = dir.filePath("one.png");
+        const ToolRun lot =
+            runProgram(c.program, c.prefix + QStringList{"lot"} + files + QStringList{"-o", png});
+        ASSERT_EQ(lot.exitCode, 0) << lot;
+        EXPECT_TRUE(lot.out.isEmpty() && lot.err.isEmpty()) << lot;
+        EXPECT_EQ(QImage(png), QImage(allPng));
     }
 }
 

@@ -6,10 +6,16 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sched.h>
 
 using namespace quorvel;
 
@@ -36,6 +42,154 @@ private:
     std::atomic<int> m_arrived{0};
 };
 
+/*! \brief Sets QUORVEL_THREADS to \a value (unsets it for nullptr) while it lives. */
+class ThreadsVariable {
+public:
+    explicit ThreadsVariable(const char *value)
+    {
+        if (const char *old = std::getenv(Name))
+            m_old = old;
+        set(value);
+    }
+    ~ThreadsVariable() { set(m_old ? m_old->c_str() : nullptr); }
+    ThreadsVariable(const ThreadsVariable &) = delete;
+    ThreadsVariable &operator=(const ThreadsVariable &) = delete;
+
+private:
+    static constexpr const char *Name = "QUORVEL_THREADS";
+    static void set(const char *value)
+    {
+        if (value)
+            ::setenv(Name, value, 1);
+        else
+            ::unsetenv(Name);
+    }
+    std::optional<std::string> m_old;
+};
+
+/*! \brief The calling thread's affinity mask; nothing when it cannot be read. */
+std::optional<cpu_set_t> threadMask()
+{
+    cpu_set_t mask;
+    CPU_ZERO(&mask);
+    if (::sched_getaffinity(0, sizeof mask, &mask) != 0)
+        return std::nullopt;
+    return mask;
+}
+
+/*! \brief Keeps the calling thread on the first \a cpus CPUs of its mask while it lives, or
+ *         on its whole mask for 0; pinned() is false when the thread has fewer. */
+class PinnedThread {
+public:
+    explicit PinnedThread(int cpus)
+        : m_old(threadMask())
+    {
+        if (!m_old)
+            return;
+        cpu_set_t mask = *m_old;
+        if (cpus > 0) {
+            CPU_ZERO(&mask);
+            for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cpus; ++cpu) {
+                if (CPU_ISSET(cpu, &*m_old)) {
+                    CPU_SET(cpu, &mask);
+                    ++taken;
+                }
+            }
+        }
+        m_cpus = CPU_COUNT(&mask);
+        m_pinned = (cpus == 0 || m_cpus == cpus) && ::sched_setaffinity(0, sizeof mask, &mask) == 0;
+    }
+    ~PinnedThread()
+    {
+        if (m_pinned)
+            ::sched_setaffinity(0, sizeof *m_old, &*m_old);
+    }
+    PinnedThread(const PinnedThread &) = delete;
+    PinnedThread &operator=(const PinnedThread &) = delete;
+
+    bool pinned() const { return m_pinned; }
+    /*! \brief The CPUs of the mask the thread runs on. */
+    std::size_t cpus() const { return static_cast<std::size_t>(m_cpus); }
+
+private:
+    std::optional<cpu_set_t> m_old;
+    int m_cpus = 0;
+    bool m_pinned = false;
+};
+
+TEST(ParallelWidth, IsTheAffinityMaskCappedByQuorvelThreads)
+{
+    // cpus: the first CPUs of the test's mask (0: all of it); expected 0: as many as the mask.
+    const struct {
+        const char *name;
+        int cpus;
+        const char *variable;
+        std::size_t expected;
+    } cases[] = {
+        {"the whole mask", 0, nullptr, 0},
+        {"one CPU", 1, nullptr, 1},
+        {"one CPU under a cap above it", 1, "2", 1},
+        {"two CPUs", 2, nullptr, 2},
+        {"two CPUs capped to one", 2, "1", 1},
+        {"three CPUs capped to two", 3, "2", 2},
+        {"a cap above the CPUs leaves them", 2, "64", 2},
+        {"leading zeros", 3, "02", 2},
+        {"zero is ignored", 2, "0", 2},
+        {"a negative number is ignored", 2, "-1", 2},
+        {"a sign is ignored", 2, "+1", 2},
+        {"a fraction is ignored", 2, "1.5", 2},
+        {"text is ignored", 2, "one", 2},
+        {"a number and text are ignored", 2, "1x", 2},
+        {"blanks are ignored", 2, " 1", 2},
+        {"empty is ignored", 2, "", 2},
+        {"too large for a number is ignored", 2, "184467440737095516160", 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const PinnedThread pin(c.cpus);
+        if (!pin.pinned())
+            continue; // the test runs on fewer CPUs than the row needs
+        const ThreadsVariable variable(c.variable);
+        EXPECT_EQ(parallelWidth(), c.expected ? c.expected : pin.cpus());
+    }
+}
+
+TEST(ParallelFor, StartsNoMoreThreadsThanTheWidth)
+{
+    const struct {
+        const char *name;
+        int cpus;
+        const char *variable;
+        std::size_t threads;
+    } cases[] = {
+        {"one CPU", 1, nullptr, 1},
+        {"capped to one", 0, "1", 1},
+        {"capped to two", 0, "2", 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const PinnedThread pin(c.cpus);
+        ASSERT_TRUE(pin.pinned());
+        const ThreadsVariable variable(c.variable);
+        const auto caller = std::this_thread::get_id();
+        constexpr std::size_t Count = 20000;
+        std::vector<std::thread::id> ranOn(Count);
+        std::mutex mutex;
+        std::set<std::thread::id> threads;
+        parallelFor(Count, [&](std::size_t index) {
+            ranOn[index] = std::this_thread::get_id();
+            const std::lock_guard lock(mutex);
+            threads.insert(ranOn[index]);
+        });
+        EXPECT_LE(threads.size(), c.threads);
+        if (c.threads == 1) {
+            EXPECT_EQ(static_cast<std::size_t>(std::count(ranOn.begin(), ranOn.end(), caller)),
+                      Count)
+                << "every index runs on the calling thread";
+        }
+    }
+}
+
 TEST(ParallelFor, RunsEveryIndexExactlyOnce)
 {
     for (const std::size_t count : {0u, 1u, 2u, 3u, 31u, 1000u, 100003u}) {
@@ -51,8 +205,9 @@ TEST(ParallelFor, RunsEveryIndexExactlyOnce)
 
 TEST(ParallelFor, RunsIndicesAtTheSameTimeOnSeveralThreads)
 {
+    const ThreadsVariable uncapped(nullptr);
     if (parallelWidth() < 2)
-        GTEST_SKIP() << "a single hardware thread";
+        GTEST_SKIP() << "a single CPU";
     Meeting meeting;
     std::atomic<int> met{0};
     std::vector<std::thread::id> threads(2);
@@ -67,6 +222,7 @@ TEST(ParallelFor, RunsIndicesAtTheSameTimeOnSeveralThreads)
 TEST(ParallelFor, RethrowsTheFirstFailureOnTheCaller)
 {
     // One failing index among many; then every index failing, on whichever thread runs it.
+    const std::size_t width = parallelWidth();
     for (const bool allFail : {false, true}) {
         SCOPED_TRACE(allFail);
         try {
@@ -82,15 +238,16 @@ TEST(ParallelFor, RethrowsTheFirstFailureOnTheCaller)
                 EXPECT_EQ(message, "index 1234");
             }
         }
-        EXPECT_EQ(parallelWidth(), std::max(1u, std::thread::hardware_concurrency()))
+        EXPECT_EQ(parallelWidth(), width)
             << "the calling thread is no longer marked as parallel work";
     }
 }
 
 TEST(ParallelFor, FailuresOnWorkerThreadsReachTheCaller)
 {
+    const ThreadsVariable uncapped(nullptr);
     if (parallelWidth() < 2)
-        GTEST_SKIP() << "a single hardware thread";
+        GTEST_SKIP() << "a single CPU";
     // Both indices fail while running at the same time, so one of them fails on a worker.
     Meeting meeting;
     const auto caller = std::this_thread::get_id();

@@ -2,11 +2,20 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <new>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#if defined(__linux__)
+#include <cerrno>
+#include <sched.h>
+#endif
 
 namespace quorvel {
 
@@ -90,13 +99,59 @@ void runInOrder(std::size_t count, const std::function<void(std::size_t)> &fn)
         fn(index);
 }
 
+/*! \brief The CPUs in the calling thread's affinity mask, which the threads it starts inherit;
+ *         nothing where the mask cannot be read. */
+std::optional<std::size_t> affinityCpuCount() noexcept
+{
+#if defined(__linux__)
+    try {
+        // One cpu_set_t holds 1,024 CPUs; the kernel refuses a set smaller than its own mask.
+        for (std::size_t sets = 1; sets <= 64; sets *= 2) {
+            std::vector<cpu_set_t> mask(sets);
+            const std::size_t bytes = sets * sizeof(cpu_set_t);
+            if (sched_getaffinity(0, bytes, mask.data()) == 0) {
+                const int count = CPU_COUNT_S(bytes, mask.data());
+                if (count > 0)
+                    return static_cast<std::size_t>(count);
+                return std::nullopt;
+            }
+            if (errno != EINVAL)
+                return std::nullopt;
+        }
+    } catch (const std::bad_alloc &) {
+    }
+#endif
+    return std::nullopt;
+}
+
+/*! \brief The cap QUORVEL_THREADS sets: a whole number from 1, digits only; nothing when the
+ *         variable is unset or holds anything else. */
+std::optional<std::size_t> threadsCap() noexcept
+{
+    const char *const text = std::getenv("QUORVEL_THREADS");
+    if (text == nullptr)
+        return std::nullopt;
+    const char *const end = text + std::strlen(text);
+    std::size_t value = 0;
+    // from_chars takes no sign, no blank and no prefix; an overflow is an error too.
+    const auto [stop, error] = std::from_chars(text, end, value);
+    if (error != std::errc{} || stop != end || value < 1)
+        return std::nullopt;
+    return value;
+}
+
 } // namespace
 
 std::size_t parallelWidth() noexcept
 {
     if (t_inParallelWork)
         return 1;
-    return std::max(1u, std::thread::hardware_concurrency());
+    // Read on every call rather than once: the affinity can change while the process runs
+    // (taskset -p, a cpuset), and the mask and the variable cost far less to read than a
+    // thread costs to start. The library only reads the environment, never writes it.
+    const std::size_t cpus =
+        affinityCpuCount().value_or(std::max<std::size_t>(1, std::thread::hardware_concurrency()));
+    return std::min(cpus, threadsCap().value_or(cpus));
 }
 
 void parallelFor(std::size_t count, const std::function<void(std::size_t)> &fn)
