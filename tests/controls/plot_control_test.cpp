@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <functional>
 
 #include <QFocusEvent>
@@ -290,6 +293,51 @@ TEST(PlotControlData, SequencesAndPointsLoadAsTheBoundedArrays)
     EXPECT_EQ(f.control->errorString(), "The sites could not be loaded: values[3] = 1e+39 does "
                                         "not fit single precision.");
     sameAsSample();
+
+    // NaN and infinities are refused on every path, naming the site.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const auto &[what, value] : {std::pair{"x", nan}, {"y", -inf}, {"value", inf}}) {
+        SCOPED_TRACE(what);
+        std::vector<double> bx = x, by = y, bv = values;
+        QList<QPointF> bp = positions;
+        const std::string axis = what;
+        (axis == "x" ? bx : axis == "y" ? by : bv)[7] = value;
+        bp[7] = QPointF(bx[7], by[7]);
+        EXPECT_EQ(f.control->loadSites(bx, by, bv), LoadFailed);
+        EXPECT_TRUE(f.control->errorString().contains("site 8 at ("))
+            << f.control->errorString().toStdString();
+        EXPECT_EQ(f.control->loadSites(bp, bv), LoadFailed);
+        const BoundedArray<float> fx(1, std::vector<float>(bx.begin(), bx.end()));
+        const BoundedArray<float> fy(1, std::vector<float>(by.begin(), by.end()));
+        const BoundedArray<float> fv(1, std::vector<float>(bv.begin(), bv.end()));
+        EXPECT_EQ(f.control->SetWaferData(fx, fy, fv), LoadFailed);
+        EXPECT_TRUE(f.control->errorString().contains("is not a finite number"))
+            << f.control->errorString().toStdString();
+        sameAsSample();
+    }
+}
+
+// A control keeps the diameters its host set; a load they cannot hold says which would.
+TEST(PlotControlData, ALoadTheWaferCannotHoldNamesTheDiametersThatWould)
+{
+    Fixture f;
+    std::vector<double> x{0}, y{0}, values{5900};
+    for (int k = 0; k < 48; ++k) {
+        x.push_back(147.0 * std::cos(k * 3.14159265358979 / 24));
+        y.push_back(147.0 * std::sin(k * 3.14159265358979 / 24));
+        values.push_back(5900 + k);
+    }
+    EXPECT_EQ(f.control->loadSites(x, y, values), LoadFailed);
+    EXPECT_TRUE(f.control->errorString().contains(
+        "a wafer diameter of 300 mm (test diameter 294.001 mm) holds every site. Set "
+        "WaferDiameter to 300 and TestDiameter to 294.001 (mm) before loading these sites."))
+        << f.control->errorString().toStdString();
+    EXPECT_EQ(f.control->data().GetNop(), 121.0f) << "the sample stays";
+    f.control->setWaferDiameter(300);
+    f.control->setTestDiameter(294);
+    EXPECT_EQ(f.control->loadSites(x, y, values), LoadOk);
+    EXPECT_EQ(f.control->Plot(), 0);
 }
 
 TEST(PlotControlData, GetWaferDataRefillsOnlyWithData)
