@@ -31,6 +31,13 @@ void InterpolateCommand::configure(QCommandLineParser &parser) const
 
 void InterpolateCommand::run(const QCommandLineParser &parser, QTextStream &out) const
 {
+    QStringList notes;
+    runWithNotes(parser, out, notes);
+}
+
+ExitStatus InterpolateCommand::runWithNotes(const QCommandLineParser &parser, QTextStream &out,
+                                            QStringList &notes) const
+{
     const QStringList coordinates = parser.positionalArguments().mid(1);
     if (coordinates.isEmpty())
         throw CliError(QStringLiteral("give at least one point: X Y in mm"));
@@ -47,7 +54,8 @@ void InterpolateCommand::run(const QCommandLineParser &parser, QTextStream &out)
         points.emplace_back(static_cast<float>(x), static_cast<float>(y));
     }
 
-    const wafer data = DataSource::fromParser(parser).load();
+    const DataSource source = DataSource::fromParser(parser);
+    const wafer data = source.load();
     for (const auto &[x, y] : points) {
         try {
             out << numberText(data.Interpolation(x, y)) << "\n";
@@ -56,6 +64,9 @@ void InterpolateCommand::run(const QCommandLineParser &parser, QTextStream &out)
                 QStringLiteral("cannot interpolate at (%1, %2): %3").arg(x).arg(y).arg(e.what()));
         }
     }
+    notes << outsideWaferNote(data, source.name());
+    notes.removeAll(QString());
+    return ExitOk;
 }
 
 } // namespace quorvel::cli

@@ -10,6 +10,8 @@ public:
     InterpolateCommand();
     void configure(QCommandLineParser &parser) const override;
     void run(const QCommandLineParser &parser, QTextStream &out) const override;
+    ExitStatus runWithNotes(const QCommandLineParser &parser, QTextStream &out,
+                            QStringList &notes) const override;
 };
 
 } // namespace quorvel::cli

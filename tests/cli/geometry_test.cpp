@@ -187,6 +187,9 @@ TEST_F(CliGeometry, SitesOutsideTheWaferGetOneWarningLine)
                                         "draws them\n")
                              .arg(edge));
 
+    const ToolRun values = runTool({"interpolate", edge, "0", "0"});
+    EXPECT_EQ(values.exitCode, 0) << values;
+    EXPECT_EQ(values.err.count('\n'), 1) << values;
     const ToolRun render = runTool({"render", "Plot2D", edge, "-o", out("edge.png")});
     EXPECT_EQ(render.exitCode, 0) << render;
     EXPECT_EQ(render.err.count('\n'), 1) << render;
