@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <cmath>
 #include <limits>
 
@@ -334,6 +336,20 @@ TEST(PlotControlData, ALoadTheWaferCannotHoldNamesTheDiametersThatWould)
         "WaferDiameter to 300 and TestDiameter to 294.001 (mm) before loading these sites."))
         << f.control->errorString().toStdString();
     EXPECT_EQ(f.control->data().GetNop(), 121.0f) << "the sample stays";
+
+    // The same sites from a binary data file.
+    QTemporaryDir dir;
+    QFile file(dir.filePath("ring.dat"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (const auto *block : {&x, &y, &values})
+        file.write(reinterpret_cast<const char *>(block->data()),
+                   static_cast<qint64>(block->size() * sizeof(double)));
+    file.close();
+    EXPECT_EQ(f.control->SetDataFile(file.fileName(), 49), LoadFailed);
+    EXPECT_TRUE(f.control->errorString().endsWith(
+        "Set WaferDiameter to 300 and TestDiameter to 294.001 (mm) before loading these sites."))
+        << f.control->errorString().toStdString();
+
     f.control->setWaferDiameter(300);
     f.control->setTestDiameter(294);
     EXPECT_EQ(f.control->loadSites(x, y, values), LoadOk);

@@ -5,6 +5,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,15 @@ QString loadReason(std::int16_t result, const BoundedArray<float> &x, const Boun
 
 namespace {
 
+/*! \brief The properties that hold sites of wafer size \a size. */
+QString geometryFixFor(const WaferSize &size)
+{
+    return PlotControl::tr(" Set WaferDiameter to %1 and TestDiameter to %2 (mm) before loading "
+                           "these sites.")
+        .arg(QString::number(double{size.waferDiameter}, 'g', 7),
+             QString::number(double{size.testDiameter}, 'g', 7));
+}
+
 /*! \brief For a load the wafer's geometry made fail (a site beyond the neighbour index, or no
  *         wafer diameter at all), the properties that mend it; empty for other failures. */
 QString geometryFix(const QuorvelError &error, const BoundedArray<float> &x,
@@ -82,11 +92,24 @@ QString geometryFix(const QuorvelError &error, const BoundedArray<float> &x,
                           dynamic_cast<const DivisionByZeroError *>(&error) != nullptr;
     if (!geometry || !x.isAllocated() || !y.isAllocated())
         return {};
-    const WaferSize size = waferSizeFor(x.values(), y.values());
-    return PlotControl::tr(" Set WaferDiameter to %1 and TestDiameter to %2 (mm) before loading "
-                           "these sites.")
-        .arg(QString::number(double{size.waferDiameter}, 'g', 7),
-             QString::number(double{size.testDiameter}, 'g', 7));
+    return geometryFixFor(waferSizeFor(x.values(), y.values()));
+}
+
+/*! \brief For a data file that failed to load, the properties that hold its sites when the
+ *         wafer of \a data is too small for them; empty otherwise (or when the file cannot be
+ *         read at all). */
+QString fileGeometryFix(const wafer &data, const QString &datafile, float nops)
+{
+    try {
+        const DataFileBlocks blocks =
+            readDataFileBlocks(datafile.toStdString(), wafer::siteCountFor(nops));
+        const WaferSize size = waferSizeFor(blocks.x, blocks.y);
+        return size.waferDiameter > data.WafDiam ? geometryFixFor(size) : QString();
+    } catch (const QuorvelError &) {
+        return {};
+    } catch (const std::bad_alloc &) {
+        return {};
+    }
 }
 
 } // namespace
@@ -167,7 +190,8 @@ qint16 PlotControl::SetDataFile(const QString &datafile, float nops)
     setErrorString(
         result == LoadOk
             ? QString()
-            : tr("The data file could not be loaded: %1.").arg(QString::fromStdString(reason)));
+            : tr("The data file could not be loaded: %1.").arg(QString::fromStdString(reason)) +
+                  fileGeometryFix(m_data, datafile, nops));
     afterLoad();
     return result;
 }
