@@ -8,13 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-
 #include <cmath>
+#include <functional>
 #include <limits>
 
-#include <functional>
-
+#include <QFile>
 #include <QFocusEvent>
 #include <QPushButton>
 #include <QSettings>
