@@ -87,7 +87,8 @@ int main(int argc, char *argv[])
     const bool interactive = screenshot.isEmpty();
 
     // A control by its class name; a host with a fixed type can write
-    // `new quorvel::Plot2D(parent)` instead.
+    // `new quorvel::Plot2D(parent)` instead. Either is newly placed: 200 mm wafer, 194 mm test
+    // area.
     std::unique_ptr<quorvel::PlotControl> control =
         quorvel::createControl(parser.value(typeOption));
     if (!control)
@@ -95,7 +96,6 @@ int main(int argc, char *argv[])
                         .arg(parser.value(typeOption),
                              quorvel::controlClassNames().join(QStringLiteral(", "))),
                     interactive);
-    control->InitProperties(); // a newly placed control: 200 mm wafer, 194 mm test area
     // What the control runs for Qt (a resize that draws, its options button) reports its errors
     // in a message box and through this signal.
     QObject::connect(control.get(), &quorvel::PlotControl::errorOccurred,

@@ -19,8 +19,7 @@ thickness = 500 + 0.05 * x - 0.02 * y + 0.001 * radius**2   # a tilted bowl, nm
 window = QWidget()
 layout = QHBoxLayout(window)
 for control in (quorvel.Plot2D(), quorvel.Histo()):
-    layout.addWidget(control)
-    control.InitProperties()
+    layout.addWidget(control)       # newly placed: a 200 mm wafer, 194 mm tested
     control.loadSites(x, y, thickness)
     control.Plot()
 window.resize(1100, 450)

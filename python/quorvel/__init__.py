@@ -5,8 +5,7 @@
     import quorvel
 
     app = QApplication([])
-    plot = quorvel.Plot2D()
-    plot.InitProperties()
+    plot = quorvel.Plot2D()          # newly placed: a 200 mm wafer, 194 mm tested
     plot.loadSites(x, y, values)     # NumPy arrays or any sequences of numbers
     plot.Plot()
 """
@@ -182,7 +181,8 @@ def load_ui(path, baseinstance=None):
     """Loads a Qt Designer form (.ui) whose widgets include the controls, as PyQt6's
     uic.loadUi does: the controls the C++ Designer plugin placed (class quorvel::Plot2D, header
     <QuorvelPlots/plot2d.h>) are created from this package, with the properties the form sets.
-    Each control is created newly placed (InitProperties), then takes the form's properties.
+    Each control is constructed newly placed (InitProperties' values), then takes the form's
+    properties.
     Returns the form's top widget (or `baseinstance`, filled in)."""
     import io
     import xml.etree.ElementTree as ElementTree
@@ -240,9 +240,8 @@ def render(control_type, x, y, values, path, size=(800, 600), **properties):
     suffix = path.suffix.lower()
     if suffix not in (".png", ".pdf", ".svg"):
         raise InvalidArgumentError("%s: give a .png, .pdf or .svg file" % path)
-    control = _control_class(control_type)()
+    control = _control_class(control_type)()  # newly placed
     try:
-        control.InitProperties()
         for name, value in properties.items():
             if name not in _writable_properties(control) or not control.setProperty(name, value):
                 raise InvalidArgumentError("%s=%r is not a property value of %s"

@@ -139,6 +139,7 @@ DemoWindow::~DemoWindow() = default;
 
 void DemoWindow::buildFrame()
 {
+    // A newly placed control: 200 mm wafer, 194 mm test area.
     std::unique_ptr<PlotControl> control =
         createControl(QString::fromUtf8(m_info.controlClass), this);
     if (!control)
@@ -146,7 +147,6 @@ void DemoWindow::buildFrame()
     m_control = control.release(); // owned by this window from now on
     m_control->setObjectName(QStringLiteral("ocx1"));
     m_control->setHostServices(m_services.host);
-    m_control->InitProperties(); // a newly placed control: 200 mm wafer, 194 mm test area
     placeTwips(*m_control, m_info.control.left, m_info.control.top, m_info.control.width,
                m_info.control.height);
 

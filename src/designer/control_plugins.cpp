@@ -96,11 +96,9 @@ QWidget *ControlPlugin::createWidget(QWidget *parent)
 {
     // Designer and QUiLoader call this: nothing may escape into them.
     try {
-        std::unique_ptr<PlotControl> control = createControl(m_entry.className, parent);
-        if (control) {
-            control->InitProperties();
+        // A constructed control is newly placed already; the form's properties follow.
+        if (std::unique_ptr<PlotControl> control = createControl(m_entry.className, parent))
             return control.release(); // owned by parent, or by the caller without one
-        }
     } catch (const std::exception &error) {
         qWarning("Quorvel Plots: %s could not be created: %s", qPrintable(m_entry.className),
                  error.what());

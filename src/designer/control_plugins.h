@@ -19,8 +19,8 @@ struct ControlEntry {
 };
 
 /*!
- * \brief One control in Qt Designer's widget box: created as a newly placed control, its
- *        default property values set (InitProperties).
+ * \brief One control in Qt Designer's widget box: created as a newly placed control, with
+ *        the initial property values every constructed control has (InitProperties').
  */
 class ControlPlugin : public QObject, public QDesignerCustomWidgetInterface {
     Q_OBJECT

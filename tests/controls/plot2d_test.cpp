@@ -40,11 +40,12 @@ TEST(Plot2D, ResolutionIsClampedWithoutAMessage)
     EXPECT_TRUE(f.host->messages.empty());
 }
 
-TEST(Plot2D, ResolutionBeforeAnyTestDiameterBecomesFiveAtPlot)
+TEST(Plot2D, ResolutionOnATestDiameterOfZeroBecomesFiveAtPlot)
 {
     auto host = std::make_shared<TestHost>();
     Plot2D control;
     control.setHostServices(host);
+    control.setTestDiameter(0);
     control.setResolution(3);
     EXPECT_EQ(control.Resolution(), 0.0f) << "a quarter of a test diameter of 0";
     const SiteArrays s = sampleWaferData();

@@ -160,6 +160,24 @@ def test_a_designer_form_creates_the_controls_with_its_properties(qtbot, sites):
 
 
 @pytest.mark.parametrize("name", CONTROL_NAMES)
+def test_a_constructed_control_and_a_python_subclass_of_it_are_newly_placed(name, qtbot):
+    cls = quorvel.CONTROL_CLASSES[name]
+    for control in (cls(), type("Host" + name, (cls,), {})()):
+        qtbot.addWidget(control)
+        assert (control.WaferDiameter(), control.TestDiameter()) == (200.0, 194.0)
+        assert control.WaferStyle() == 1 and not control.isLegendHidden()  # a notch
+
+
+def test_a_constructed_map_keeps_the_resolution_set_on_it(qtbot, sites):
+    plot = quorvel.Plot2D()
+    qtbot.addWidget(plot)
+    plot.setResolution(3.0)
+    assert plot.Resolution() == 3.0
+    assert plot.loadSites(*sites) == 0 and plot.Plot() == 0
+    assert plot.Resolution() == 3.0
+
+
+@pytest.mark.parametrize("name", CONTROL_NAMES)
 def test_every_control_tells_python_slots_of_its_changes(name, window):
     control = placed(name, window)
     notices, colors, captions = [], [], []

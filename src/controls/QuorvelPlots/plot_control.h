@@ -103,6 +103,10 @@ struct QUORVEL_EXPORT PersistedProperty {
  * Properties are Qt properties too, so that hosts can set them by name; every public setter
  * emits propertyChanged with the property's name.
  *
+ * A constructed control is newly placed: it has the properties InitProperties gives, so that
+ * a form's setters (uic's setupUi, QUiLoader) keep what they set and the control plots at
+ * once. A host that restores a control from its store calls ReadProperties instead.
+ *
  * Errors: the methods a host calls raise the library's errors (QuorvelError) to it, and
  * those that answer with a result code leave a readable reason in errorString(). Code that
  * Qt runs (event handlers, the options button, work the control postponed to the event
@@ -313,7 +317,8 @@ public:
 
     // ---- Persistence ---------------------------------------------------------------------
 
-    /*! \brief The properties of a newly placed control. */
+    /*! \brief Gives the control the properties of a newly placed control, which a constructed
+     *         control already has: a reset to them. */
     void InitProperties();
     /*! \brief Reads every property from \a bag, a missing key giving its default. */
     void ReadProperties(const PropertyBag &bag);
@@ -443,6 +448,13 @@ protected:
     wafer &mutableData() { return m_data; }
     /*! \brief The traits the control was made with. */
     const FrameTraits &traits() const { return m_traits; }
+    /*!
+     * \brief The last step of a concrete control's constructor: the control becomes newly
+     *        placed (InitProperties, with the control's own hooks), laid out at its design
+     *        size; its drawing area, still blank, is not cleared. A class deriving from a
+     *        concrete control gets this from that control's constructor.
+     */
+    void placeNewly();
 
     // ---- Hooks of the controls -------------------------------------------------------------
 
@@ -682,6 +694,7 @@ private:
     bool m_plotRequested = false;
     bool m_plotValid = false;
     bool m_legendShown = true;
+    bool m_placing = false;              // placeNewly is under way: nothing to clear yet
     bool m_afterDoubleClick = false;     // the release after a double click raises no Click
     bool m_paletteFollowPending = false; // followPalette is queued
     bool m_applyingBackColor = false;    // the palette changes are the control's own

@@ -362,6 +362,8 @@ void PlotControl::invalidatePlot()
 
 void PlotControl::clearDrawing()
 {
+    if (m_placing)
+        return; // a control being made has drawn nothing yet
     m_plota->surface().Cls();
     m_plota->update();
 }

@@ -1,6 +1,8 @@
 #include <QuorvelPlots/plot_control.h>
 #include <QuorvelPlots/property_bag.h>
 
+#include <QScopedValueRollback>
+
 namespace quorvel {
 
 namespace {
@@ -49,6 +51,14 @@ void PlotControl::InitProperties()
     initOptionsAfterLegend();
     if (m_traits.persistsCaption)
         setPlotCaption(m_traits.captionDefault);
+}
+
+void PlotControl::placeNewly()
+{
+    // The drawing area is still blank, so the setters leave clearing it; their change notices
+    // reach nobody yet.
+    const QScopedValueRollback<bool> placing(m_placing, true);
+    InitProperties();
 }
 
 void PlotControl::ReadProperties(const PropertyBag &bag)

@@ -107,6 +107,7 @@ Histo::Histo(QWidget *parent)
     // histPic keeps its own background until the host sets BackColor.
     PlotControl::applyBackColor(BackColor());
     resize(pixels(ControlWidth), pixels(ControlHeight));
+    placeNewly();
 }
 
 // ---- Properties ---------------------------------------------------------------------------

@@ -57,6 +57,7 @@ LineScan::LineScan(QWidget *parent)
 {
     setObjectName(QStringLiteral("LineScan"));
     createChildren();
+    placeNewly();
 }
 
 LineScan::~LineScan() = default;

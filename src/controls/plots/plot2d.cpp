@@ -28,6 +28,7 @@ Plot2D::Plot2D(QWidget *parent)
     : IntervalColorControl(plot2dTraits(), parent)
 {
     setObjectName(QStringLiteral("Plot2D"));
+    placeNewly();
 }
 
 void Plot2D::setResolution(float resolution)

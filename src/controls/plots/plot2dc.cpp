@@ -46,6 +46,7 @@ Plot2DC::Plot2DC(QWidget *parent)
 {
     setObjectName(QStringLiteral("Plot2DC"));
     createIntervalLegend();
+    placeNewly();
 }
 
 void Plot2DC::createIntervalLegend()

@@ -31,6 +31,7 @@ Plot2DN::Plot2DN(QWidget *parent)
     setObjectName(QStringLiteral("Plot2DN"));
     // No options: the button is never shown, so the focus stays on the control.
     optionsButton().hide();
+    placeNewly();
 }
 
 void Plot2DN::drawPlot(PlotSurface &plota)

@@ -31,6 +31,7 @@ Plot2DS::Plot2DS(QWidget *parent)
     : SigmaMapControl(plot2dsTraits(), parent)
 {
     setObjectName(QStringLiteral("Plot2DS"));
+    placeNewly();
 }
 
 void Plot2DS::setResolution(float resolution)

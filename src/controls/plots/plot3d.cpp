@@ -28,6 +28,7 @@ Plot3D::Plot3D(QWidget *parent)
     : GridReliefControl(plot3dTraits(), parent)
 {
     setObjectName(QStringLiteral("Plot3D"));
+    placeNewly();
 }
 
 void Plot3D::loadingData()

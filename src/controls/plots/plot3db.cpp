@@ -28,6 +28,7 @@ Plot3DB::Plot3DB(QWidget *parent)
     : ReliefViewControl(plot3dbTraits(), parent, ReliefChecks::AsGiven)
 {
     setObjectName(QStringLiteral("Plot3DB"));
+    placeNewly();
 }
 
 void Plot3DB::setBeamWidth(float width)

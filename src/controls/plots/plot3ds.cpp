@@ -30,6 +30,7 @@ Plot3DS::Plot3DS(QWidget *parent)
     : GridReliefControl(plot3dsTraits(), parent)
 {
     setObjectName(QStringLiteral("Plot3DS"));
+    placeNewly();
 }
 
 void Plot3DS::applyPlotDefaults()
