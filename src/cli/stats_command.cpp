@@ -21,7 +21,8 @@ StatsCommand::StatsCommand()
               "With several DATA files it prints one CSV table instead: a header line, then a\n"
               "row per file in the order given (file, the statistics above, error). A file\n"
               "that cannot be read or loaded gets a row with its reason in the error column,\n"
-              "the others are still reported, and the exit status is then 2."))
+              "the others are still reported, the reason is also printed on standard error\n"
+              "and the exit status is then 2."))
 {
 }
 
@@ -64,10 +65,12 @@ QString csvRow(const QStringList &fields)
 
 void StatsCommand::run(const QCommandLineParser &parser, QTextStream &out) const
 {
-    runWithStatus(parser, out);
+    QStringList notes;
+    runWithNotes(parser, out, notes);
 }
 
-ExitStatus StatsCommand::runWithStatus(const QCommandLineParser &parser, QTextStream &out) const
+ExitStatus StatsCommand::runWithNotes(const QCommandLineParser &parser, QTextStream &out,
+                                      QStringList &notes) const
 {
     const QStringList files = parser.positionalArguments();
     if (files.size() <= 1) {
@@ -89,6 +92,7 @@ ExitStatus StatsCommand::runWithStatus(const QCommandLineParser &parser, QTextSt
             for (qsizetype i = 0; i < statisticsNames.size(); ++i)
                 row.append(QString());
             row.append(file.error);
+            notes.append(file.error);
             status = ExitBadInput;
         }
         out << csvRow(row);

@@ -10,7 +10,8 @@ class StatsCommand : public DataCommand {
 public:
     StatsCommand();
     void run(const QCommandLineParser &parser, QTextStream &out) const override;
-    ExitStatus runWithStatus(const QCommandLineParser &parser, QTextStream &out) const override;
+    ExitStatus runWithNotes(const QCommandLineParser &parser, QTextStream &out,
+                            QStringList &notes) const override;
 };
 
 } // namespace quorvel::cli
