@@ -2,6 +2,7 @@
 
 #include "cli/cli_host.h"
 #include "cli/data_source.h"
+#include "cli/output_format.h"
 #include "cli/render_options.h"
 #include <QuorvelPlots/control_factory.h>
 #include <QuorvelPlots/data_exchange.h>
@@ -103,8 +104,9 @@ DiffCommand::DiffCommand()
                   "the picture follow as with render. Sites of A outside B's test circle are\n"
                   "left out, and a line on standard error tells how many; when no site of A is\n"
                   "left, the run fails. A message the control shows ends the run as a failure\n"
-                  "(exit status 2). The file is written only when complete.")
-                  .arg(controlClassNames().join(QStringLiteral(", "))))
+                  "(exit status 2).\n")
+                      .arg(controlClassNames().join(QStringLiteral(", "))) +
+                  outputDescription())
 {
 }
 

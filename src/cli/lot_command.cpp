@@ -4,9 +4,9 @@
 #include "cli/data_source.h"
 #include "cli/geometry_options.h"
 #include "cli/output_file.h"
+#include "cli/output_format.h"
 #include "cli/property_text.h"
 #include "cli/render_options.h"
-#include "cli/vector_output.h"
 #include "model/number_text.h"
 #include <QuorvelPlots/wafer_gallery.h>
 
@@ -103,7 +103,8 @@ LotCommand::LotCommand()
                   "--set applies the gallery's properties: Resolution (mm, 1 by default),\n"
                   "SigmaRange, sitesMarked. The files are read and drawn on all cores.\n"
                   "Every map shows the same wafer: the smallest standard one that holds the\n"
-                  "sites of every file, unless --wafer-diameter or --test-diameter give it."))
+                  "sites of every file, unless --wafer-diameter or --test-diameter give it.\n") +
+                  outputDescription())
 {
 }
 
@@ -115,8 +116,9 @@ void LotCommand::configure(QCommandLineParser &parser) const
     DataSource::configureOptions(parser);
     parser.addOptions({
         {{QStringLiteral("o"), option::output},
-         QStringLiteral("The picture to write (.png, .pdf or .svg)."),
+         QStringLiteral("The picture to write (.png, .pdf or .svg), or - for standard output."),
          QStringLiteral("OUT")},
+        formatOption(pictureFormats()),
         {columnsOption,
          QStringLiteral("The number of columns (default: as many as give the largest maps)."),
          QStringLiteral("N")},
@@ -134,8 +136,8 @@ void LotCommand::configure(QCommandLineParser &parser) const
 QStringList LotCommand::valueOptions() const
 {
     return DataSource::valueOptions() +
-           QStringList{QStringLiteral("o"), option::output, columnsOption, option::type,
-                       option::limits,      option::size,   option::set};
+           QStringList{QStringLiteral("o"), option::output, option::format, columnsOption,
+                       option::type,        option::limits, option::size,   option::set};
 }
 
 void LotCommand::run(const QCommandLineParser &parser, QTextStream &out) const
@@ -149,8 +151,7 @@ ExitStatus LotCommand::runWithNotes(const QCommandLineParser &parser, QTextStrea
 {
     if (parser.positionalArguments().isEmpty())
         throw CliError(QStringLiteral("DATA is missing: give the data files of the lot"));
-    const QString output = parser.value(option::output);
-    requirePictureFile(output);
+    const OutputTarget output = outputTarget(parser, pictureFormats(), QStringLiteral("picture"));
     const bool sized = parser.isSet(option::size);
     const QSize size = sized ? parseSize(parser.value(option::size)) : DefaultPictureSize;
 
@@ -166,7 +167,7 @@ ExitStatus LotCommand::runWithNotes(const QCommandLineParser &parser, QTextStrea
         const PlotLimits limits = parseLimits(parser.value(option::limits));
         gallery.setPlotLimit(limits.lower, limits.upper);
     }
-    OutputFile file(output);
+    OutputFile file(output.path);
 
     ExitStatus status = ExitOk;
     for (LoadedData &loaded : loadDataFiles(parser, WaferChoice::OneForAll)) {
@@ -181,12 +182,17 @@ ExitStatus LotCommand::runWithNotes(const QCommandLineParser &parser, QTextStrea
         }
     }
 
-    if (output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        writePdf(gallery, sized ? std::optional(size) : std::nullopt, file.device());
-    else if (output.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
-        writeSvg(gallery, size, file.device());
-    else
+    switch (output.format) {
+    case OutputFormat::Png:
         writePng(gallery, size, file.device());
+        break;
+    case OutputFormat::Pdf:
+        writePdf(gallery, sized ? std::optional(size) : std::nullopt, file.device());
+        break;
+    case OutputFormat::Svg:
+        writeSvg(gallery, size, file.device());
+        break;
+    }
     file.commit();
     notes.removeAll(QString());
     return status;

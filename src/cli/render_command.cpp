@@ -1,6 +1,7 @@
 #include "cli/render_command.h"
 
 #include "cli/data_source.h"
+#include "cli/output_format.h"
 #include "cli/render_options.h"
 #include <QuorvelPlots/control_factory.h>
 #include <QuorvelPlots/plot_control.h>
@@ -13,14 +14,16 @@ RenderCommand::RenderCommand()
                   "Creates the control of class TYPE offscreen (%1; case does not matter),\n"
                   "applies each --set in the order given, loads DATA, applies --limits, plots\n"
                   "and saves the whole control or only its drawing area as a PNG picture;\n"
-                  "OUT.pdf and OUT.svg hold what the control prints (frame, caption, plot,\n"
-                  "wafer style box) as vector graphics, the size of the control.\n"
+                  "OUT.pdf and OUT.svg (or --format pdf or svg) hold what the control prints\n"
+                  "(frame, caption, plot, wafer style box) as vector graphics, the size of\n"
+                  "the control.\n"
                   "The wafer is the smallest standard one that holds the sites unless\n"
                   "--wafer-diameter, --test-diameter or a --set of WaferDiameter or\n"
                   "TestDiameter gives it; --wafer-style sets its edge marker.\n"
                   "A message the control shows ends the run as a failure (exit status 2);\n"
-                  "its options dialog is not shown. The file is written only when complete.")
-                  .arg(controlClassNames().join(QStringLiteral(", "))))
+                  "its options dialog is not shown.\n")
+                      .arg(controlClassNames().join(QStringLiteral(", "))) +
+                  outputDescription())
 {
 }
 

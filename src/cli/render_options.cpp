@@ -70,14 +70,6 @@ PlotLimits parseLimits(const QString &text)
     return {toSingle(lo), toSingle(hi)};
 }
 
-void requirePictureFile(const QString &output)
-{
-    if (output.isEmpty() ||
-        !(output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) || isVectorFile(output)))
-        throw CliError(
-            QStringLiteral("give the picture to write with -o OUT.png, OUT.pdf or OUT.svg"));
-}
-
 std::unique_ptr<PlotControl> controlOfType(const QString &type)
 {
     std::unique_ptr<PlotControl> control = createControl(type);
@@ -91,8 +83,9 @@ void RenderOptions::configure(QCommandLineParser &parser)
 {
     parser.addOptions({
         {{QStringLiteral("o"), option::output},
-         QStringLiteral("The picture to write (.png, .pdf or .svg)."),
+         QStringLiteral("The picture to write (.png, .pdf or .svg), or - for standard output."),
          QStringLiteral("OUT")},
+        formatOption(pictureFormats()),
         {option::size, QStringLiteral("Size of the control in pixels (default: its design size)."),
          QStringLiteral("WxH")},
         {option::set,
@@ -109,15 +102,14 @@ void RenderOptions::configure(QCommandLineParser &parser)
 
 QStringList RenderOptions::valueOptions()
 {
-    return {QStringLiteral("o"), option::output, option::size,
+    return {QStringLiteral("o"), option::output, option::format, option::size,
             option::set,         option::limits, areaOption};
 }
 
 RenderOptions RenderOptions::fromParser(const QCommandLineParser &parser)
 {
     RenderOptions options;
-    options.m_output = parser.value(option::output);
-    requirePictureFile(options.m_output);
+    options.m_output = outputTarget(parser, pictureFormats(), QStringLiteral("picture"));
     const QString area =
         parser.isSet(areaOption) ? parser.value(areaOption) : QStringLiteral("control");
     if (area != QLatin1String("control") && area != QLatin1String("plot"))
@@ -133,13 +125,13 @@ RenderOptions RenderOptions::fromParser(const QCommandLineParser &parser)
 
 void RenderOptions::save(PlotControl &control, const Geometry &geometry, const Loader &load) const
 {
-    OutputFile file(m_output);
+    OutputFile file(m_output.path);
     const auto host = std::make_shared<CliHost>();
     control.setHostServices(host);
     control.InitProperties();
     // A vector page is printed at its size whatever the control's; the control keeps its
     // design size then, so that a large page does not also build a large on-screen picture.
-    const bool vector = isVectorFile(m_output);
+    const bool vector = m_output.format != OutputFormat::Png;
     if (m_size && !vector)
         control.resize(*m_size);
     GeometryOptions::apply(geometry, control);
@@ -165,8 +157,7 @@ void RenderOptions::save(PlotControl &control, const Geometry &geometry, const L
         throw CliError(QStringLiteral("Plot returned %1").arg(result));
 
     if (vector) {
-        writePrintedPlot(control, file.device(),
-                         m_output.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive),
+        writePrintedPlot(control, file.device(), m_output.format == OutputFormat::Svg,
                          m_size.value_or(control.size()));
         host->raiseShownMessage();
     } else {

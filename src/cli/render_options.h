@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/geometry_options.h"
+#include "cli/output_format.h"
 
 #include <QCommandLineParser>
 #include <QSize>
@@ -31,17 +32,14 @@ QSize parseSize(const QString &text);
 /*! \brief --limits LO,HI as two singles, LO below HI; raises CliError otherwise. */
 PlotLimits parseLimits(const QString &text);
 
-/*! \brief Raises CliError unless \a output names a picture the tool writes: .png, .pdf or
- *         .svg. */
-void requirePictureFile(const QString &output);
-
 /*! \brief A control of class \a type (case does not matter); raises CliError naming the
  *         classes when there is none. */
 std::unique_ptr<PlotControl> controlOfType(const QString &type);
 
 /*!
- * \brief The options of a command that saves one plot control as a picture (-o OUT, --size,
- *        --set, --limits, --area) and the sequence that applies them: set up, load, plot, save.
+ * \brief The options of a command that saves one plot control as a picture (-o OUT, --format,
+ *        --size, --set, --limits, --area) and the sequence that applies them: set up, load,
+ *        plot, save.
  */
 class RenderOptions {
 public:
@@ -49,13 +47,14 @@ public:
      *         showed. Raises CliError when the data cannot be loaded. */
     using Loader = std::function<void(PlotControl &control, CliHost &host)>;
 
-    /*! \brief Declares -o, --size, --set, --limits and --area on \a parser. */
+    /*! \brief Declares -o, --format, --size, --set, --limits and --area on \a parser. */
     static void configure(QCommandLineParser &parser);
 
     /*! \brief The options configure() declares that take a value. */
     static QStringList valueOptions();
 
-    /*! \brief Reads and checks -o, --area and --size; --limits is checked when applied. */
+    /*! \brief Reads and checks -o, --format, --area and --size; --limits is checked when
+     *         applied. */
     static RenderOptions fromParser(const QCommandLineParser &parser);
 
     /*!
@@ -67,7 +66,7 @@ public:
     void save(PlotControl &control, const Geometry &geometry, const Loader &load) const;
 
 private:
-    QString m_output;
+    OutputTarget m_output;
     std::optional<QSize> m_size;
     QStringList m_settings;
     std::optional<QString> m_limits;

@@ -3,6 +3,7 @@
 #include "cli/cli_host.h"
 #include "cli/data_source.h"
 #include "cli/output_file.h"
+#include "cli/output_format.h"
 #include "cli/property_text.h"
 #include <QuorvelPlots/control_factory.h>
 #include <QuorvelPlots/painter_surface.h>
@@ -107,8 +108,9 @@ ReportCommand::ReportCommand()
                              "writes one A4 page per control: the plot as the control prints it,\n"
                              "its legend, the wafer statistics (with --unit) and the wafer size.\n"
                              "The wafer is the smallest standard one that holds the sites unless\n"
-                             "the geometry options or a --set of a diameter give it.")
-                  .arg(controlClassNames().join(QStringLiteral(", "))))
+                             "the geometry options or a --set of a diameter give it.\n")
+                      .arg(controlClassNames().join(QStringLiteral(", "))) +
+                  outputDescription())
 {
 }
 
@@ -117,8 +119,9 @@ void ReportCommand::configure(QCommandLineParser &parser) const
     DataSource::configure(parser);
     parser.addOptions({
         {{QStringLiteral("o"), option::output},
-         QStringLiteral("The PDF document to write (.pdf)."),
+         QStringLiteral("The PDF document to write (.pdf), or - for standard output."),
          QStringLiteral("OUT")},
+        formatOption({OutputFormat::Pdf}),
         {option::type, QStringLiteral("A plot type to include; repeatable, pages in this order."),
          QStringLiteral("TYPE")},
         {unitOption, QStringLiteral("The measuring unit the statistics show, e.g. nm."),
@@ -132,8 +135,9 @@ void ReportCommand::configure(QCommandLineParser &parser) const
 
 QStringList ReportCommand::valueOptions() const
 {
-    return DataSource::valueOptions() +
-           QStringList{QStringLiteral("o"), option::output, option::type, unitOption, option::set};
+    return DataSource::valueOptions() + QStringList{QStringLiteral("o"), option::output,
+                                                    option::format,      option::type,
+                                                    unitOption,          option::set};
 }
 
 void ReportCommand::run(const QCommandLineParser &parser, QTextStream &out) const
@@ -145,14 +149,13 @@ void ReportCommand::run(const QCommandLineParser &parser, QTextStream &out) cons
 ExitStatus ReportCommand::runWithNotes(const QCommandLineParser &parser, QTextStream &,
                                        QStringList &notes) const
 {
-    const QString output = parser.value(option::output);
-    if (output.isEmpty() || !output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        throw CliError(QStringLiteral("give the document to write with -o OUT.pdf"));
+    const OutputTarget output =
+        outputTarget(parser, {OutputFormat::Pdf}, QStringLiteral("document"));
     if (parser.positionalArguments().size() > 1)
         throw CliError(QStringLiteral("report takes DATA only, not %1 arguments")
                            .arg(parser.positionalArguments().size()));
     const DataSource data = DataSource::fromParser(parser, 0);
-    OutputFile file(output);
+    OutputFile file(output.path);
     const auto host = std::make_shared<CliHost>();
     const auto controls = reportControls(parser, data, host, notes);
 

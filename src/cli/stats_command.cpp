@@ -23,7 +23,8 @@ StatsCommand::StatsCommand()
               "row per file in the order given (file, the statistics above, wafer_diameter,\n"
               "test_diameter, error). Each file is loaded onto its own wafer. A file\n"
               "that cannot be read or loaded gets a row with its reason in the error column,\n"
-              "the others are still reported, and the exit status is then 2."))
+              "the others are still reported, the reason is also printed on standard error\n"
+              "and the exit status is then 2."))
 {
 }
 
@@ -106,6 +107,7 @@ ExitStatus StatsCommand::runWithNotes(const QCommandLineParser &parser, QTextStr
             for (qsizetype i = 0; i < statisticsNames.size(); ++i)
                 row.append(QString());
             row.append(file.error);
+            notes.append(file.error);
             status = ExitBadInput;
         }
         out << csvRow(row);

@@ -7,12 +7,6 @@
 
 namespace quorvel::cli {
 
-bool isVectorFile(const QString &file)
-{
-    return file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ||
-           file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
-}
-
 void writePrintedPlot(PlotControl &control, QIODevice &device, bool svg, QSize size)
 {
     std::optional<double> result;

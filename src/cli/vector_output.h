@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QSize>
-#include <QString>
 
 class QIODevice;
 
@@ -10,9 +9,6 @@ class PlotControl;
 }
 
 namespace quorvel::cli {
-
-/*! \brief Whether \a file names a vector document the tool writes: ".pdf" or ".svg". */
-bool isVectorFile(const QString &file);
 
 /*!
  * \brief Writes what \a control's PrintPlot prints (frame, caption, plot, wafer style box) as

@@ -356,7 +356,13 @@ TEST(CliStats, SeveralFilesGiveOneTableWithARowForEachInOrder)
     const QString bad = writeFile(dir, "bad.csv", "x,y,value\n0,0,7\n10,0,x\n");
     const ToolRun run = runTool({"stats", good, bad, "sample", dir.filePath("missing.csv")});
     EXPECT_EQ(run.exitCode, 2) << "a failed file makes the run fail, after the table";
-    EXPECT_TRUE(run.err.isEmpty()) << run;
+    // Each failed file also gets one line on standard error, naming it.
+    const QStringList errors = run.err.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(errors.size(), 2) << run;
+    EXPECT_TRUE(errors[0].startsWith("quorvel stats: ") && errors[0].contains(bad) &&
+                errors[0].contains("'x' is not a number"))
+        << run;
+    EXPECT_TRUE(errors[1].contains(dir.filePath("missing.csv") + "' does not exist")) << run;
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 5) << run;
     EXPECT_EQ(lines[0], "file,sites,mean,stddev,stddev_percent,maximum,minimum,range,hilo,"
@@ -373,6 +379,7 @@ TEST(CliStats, SeveralFilesGiveOneTableWithARowForEachInOrder)
 
     const ToolRun allGood = runTool({"stats", "sample", good});
     EXPECT_EQ(allGood.exitCode, 0) << allGood;
+    EXPECT_TRUE(allGood.err.isEmpty()) << allGood;
 }
 
 TEST(CliReference, StatsAndInterpolationAgreeWithDirectComputation)
