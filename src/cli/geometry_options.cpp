@@ -80,7 +80,9 @@ void GeometryOptions::configure(QCommandLineParser &parser)
          QStringLiteral("Test diameter in mm (default: the wafer diameter less 3 mm on each "
                         "side, or the sites' span where that is larger)."),
          QStringLiteral("T")},
-        {waferStyleOption, QStringLiteral("The wafer's edge marker: flat or notch."),
+        {waferStyleOption,
+         QStringLiteral("The wafer's edge marker: flat or notch (default: a control's own, "
+                        "notch; the maps of lot: flat)."),
          QStringLiteral("STYLE")},
         {sitesOption, QStringLiteral("Number of sites in a binary data file (required for it)."),
          QStringLiteral("N")},

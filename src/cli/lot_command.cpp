@@ -101,7 +101,7 @@ LotCommand::LotCommand()
                   "OUT.png and OUT.svg are 2400 x 3200 pixels unless --size says otherwise;\n"
                   "OUT.pdf is one A4 page (or one page of --size pixels at 96 dots per inch).\n"
                   "--set applies the gallery's properties: Resolution (mm, 1 by default),\n"
-                  "SigmaRange, sitesMarked. The files are read and drawn on all cores.\n"
+                  "SigmaRange, sitesMarked. The files are read and drawn in parallel.\n"
                   "Every map shows the same wafer: the smallest standard one that holds the\n"
                   "sites of every file, unless --wafer-diameter or --test-diameter give it.\n") +
                   outputDescription())
