@@ -166,6 +166,52 @@ TEST(CliDiff, ConstantOffsetIsRenderedAsRenderDrawsTheDifference)
     }
 }
 
+// Sites every 10 degrees on a circle of \a radius mm, as the tool stores them (in single
+// precision, which puts half of them a rounding outside it), and a few inside.
+Sites ringSites(double radius)
+{
+    Sites sites = {{0, 0, 5}, {20, 10, 6}, {-30, 40, 7}, {50, -20, 8}};
+    for (int degrees = 0; degrees < 360; degrees += 10) {
+        const double angle = degrees * std::acos(-1.0) / 180.0;
+        sites.push_back({static_cast<float>(radius * std::cos(angle)),
+                         static_cast<float>(radius * std::sin(angle)), 1.0f + 0.5f * degrees});
+    }
+    return sites;
+}
+
+// A file subtracted from itself keeps the sites on its test circle: no note, and the map is
+// the one render draws of 0 at every site of the file.
+TEST(CliDiff, AFileMinusItselfKeepsTheSitesOnTheTestCircle)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        double radius;
+        QStringList geometry;
+    } cases[] = {
+        {97, {}},
+        {147, {"--set", "WaferDiameter=300", "--set", "TestDiameter=294"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.radius);
+        const Sites ring = ringSites(c.radius);
+        const QString a = writeCsv(dir, "ring.csv", ring);
+        const QString zero = writeCsv(dir, "zero.csv", withValue(ring, 0.0f));
+        const QStringList picture =
+            c.geometry + QStringList{"--size", "600x450", "--set", "ShowSites=true"};
+        const QString reference = dir.filePath("reference.png");
+        const ToolRun rendered =
+            runTool(QStringList{"render", "Plot2D", zero, "-o", reference} + picture);
+        ASSERT_EQ(rendered.exitCode, 0) << rendered;
+
+        const QString out = dir.filePath("map.png");
+        const ToolRun run = runTool(QStringList{"diff", a, a, "-o", out} + picture);
+        ASSERT_EQ(run.exitCode, 0) << run;
+        EXPECT_TRUE(run.err.isEmpty()) << run << "no site was left out";
+        EXPECT_TRUE(QImage(out) == QImage(reference)) << "the picture differs from render's";
+    }
+}
+
 // Sites of A outside B's test circle are left out with one line on standard error; the run
 // succeeds. --set goes before the load, so a test diameter set there is B's circle too.
 TEST(CliDiff, SitesOutsideTheTestCircleAreLeftOutWithANote)

@@ -3,10 +3,13 @@
 
 #include "support/control_helpers.h"
 #include "support/test_host.h"
+#include "surface/picture_area.h"
 #include <QuorvelPlots/control_factory.h>
+#include <QuorvelPlots/histo.h>
 
 #include <QApplication>
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QPalette>
 #include <QVBoxLayout>
@@ -64,14 +67,17 @@ protected:
     PlotControl &placedInWindow()
     {
         auto *layout = new QVBoxLayout(&m_window);
-        m_control = test::createPlaced(GetParam(), std::make_shared<test::TestHost>(), &m_window);
+        m_control = test::createPlaced(GetParam(), m_host, &m_window);
         layout->addWidget(m_control.get());
         m_window.show();
         QApplication::processEvents();
         return *m_control;
     }
+    /*! \brief How often the control's draw routine ran. */
+    int draws() const { return test::drawsOn(*m_host); }
 
 private:
+    std::shared_ptr<test::TestHost> m_host = std::make_shared<test::TestHost>();
     QWidget m_window;
     std::unique_ptr<PlotControl> m_control; // goes before the window
 };
@@ -99,6 +105,21 @@ TEST_P(PaletteFollowing, ColorsTheHostSetStayAsSet)
 
     const DarkApplicationPalette dark;
     EXPECT_EQ(filledWith(*control, Qt::green), parts);
+}
+
+// Giving itself a system background changes the control's own palette; that is no new
+// palette to follow, and a property set draws nothing.
+TEST_P(PaletteFollowing, ASystemBackColorOfTheHostDrawsNothing)
+{
+    PlotControl &control = placedInWindow();
+    test::loadSample(control);
+    ASSERT_EQ(control.Plot(), 0);
+    QApplication::processEvents();
+    const int drawn = draws();
+    control.setBackColor(0x80000005u);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(draws(), drawn);
 }
 
 // The histogram's graph stands on the scroll-bar color until the host sets BackColor;
@@ -135,6 +156,25 @@ TEST(PaletteFollowingHisto, TheGraphKeepsItsOwnBackground)
     histo->setBackColor(0x00FF00u);
     ASSERT_EQ(histo->Plot(), 0);
     EXPECT_EQ(graph->grab().toImage().pixel(2, 2), QColor(Qt::green).rgb());
+}
+
+// A new palette arriving after the histogram was drawn leaves its ticks and labels on the
+// graph: the colors it draws them in are its own.
+TEST(PaletteFollowingHisto, TheLabelsOutlastANewPalette)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    Histo histo;
+    layout->addWidget(&histo);
+    test::setUpAsPlaced(histo, std::make_shared<test::TestHost>());
+    window.show();
+    test::loadSample(histo);
+    ASSERT_EQ(histo.Plot(), 0);
+    QApplication::processEvents();
+    const QImage drawn = histo.histogramArea().Image();
+
+    const DarkApplicationPalette dark;
+    EXPECT_EQ(histo.histogramArea().Image(), drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, PaletteFollowing, ::testing::ValuesIn(controlClassNames()),

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace quorvel {
 namespace {
@@ -72,6 +73,58 @@ TEST(DifferenceMap, SitesOutsideBsTestCircleAreDroppedAndCounted)
     EXPECT_GT(d.dropped, 0);
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(d.z.size()); ++i)
         EXPECT_LE(std::hypot(d.x[i], d.y[i]), 50.0);
+}
+
+// Sites every 10 degrees on a circle of \a radius mm (stored in single precision, half of
+// them a rounding outside it), and a few inside; values that differ from site to site.
+std::vector<Site> ringSites(double radius)
+{
+    std::vector<Site> sites = {{0, 0, 5}, {20, 10, 6}, {-30, 40, 7}, {50, -20, 8}};
+    for (int degrees = 0; degrees < 360; degrees += 10) {
+        const double angle = degrees * std::acos(-1.0) / 180.0;
+        sites.push_back({static_cast<float>(radius * std::cos(angle)),
+                         static_cast<float>(radius * std::sin(angle)), 1.0f + 0.5f * degrees});
+    }
+    return sites;
+}
+
+// A data set with sites on its own test circle, subtracted from itself: every site is kept
+// and every difference is 0, as ApplyTestDiameter keeps them all; a site a little beyond the
+// circle is left out by both.
+TEST(DifferenceMap, ADataSetMinusItselfKeepsTheSitesOnItsCircle)
+{
+    const struct {
+        float waferDiameter, testDiameter;
+    } cases[] = {{200, 194}, {300, 294}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.testDiameter);
+        const double radius = c.testDiameter / 2.0;
+        const std::vector<Site> sites = ringSites(radius);
+        wafer a = makeWafer(c.waferDiameter, c.testDiameter);
+        loadSites(a, sites);
+
+        const DifferenceSites d = differenceSites(a, a);
+        EXPECT_EQ(d.dropped, 0);
+        ASSERT_EQ(d.z.size(), sites.size());
+        for (std::int32_t i = 0; i < static_cast<std::int32_t>(sites.size()); ++i) {
+            const Site site = test::siteOf(a, static_cast<std::int16_t>(i + 1));
+            EXPECT_EQ(d.x[i], site.x);
+            EXPECT_EQ(d.y[i], site.y);
+            EXPECT_EQ(d.z[i], 0.0f) << "at (" << site.x << ", " << site.y << ")";
+        }
+
+        wafer applied = a;
+        ApplyTestDiameter(FlagFalse, applied, c.testDiameter);
+        EXPECT_EQ(applied.GetNop(), a.GetNop()) << "the test diameter keeps the same sites";
+
+        std::vector<Site> beyond = sites;
+        beyond.push_back({static_cast<float>(radius + 1e-3), 0.0f, 1.0f});
+        wafer wider = makeWafer(c.waferDiameter, c.testDiameter);
+        loadSites(wider, beyond);
+        EXPECT_EQ(differenceSites(wider, a).dropped, 1);
+        ApplyTestDiameter(FlagFalse, wider, c.testDiameter);
+        EXPECT_EQ(wider.GetNop(), a.GetNop());
+    }
 }
 
 TEST(DifferenceMap, DataSetsThatGiveNoMapAreErrors)

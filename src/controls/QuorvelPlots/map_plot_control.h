@@ -162,6 +162,9 @@ protected:
     /*! \brief Also takes the mouse over the cached image and the legend frame; a press on
      *         the cached image shows the drawing area where the traits say so. */
     bool eventFilter(QObject *watched, QEvent *event) override;
+    /*! \brief Draws a plot drawn while the control was hidden again when it is shown at
+     *         another size, instead of stretching it. */
+    void showEvent(QShowEvent *event) override;
     QSizeF designSize() const override;
     QSizeF minimumLayoutSize() const override;
 
@@ -177,6 +180,7 @@ private:
     bool m_drawing = false;      // a draw routine is under way
     bool m_redrawAsked = false;  // and was asked for again meanwhile ..
     quint64 m_redrawAskedAt = 0; // .. at this count of plot resets
+    bool m_drawnUnseen = false;  // the last drawing was made while the control was hidden
 
     // Child areas, owned by their Qt parents.
     StretchImage *m_replot = nullptr;

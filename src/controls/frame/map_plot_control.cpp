@@ -8,6 +8,8 @@
 
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace quorvel {
 
 MapPlotControl::MapPlotControl(FrameTraits traits, QWidget *parent)
@@ -103,6 +105,19 @@ void MapPlotControl::redrawPlot()
     plota.surface().setForeColor(Black);
     setPlotValid(true);
     m_replot->setImage(plota.Image());
+    m_drawnUnseen = !isVisible();
+}
+
+void MapPlotControl::showEvent(QShowEvent *event)
+{
+    PlotControl::showEvent(event);
+    // A hidden control has no final size yet: a layout sizes its widgets as it shows them.
+    // A plot drawn before that is drawn again at the size it is first seen at; stretched,
+    // it would look unlike the same plot drawn after the show.
+    if (!std::exchange(m_drawnUnseen, false) || !isPlotValid() || cachedImage().isNull() ||
+        cachedImage().size() == drawingArea().size())
+        return;
+    runReported([this] { redrawPlot(); });
 }
 
 void MapPlotControl::showLegendParts(bool shown)

@@ -165,7 +165,9 @@ void MapPlotControl::layoutControl()
     });
     step([&] { m_replot->setGeometry(plota.geometry()); });
     if (isPlotValid()) {
-        if (!isCachedImageShown()) {
+        // The cached image stretches the finished plot over a drawing area that no longer
+        // shows it: resized or cleared since. One that still does stays as it is.
+        if (!isCachedImageShown() && plota.Image() != m_replot->image()) {
             plota.hide();
             m_replot->show();
         }

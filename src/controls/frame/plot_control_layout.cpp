@@ -3,6 +3,8 @@
 #include "surface/system_colors.h"
 #include <QuorvelPlots/plot_control.h>
 
+#include <QScopedValueRollback>
+
 #include <cmath>
 
 namespace quorvel {
@@ -55,7 +57,11 @@ void PlotControl::applyBackColor(Color color)
 {
     m_backColor = color;
     const QColor resolved = resolveColor(color, palette());
-    setBackground(*this, resolved);
+    {
+        // The control's own palette change, not a new application palette to follow.
+        const QScopedValueRollback<bool> own(m_applyingBackColor, true);
+        setBackground(*this, resolved);
+    }
     setBackground(*m_frplot, resolved);
 }
 

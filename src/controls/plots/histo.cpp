@@ -299,9 +299,13 @@ void Histo::applyBackColor(Color color)
 {
     PlotControl::applyBackColor(color);
     setBackground(optionsButton(), resolveColor(color, palette()));
-    // A picture area taking a new background starts over in it; the drawing area keeps white.
     // A new palette changes no color: the graph keeps its own background until the host sets
-    // BackColor.
+    // BackColor. A histogram drawn on it is drawn again in the new palette, labels and all.
+    if (isFollowingPalette() && isPlotRequested()) {
+        redrawPlot();
+        return;
+    }
+    // A picture area taking a new background starts over in it; the drawing area keeps white.
     if (!isFollowingPalette())
         m_histPic->surface().setBackColor(color);
     m_histPic->surface().Cls();

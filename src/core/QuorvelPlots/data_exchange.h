@@ -69,7 +69,8 @@ QUORVEL_EXPORT Flag ApplyPlotLimit(wafer &data, float LPL, float UPL);
 /*!
  * \brief Drops the sites outside the test diameter \a t and sets test_diam to \a t.
  *
- * Does nothing when every site lies within \a t (on the circle counts as within). When no
+ * Does nothing when every site lies within \a t. On the circle counts as within, to the
+ * precision of the single-precision coordinates: a site given on the circle stays. When no
  * site would remain, raises InvalidArgumentError and leaves the data set as it was.
  */
 QUORVEL_EXPORT void ApplyTestDiameter(Flag keep, wafer &data, float t);

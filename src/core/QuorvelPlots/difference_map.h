@@ -29,7 +29,9 @@ struct QUORVEL_EXPORT DifferenceSites {
  * \brief The data set "B minus A" at A's sites: at each site of \a a inside the test circle of
  *        \a b, the value of \a b there (its interpolation, which gives a site's own value where
  *        a site of B lies) minus the value of \a a; the sites of \a a outside that circle are
- *        left out and counted.
+ *        left out and counted. On the circle counts as inside, by the rule ApplyTestDiameter
+ *        keeps sites by, so the difference of a data set with itself keeps every site it
+ *        holds within its own test circle.
  *
  * Raises InvalidArgumentError when \a a holds no site, when \a b holds fewer than the four
  * sites its interpolation needs, or when no site of \a a lies inside \a b's test circle, and

@@ -1,6 +1,7 @@
 #include <QuorvelPlots/data_exchange.h>
 
 #include "model/number_text.h"
+#include "model/test_circle.h"
 #include <QuorvelPlots/wafer.h>
 
 #include <algorithm>
@@ -143,14 +144,13 @@ Flag ApplyPlotLimit(wafer &data, float LPL, float UPL)
 void ApplyTestDiameter(Flag keep, wafer &data, float t)
 {
     const std::int32_t n = toInt32(data.GetNop());
-    const double limit = (double{t} / 2.0) * (double{t} / 2.0);
     std::vector<std::array<float, 3>> kept;
     kept.reserve(static_cast<std::size_t>(std::max(n, 0)));
     for (std::int32_t i = 1; i <= n; ++i) {
         float x = 0.0f;
         float y = 0.0f;
         const float z = data.GetGridValue(static_cast<std::int16_t>(i), x, y);
-        if (double{x} * x + double{y} * y <= limit)
+        if (insideTestCircle(x, y, t))
             kept.push_back({x, y, z});
     }
     if (std::cmp_equal(kept.size(), n))

@@ -1,5 +1,6 @@
 #include <QuorvelPlots/difference_map.h>
 
+#include "model/test_circle.h"
 #include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/wafer.h>
 
@@ -30,8 +31,6 @@ DifferenceSites differenceSites(const wafer &a, const wafer &b)
                                    std::to_string(siteCountOf(b)) +
                                    " sites; interpolating it needs at least 4");
 
-    // Inside B's test circle by the rule a new test diameter uses to keep sites.
-    const double limit = (double{b.test_diam} / 2.0) * (double{b.test_diam} / 2.0);
     std::vector<float> xs, ys, zs;
     xs.reserve(static_cast<std::size_t>(n));
     ys.reserve(xs.capacity());
@@ -41,7 +40,8 @@ DifferenceSites differenceSites(const wafer &a, const wafer &b)
         float x = 0.0f;
         float y = 0.0f;
         const float value = a.GetGridValue(static_cast<std::int16_t>(i), x, y);
-        if (double{x} * x + double{y} * y > limit) {
+        // Inside B's test circle by the rule a new test diameter keeps sites by.
+        if (!insideTestCircle(x, y, b.test_diam)) {
             ++result.dropped;
             continue;
         }
