@@ -369,6 +369,10 @@
         <source>The control is %1 × %2 (1/1440 inch), smaller than the %3 × %4 it needs to print its plot.</source>
         <translation>Das Steuerelement ist %1 × %2 (1/1440 Zoll) groß und damit kleiner als die %3 × %4, die es zum Drucken seines Plots benötigt.</translation>
     </message>
+    <message>
+        <source> Set WaferDiameter to %1 and TestDiameter to %2 (mm) before loading these sites.</source>
+        <translation> Setzen Sie WaferDiameter auf %1 und TestDiameter auf %2 (mm), bevor Sie diese Messpunkte laden.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::PlotOptionsDialog</name>
@@ -1231,6 +1235,18 @@
     <message>
         <source>Print - %1</source>
         <translation>Drucken - %1</translation>
+    </message>
+    <message>
+        <source>The sites reach %1 mm from the centre, beyond the largest standard wafer (%2 mm), so the control keeps its %3 mm wafer; are the coordinates in mm?</source>
+        <translation>Die Messpunkte reichen %1 mm weit vom Mittelpunkt, über den größten Standardwafer (%2 mm) hinaus; daher behält das Steuerelement seinen %3-mm-Wafer. Sind die Koordinaten in mm angegeben?</translation>
+    </message>
+    <message>
+        <source>Loaded 1 site on a %1 mm wafer (test diameter %2 mm)</source>
+        <translation>1 Messpunkt auf einem %1-mm-Wafer geladen (Testdurchmesser %2 mm)</translation>
+    </message>
+    <message>
+        <source>Loaded %1 sites on a %2 mm wafer (test diameter %3 mm)</source>
+        <translation>%1 Messpunkte auf einem %2-mm-Wafer geladen (Testdurchmesser %3 mm)</translation>
     </message>
 </context>
 <context>

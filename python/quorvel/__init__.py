@@ -10,6 +10,7 @@
     plot.Plot()
 """
 
+import collections as _collections
 import os as _os
 import pathlib as _pathlib
 import sys as _sys
@@ -29,7 +30,8 @@ __all__ = [
     "PlotSurface", "PainterSurface", "PlotControl", "MapPlotControl", "IntervalColorControl",
     "SigmaMapControl", "MapReadout", "Plot2D", "Plot2DS", "Plot2DC", "Plot2DN", "Plot3D",
     "Plot3DS", "Plot3DB", "LineScan", "Histo", "CONTROL_CLASSES", "wafer", "WaferGallery", "GalleryReadout",
-    "data_set", "read_sites_csv", "difference", "render", "PlotDocumentFormat",
+    "data_set", "read_sites_csv", "difference", "render", "WaferSize", "wafer_size",
+    "standard_wafer_diameters", "PlotDocumentFormat",
     "writePlotDocument", "load_ui", "PropertyBag", "MemoryPropertyBag", "SettingsPropertyBag",
     "PropertyPageDialog", "loadTranslation",
     "QuorvelError", "OverflowError", "DivisionByZeroError", "InvalidArgumentError",
@@ -147,16 +149,78 @@ def _property_pages(control):
 PropertyPageDialog.forControl = staticmethod(_property_pages)
 
 
-def data_set(x, y, values, wafer_diameter=200.0, test_diameter=194.0):
+WaferSize = _collections.namedtuple("WaferSize",
+                                    "wafer_diameter test_diameter site_span standard")
+WaferSize.__doc__ = """The wafer a set of sites was measured on (wafer_size): the wafer and test
+diameters in mm, the diameter of the smallest circle about the centre that holds every site
+(site_span, mm), and whether the wafer is a standard one (standard)."""
+
+
+def _size_of(x, y):
+    """The WaferSize of the buffers of doubles `x` and `y`; the shorter one sets the count."""
+    return WaferSize(*_quorvel.quorvel._waferSizeFor(x, y))
+
+
+def wafer_size(x, y):
+    """The wafer the sites at `x`, `y` (mm from the centre; NumPy arrays or sequences) were
+    measured on, as a WaferSize: the smallest standard wafer that holds every site (a site up to
+    1 mm beyond its edge counting as on it) and whose neighbour index reaches them all, measured
+    within the wafer less 3 mm on each side, or within the sites' own span where that is
+    larger. Sites beyond the
+    largest standard wafer get a wafer of their own span with `standard` False; sites that are
+    not finite are passed over; no sites give the 200 mm wafer of a newly placed control.
+    Raises InvalidArgumentError when x and y differ in length."""
+    x, y = _doubles(x), _doubles(y)
+    size = _size_of(x, y)
+    if len(x) != len(y):
+        raise InvalidArgumentError("x and y differ in length (%d and %d sites)" % (len(x), len(y)))
+    return size
+
+
+def standard_wafer_diameters():
+    """The standard wafer diameters in mm, smallest first: 50.8, 76.2, 100, 125, 150, 200, 300
+    and 450."""
+    return _quorvel.quorvel._standardWaferDiameters()
+
+
+def _geometry(x, y, wafer_diameter, test_diameter, advice):
+    """(wafer diameter, test diameter) to load the sites with: what is given, the rest from the
+    sites as the command-line tool takes it. Sites beyond the largest standard wafer raise
+    InvalidArgumentError, ending with `advice`, unless the wafer diameter is given: they are most
+    likely in other units (micrometres), which a wafer of their own size would hide."""
+    size = _size_of(x, y)
+    if not size.standard and wafer_diameter is None:
+        raise InvalidArgumentError(
+            "the sites reach %.7g mm from the centre, beyond the largest standard wafer (%g mm); "
+            "are the coordinates in mm? %s" % (size.site_span / 2.0,
+                                               standard_wafer_diameters()[-1], advice))
+    if wafer_diameter is None:
+        wafer_diameter = size.wafer_diameter
+        if test_diameter is not None and test_diameter > wafer_diameter:
+            wafer_diameter = next((d for d in standard_wafer_diameters() if d >= test_diameter),
+                                  test_diameter)
+    if test_diameter is None:
+        test_diameter = _quorvel.quorvel._testDiameterFor(wafer_diameter, size.site_span)
+    return wafer_diameter, test_diameter
+
+
+def data_set(x, y, values, wafer_diameter=None, test_diameter=None):
     """A data set of the sites (x and y in mm, one value each; NumPy arrays or sequences) on a
     wafer of `wafer_diameter` mm measured within `test_diameter` mm, with its statistics, for
-    the gallery and difference maps. Raises InvalidArgumentError when the sites do not load."""
+    the gallery and difference maps. A diameter left out (None) comes from the sites, as
+    wafer_size gives it. Raises InvalidArgumentError (a ValueError) when the sites do not load:
+    x, y and values of different lengths, a coordinate or value that is not finite (the reason
+    names the site), or sites beyond the largest standard wafer without a wafer_diameter."""
+    x, y, values = _doubles(x), _doubles(y), _doubles(values)
+    wafer_diameter, test_diameter = _geometry(
+        x, y, wafer_diameter, test_diameter,
+        "give wafer_diameter to load them on a wafer of that size")
     data = wafer()
     data.WafDiam = wafer_diameter
     data.WaferOrigRad = wafer_diameter / 2.0
     data.test_diam = test_diameter
     data.flat_ratio = 0.98
-    result = data._fillFromBuffers(_doubles(x), _doubles(y), _doubles(values))
+    result = data._fillFromBuffers(x, y, values)
     if result != 0:
         # Buffers all start at index 1, so only their lengths can differ.
         raise InvalidArgumentError("the sites do not load: x, y and values differ in length "
@@ -228,13 +292,46 @@ def _control_class(name):
                                % (name, ", ".join(CONTROL_CLASSES)))
 
 
+#: The properties that give the wafer's geometry, in the order a host sets them: the wafer
+#: diameter empties the data set.
+_GEOMETRY_PROPERTIES = ("WaferDiameter", "TestDiameter")
+
+
+def _set_property(control, name, value):
+    if name not in _writable_properties(control) or not control.setProperty(name, value):
+        raise InvalidArgumentError("%s=%r is not a property value of %s"
+                                   % (name, value, type(control).__name__))
+
+
+def _set_geometry(control, x, y, properties):
+    """Sets WaferDiameter, then TestDiameter on `control`: the keyword properties' values, the
+    rest from the sites."""
+    given = {}
+    for name in _GEOMETRY_PROPERTIES:
+        if name in properties:
+            _set_property(control, name, properties[name])
+            given[name] = getattr(control, name)()
+    wafer_diameter, test_diameter = _geometry(
+        x, y, given.get("WaferDiameter"), given.get("TestDiameter"),
+        "give WaferDiameter to load them on a wafer of that size")
+    control.setWaferDiameter(wafer_diameter)
+    if "TestDiameter" in properties:
+        # Set again as given: a control may read a negative test diameter as the wafer's.
+        _set_property(control, "TestDiameter", properties["TestDiameter"])
+    else:
+        control.setTestDiameter(test_diameter)
+
+
 def render(control_type, x, y, values, path, size=(800, 600), **properties):
     """Draws the sites with the control of class `control_type` (e.g. "Plot2D") into `path`:
     a PNG picture of the control, or what it prints as a PDF page or SVG picture (by the
-    file's extension), `size` pixels; the pictures the command-line tool makes. The keyword
-    arguments set the control's properties first (e.g. Resolution=2). Works without a display.
-    Raises the library's errors for sites that do not load, a plot or print that fails, an
-    unknown property or an unwritable file."""
+    file's extension), `size` pixels; the pictures the command-line tool makes. The wafer is
+    the one wafer_size gives for the sites unless the keyword arguments WaferDiameter or
+    TestDiameter give it; the other keyword arguments set the control's properties then (e.g.
+    Resolution=2). Works without a display. Raises the library's errors for sites that do not
+    load (InvalidArgumentError, a ValueError, for a coordinate or value that is not finite or
+    sites beyond the largest standard wafer without a WaferDiameter), a plot or print that
+    fails, an unknown property or an unwritable file."""
     _application()
     path = _pathlib.Path(path)
     suffix = path.suffix.lower()
@@ -242,10 +339,11 @@ def render(control_type, x, y, values, path, size=(800, 600), **properties):
         raise InvalidArgumentError("%s: give a .png, .pdf or .svg file" % path)
     control = _control_class(control_type)()  # newly placed
     try:
+        x, y, values = _doubles(x), _doubles(y), _doubles(values)
+        _set_geometry(control, x, y, properties)
         for name, value in properties.items():
-            if name not in _writable_properties(control) or not control.setProperty(name, value):
-                raise InvalidArgumentError("%s=%r is not a property value of %s"
-                                           % (name, value, type(control).__name__))
+            if name not in _GEOMETRY_PROPERTIES:
+                _set_property(control, name, value)
         if suffix == ".png":
             control.resize(*size)
         if control.loadSites(x, y, values) != 0:

@@ -13,8 +13,9 @@ class DivisionByZeroError(QuorvelError):
     """A division by zero."""
 
 
-class InvalidArgumentError(QuorvelError):
-    """An argument outside its domain."""
+class InvalidArgumentError(QuorvelError, ValueError):
+    """An argument outside its domain (also a ValueError, so that ``except ValueError`` catches
+    it)."""
 
 
 class SubscriptError(QuorvelError):

@@ -7,10 +7,12 @@
 #include <QuorvelPlots/data_exchange.h>
 #include <QuorvelPlots/plot_control.h>
 #include <QuorvelPlots/wafer.h>
+#include <QuorvelPlots/wafer_size.h>
 
 #include <Python.h>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -159,6 +161,45 @@ inline PyObject *dataSetSites(const wafer &data)
     }
     return siteTuple(BoundedArray<float>(1, std::move(xs)), BoundedArray<float>(1, std::move(ys)),
                      BoundedArray<float>(1, std::move(zs)));
+}
+
+/*! \brief \a v as the double of its shortest decimal form, so that Python shows 50.8 and not
+ *         50.79999923706055 for the single 50.8. */
+inline double shortestDouble(float v)
+{
+    std::array<char, 32> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), v);
+    double shortest = v;
+    if (written.ec == std::errc{})
+        std::from_chars(text.data(), written.ptr, shortest);
+    return shortest;
+}
+
+/*! \brief The wafer size of the sites in the buffers \a x and \a y (waferSizeFor; the shorter
+ *         buffer sets the count) as (wafer diameter, test diameter, site span, standard);
+ *         nullptr with \a isError and a Python TypeError when a buffer does not hold doubles. */
+inline PyObject *waferSizeTuple(PyObject *x, PyObject *y, int &isError)
+{
+    std::array<HeldBuffer, 2> held;
+    if (!held[0].take(x) || !held[1].take(y)) {
+        isError = 1;
+        return nullptr;
+    }
+    const WaferSize size = waferSizeFor(held[0].values(), held[1].values());
+    return Py_BuildValue("(dddN)", shortestDouble(size.waferDiameter),
+                         shortestDouble(size.testDiameter), size.siteSpan,
+                         PyBool_FromLong(size.standard ? 1 : 0));
+}
+
+/*! \brief The standard wafer diameters, smallest first, as a tuple of floats. */
+inline PyObject *standardDiameterTuple()
+{
+    const std::span<const float> diameters = standardWaferDiameters();
+    PyObject *items = PyTuple_New(static_cast<Py_ssize_t>(diameters.size()));
+    for (std::size_t k = 0; items && k < diameters.size(); ++k)
+        PyTuple_SetItem(items, static_cast<Py_ssize_t>(k),
+                        PyFloat_FromDouble(shortestDouble(diameters[k])));
+    return items;
 }
 
 } // namespace quorvel::python

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QuorvelPlots/wafer_size.h>
+
 #include <QString>
 
 #include <functional>
@@ -32,15 +34,25 @@ struct DataFileRequest {
 struct DataFileOutcome {
     bool loaded = false; //!< the control holds the file's sites
     QString error;       //!< why loading or plotting failed; empty on success
+    /*! \brief The wafer the control was set to before the load; none when it kept its own. */
+    std::optional<WaferSize> size;
+    /*! \brief After a load, how many sites went onto which wafer, and why the control kept
+     *         its own wafer where it did: "Loaded 49 sites on a 300 mm wafer (test diameter
+     *         294 mm)". */
+    QString note;
 };
 
 /*!
  * \brief Loads the file \a request names into \a control and plots it.
  *
- * A site table goes in through SetWaferData, a binary data file through SetDataFile after
- * its size is checked against the site count (a shorter file would load zeros, a longer one
- * mixed-up blocks). When loading fails the control keeps its previous data and the outcome
- * says why; a plot that fails after a load is reported too, with the data loaded.
+ * The file does not say its wafer: the control takes the one the sites were measured on
+ * (waferSizeFor), WaferDiameter first, then TestDiameter, before the sites are loaded. Sites
+ * beyond the largest standard wafer are most likely in other units; the control keeps its
+ * wafer then and the note or error says why. A site table goes in through SetWaferData, a
+ * binary data file through SetDataFile after its size is checked against the site count (a
+ * shorter file would load zeros, a longer one mixed-up blocks). When loading fails the control
+ * keeps its previous data and wafer, and the outcome says why; a plot that fails after a load
+ * is reported too, with the data loaded.
  */
 DataFileOutcome loadDataFile(PlotControl &control, const DataFileRequest &request);
 
@@ -54,8 +66,9 @@ DataFileChooser standardDataFileChooser();
 
 /*!
  * \brief The menu item "Open data file…": asks through \a choose and loads the file into the
- *        control of \a window, which then shows the data's statistics. Failures are shown in
- *        a message box through the window's host services.
+ *        control of \a window, which then shows the data's statistics, the wafer taken in its
+ *        test diameter box, and the outcome's note in its status bar. Failures are shown in a
+ *        message box through the window's host services.
  */
 void openDataFile(DemoWindow &window, const DataFileChooser &choose);
 

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -123,15 +124,11 @@ DemoWindow::DemoWindow(const DemoWindowInfo &info, DemoServices services, frmPri
     buildFrame();
     buildPropertyTabs();
     buildMethodTabs();
-    int height = twipsToPixels(info.height, *this);
-    if (MapPositionTracker::tracks(QString::fromUtf8(info.controlClass))) {
-        addStatusBar();
-        height += m_statusBar->sizeHint().height();
-    }
+    addStatusBar();
+    const int formHeight = twipsToPixels(info.height, *this);
+    const int height = formHeight + m_statusBar->sizeHint().height();
     setFixedSize(twipsToPixels(WindowWidth, *this), height);
-    if (m_statusBar != nullptr)
-        m_statusBar->setGeometry(0, twipsToPixels(info.height, *this), width(),
-                                 height - twipsToPixels(info.height, *this));
+    m_statusBar->setGeometry(0, formHeight, width(), height - formHeight);
     loadSampleAndPlot();
 }
 
@@ -231,6 +228,16 @@ void DemoWindow::fillStatistics()
     show(4, c.StdDevPercent(), " %");
     show(5, c.range());
     show(6, c.HiLo(), " %");
+}
+
+void DemoWindow::showWaferSize(const WaferSize &size)
+{
+    m_general->showWaferSize(size.waferDiameter, size.testDiameter);
+}
+
+void DemoWindow::showDataNote(const QString &note)
+{
+    m_dataNote->setText(note);
 }
 
 void DemoWindow::buildMethodTabs()
@@ -345,6 +352,12 @@ void DemoWindow::addStatusBar()
 {
     m_statusBar = new QStatusBar(this);
     m_statusBar->setSizeGripEnabled(false);
+    // A normal status bar widget: the position's temporary messages cover it while shown.
+    m_dataNote = new QLabel(m_statusBar);
+    m_dataNote->setObjectName(QStringLiteral("lblDataNote"));
+    m_statusBar->addWidget(m_dataNote, 1);
+    if (!MapPositionTracker::tracks(QString::fromUtf8(m_info.controlClass)))
+        return;
     // Owned without a Qt parent: it goes before the control, whose widgets it watches.
     m_tracker = std::make_unique<MapPositionTracker>(*m_control);
     connect(m_tracker.get(), &MapPositionTracker::positionChanged, m_statusBar,

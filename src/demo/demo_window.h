@@ -2,6 +2,7 @@
 
 #include "demo/demo_services.h"
 #include "demo/demo_windows.h"
+#include <QuorvelPlots/wafer_size.h>
 
 #include <QWidget>
 
@@ -31,8 +32,8 @@ class ControlPage;
  *
  * The window uses nothing of its control but the public properties and methods, set and
  * called by name where they belong to one control only. Opening it loads the sample data,
- * fills the Statistic tab and plots. Map plots show the position and value under the mouse
- * in a status bar.
+ * fills the Statistic tab and plots. The status bar tells what a data file loaded; over map
+ * plots it shows the position and value under the mouse.
  */
 class DemoWindow : public QWidget {
     Q_OBJECT
@@ -52,6 +53,12 @@ public:
     void plotWithEditorValues();
     /*! \brief Fills the Statistic tab from the control's statistics. */
     void fillStatistics();
+    /*! \brief Shows the wafer the control took from loaded data in the editors that hand it
+     *         over at "ocx.Plot". */
+    void showWaferSize(const WaferSize &size);
+    /*! \brief Shows \a note about the loaded data in the status bar, where the position over a
+     *         map gives way to it when the pointer leaves the wafer. */
+    void showDataNote(const QString &note);
 
 signals:
     /*! \brief The window became the active window. */
@@ -83,6 +90,7 @@ private:
     QTabWidget *m_propertyTabs = nullptr;
     QTabWidget *m_methodTabs = nullptr;
     QStatusBar *m_statusBar = nullptr;
+    QLabel *m_dataNote = nullptr; // in the status bar
     std::array<QLabel *, 7> m_statistics{};
     std::unique_ptr<MapPositionTracker> m_tracker; // maps only
 };

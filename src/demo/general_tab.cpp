@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 
+#include <cmath>
+
 namespace quorvel::demo {
 
 namespace {
@@ -71,6 +73,15 @@ void GeneralTab::handOver(PlotControl &control) const
     // The list position plus one: 1 notch, 2 flat, 0 while nothing is picked.
     control.setWaferStyle(static_cast<qint16>(m_waferStyle->currentIndex() + 1));
     control.setTestDiameter(textToInt16(m_testDiameter->text()));
+}
+
+void GeneralTab::showWaferSize(float waferDiameter, float testDiameter)
+{
+    // The box holds whole millimetres: the test diameter rounded up, so that "ocx.Plot" drops
+    // none of the sites loaded.
+    const QString text = QString::number(toInt16(std::ceil(double{testDiameter})));
+    m_testDiameter->setRule(BoxRule::testDiameter(waferDiameter, text));
+    m_testDiameter->setText(text);
 }
 
 } // namespace quorvel::demo

@@ -31,6 +31,9 @@ public:
 
     /*! \brief Sets BackColor, PlotCaption, WaferStyle and TestDiameter, in this order. */
     void handOver(PlotControl &control) const;
+    /*! \brief Shows the test diameter of a wafer the control took from its data, so that
+     *         handOver keeps it; the box then accepts whole numbers up to \a waferDiameter. */
+    void showWaferSize(float waferDiameter, float testDiameter);
 
 private:
     QLineEdit *m_caption;

@@ -4,11 +4,12 @@
 
 namespace quorvel::demo {
 
-BoxRule BoxRule::testDiameter()
+BoxRule BoxRule::testDiameter(double waferDiameter, const QString &fallback)
 {
     BoxRule rule;
     rule.check = Check::TestDiameter;
-    rule.fallback = QStringLiteral("194");
+    rule.fallback = fallback;
+    rule.waferDiameter = waferDiameter;
     return rule;
 }
 
@@ -54,11 +55,17 @@ NumericBox::NumericBox(const BoxRule &rule, const QString &startText, QWidget *p
         setText(startText);
 }
 
+void NumericBox::setRule(const BoxRule &rule)
+{
+    m_rule = rule;
+    setMaxLength(rule.maxLength);
+}
+
 bool NumericBox::passes(const QString &text) const
 {
     switch (m_rule.check) {
     case BoxRule::Check::TestDiameter:
-        return IsInRange(text, -1, 201) && IsIntegerText(text);
+        return IsInRange(text, -1, m_rule.waferDiameter + 1) && IsIntegerText(text);
     case BoxRule::Check::Number:
         return IsNumberText(text, false);
     case BoxRule::Check::WholeNumber:

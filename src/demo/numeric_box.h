@@ -11,21 +11,25 @@ namespace quorvel::demo {
  */
 struct BoxRule {
     enum class Check {
-        TestDiameter, // a whole number between -1 and 201 (exclusive); the box has no value
+        TestDiameter, // a whole number between -1 and the wafer diameter + 1 (exclusive); the
+                      // box has no value
         Number,       // a number without exponent; a lone "-" passes while typing
         WholeNumber,  // a whole number as typed
         Angle,        // a whole number between -1 and 361 (exclusive)
     };
 
     Check check = Check::Number;
-    double emptyValue = 0; //!< the value while the box is empty
-    QString fallback;      //!< the text a rejected entry is replaced with
-    int maxLength = 5;     //!< characters the user may type
-    double capAbove = 0;   //!< Angle: an accepted value above this ..
-    QString capText;       //!< .. puts this text back instead (none when empty)
+    double emptyValue = 0;      //!< the value while the box is empty
+    QString fallback;           //!< the text a rejected entry is replaced with
+    int maxLength = 5;          //!< characters the user may type
+    double capAbove = 0;        //!< Angle: an accepted value above this ..
+    QString capText;            //!< .. puts this text back instead (none when empty)
+    double waferDiameter = 200; //!< TestDiameter: the wafer the test circle lies on, mm
 
-    /*! \brief The test diameter box: empty becomes "0", a rejected text "194". */
-    static BoxRule testDiameter();
+    /*! \brief The test diameter box of a wafer of \a waferDiameter mm: a whole number up to
+     *         the wafer diameter; empty becomes "0", a rejected text \a fallback. */
+    static BoxRule testDiameter(double waferDiameter = 200,
+                                const QString &fallback = QStringLiteral("194"));
     /*! \brief A decimal number; empty gives \a emptyValue. */
     static BoxRule number(double emptyValue, const QString &fallback, int maxLength);
     /*! \brief A whole number of up to three characters; empty gives 0. */
@@ -47,6 +51,8 @@ public:
 
     /*! \brief The value last taken from the text. */
     double value() const { return m_value; }
+    /*! \brief Checks the text by \a rule from now on (the text is checked at its next change). */
+    void setRule(const BoxRule &rule);
 
 private:
     void checkText(const QString &text);

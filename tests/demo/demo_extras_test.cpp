@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -29,7 +30,10 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <numbers>
+#include <optional>
 #include <vector>
 
 namespace quorvel::demo {
@@ -281,6 +285,30 @@ protected:
         return bytes;
     }
 
+    /*! \brief A site table of \a sites: a header, then x, y and the value on each line. */
+    static QByteArray siteTable(const std::vector<std::array<double, 3>> &sites)
+    {
+        QByteArray table("x,y,value\n");
+        for (const auto &[x, y, value] : sites)
+            table += QByteArray::number(x, 'g', 17) + ',' + QByteArray::number(y, 'g', 17) + ',' +
+                     QByteArray::number(value, 'g', 17) + '\n';
+        return table;
+    }
+
+    /*! \brief 49 sites of a 300 mm wafer: the centre and rings of 8, 16 and 24 sites at 49, 98
+     *         and 147 mm (times \a scale). */
+    static std::vector<std::array<double, 3>> ring300(double scale = 1.0)
+    {
+        std::vector<std::array<double, 3>> sites{{0, 0, 10}};
+        for (const auto &[radius, count] : {std::pair{49.0, 8}, {98.0, 16}, {147.0, 24}})
+            for (int k = 0; k < count; ++k) {
+                const double angle = 2.0 * std::numbers::pi * k / count;
+                sites.push_back({scale * radius * std::cos(angle), scale * radius * std::sin(angle),
+                                 10.0 + radius / 49.0});
+            }
+        return sites;
+    }
+
     std::shared_ptr<test::TestHost> host = std::make_shared<test::TestHost>();
     std::unique_ptr<PlotControl> control;
     QTemporaryDir dir;
@@ -311,9 +339,74 @@ TEST_F(DataFileTest, ASiteTableOrABinaryFileIsLoadedAndPlotted)
     }
 }
 
+TEST_F(DataFileTest, TheControlTakesTheWaferTheSitesWereMeasuredOn)
+{
+    const std::vector<std::array<double, 3>> five{
+        {0, 0, 10}, {20, 0, 11}, {0, 20, 12}, {-20, 0, 13}, {0, -20, 14}};
+    std::vector<std::array<double, 3>> microns = five;
+    for (auto &site : microns)
+        site = {site[0] * 1000.0, site[1] * 1000.0, site[2]};
+    const struct {
+        DataFileRequest request;
+        float waferDiameter;
+        float testDiameter;
+        bool taken;
+        const char *note;
+    } cases[] = {
+        {{write("ring.csv", siteTable(ring300())), DataFileKind::SiteTable, 0},
+         300,
+         294,
+         true,
+         "Loaded 49 sites on a 300 mm wafer (test diameter 294 mm)"},
+        {{write("ring.dat", binarySites(ring300())), DataFileKind::Binary, 49},
+         300,
+         294,
+         true,
+         "Loaded 49 sites on a 300 mm wafer (test diameter 294 mm)"},
+        {{write("five.csv", siteTable(five)), DataFileKind::SiteTable, 0},
+         50.8f,
+         44.8f,
+         true,
+         "Loaded 5 sites on a 50.8 mm wafer (test diameter 44.8 mm)"},
+        {{write("one.csv", "0,0,1\n"), DataFileKind::SiteTable, 0},
+         50.8f,
+         44.8f,
+         true,
+         "Loaded 1 site on a 50.8 mm wafer (test diameter 44.8 mm)"},
+        // Too few sites for a neighbour index: they load, outside the control's own wafer.
+        {{write("microns.csv", siteTable(microns)), DataFileKind::SiteTable, 0},
+         200,
+         194,
+         false,
+         "Loaded 5 sites on a 200 mm wafer (test diameter 194 mm). The sites reach 20000 mm from "
+         "the centre, beyond the largest standard wafer (450 mm), so the control keeps its 200 mm "
+         "wafer; are the coordinates in mm?"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.request.path.toStdString());
+        control->setWaferDiameter(200);
+        control->setTestDiameter(194);
+        const DataFileOutcome outcome = loadDataFile(*control, c.request);
+        EXPECT_TRUE(outcome.loaded);
+        EXPECT_EQ(outcome.error, QString());
+        EXPECT_EQ(outcome.note, QString::fromUtf8(c.note));
+        EXPECT_EQ(control->WaferDiameter(), c.waferDiameter);
+        EXPECT_EQ(control->TestDiameter(), c.testDiameter);
+        ASSERT_EQ(outcome.size.has_value(), c.taken);
+        if (c.taken) {
+            EXPECT_EQ(outcome.size->waferDiameter, c.waferDiameter);
+            EXPECT_EQ(outcome.size->testDiameter, c.testDiameter);
+        }
+        EXPECT_TRUE(control->isPlotValid());
+    }
+}
+
 TEST_F(DataFileTest, AFileThatCannotBeLoadedIsReportedAndTheDataStay)
 {
     const std::vector<std::array<double, 3>> sites{{0, 0, 1}, {10, 0, 2}, {0, 10, 3}};
+    // On a 300 mm wafer but for one site: neither the wafer nor the data may change.
+    std::vector<std::array<double, 3>> withNan = ring300();
+    withNan[4][1] = std::numeric_limits<double>::quiet_NaN();
     const struct {
         DataFileRequest request;
         const char *says; // part of the error text
@@ -329,12 +422,19 @@ TEST_F(DataFileTest, AFileThatCannotBeLoadedIsReportedAndTheDataStay)
         {{write("three.dat", binarySites(sites)), DataFileKind::Binary, 2},
          "holds 72 bytes, but a data file of 2 sites holds 48"},
         {{write("three.dat", binarySites(sites)), DataFileKind::Binary, 0}, "1 to 32767 sites"},
-        // The control's own reason: the site that does not fit the neighbour index.
+        // The control's own reason: the site that does not fit the neighbour index, after why
+        // the control kept its wafer.
         {{write("far.csv", "0,0,1\n10,0,2\n0,10,3\n-10,0,4\n0,-10,5\n20,0,6\n0,20,7\n"
                            "-20,0,8\n0,-20,9\n30,0,10\n400,0,11\n"),
           DataFileKind::SiteTable, 0},
+         "The sites reach 400 mm from the centre, beyond the largest standard wafer (450 mm), so "
+         "the control keeps its 200 mm wafer; are the coordinates in mm? The 11 sites of"},
+        {{dir.filePath("far.csv"), DataFileKind::SiteTable, 0},
          "were not loaded (SetWaferData returned 4). The sites could not be loaded: subscript out "
          "of range: site 11 at (400, 0) mm lies outside the neighbour index"},
+        {{write("nan.dat", binarySites(withNan)), DataFileKind::Binary, 49},
+         "were not loaded (SetDataFile returned 4). The data file could not be loaded: site 5 at "
+         "(-34.6482315, nan) mm"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.says);
@@ -343,6 +443,9 @@ TEST_F(DataFileTest, AFileThatCannotBeLoadedIsReportedAndTheDataStay)
         EXPECT_TRUE(outcome.error.contains(QString::fromUtf8(c.says)))
             << outcome.error.toStdString();
         EXPECT_EQ(control->data().GetNop(), 121.0f) << "the sample stays";
+        EXPECT_EQ(control->WaferDiameter(), 200.0f) << "the wafer stays";
+        EXPECT_EQ(control->TestDiameter(), 194.0f);
+        EXPECT_EQ(outcome.size, std::nullopt);
     }
 }
 
@@ -378,6 +481,56 @@ TEST_F(DataFileTest, TheMenuItemFillsTheStatisticsOrReportsTheFailure)
 
     openDataFile(window, [](QWidget *) { return std::optional<DataFileRequest>(); }); // cancelled
     EXPECT_EQ(host->messages.size(), 1u);
+}
+
+// The window's test diameter box follows the wafer taken, so that "ocx.Plot" keeps it; every
+// window's status bar says what was loaded.
+TEST_F(DataFileTest, TheWindowShowsTheWaferTakenAndKeepsItAtThePlot)
+{
+    DemoServices services;
+    services.host = host;
+    services.chooseColor = [](const QColor &, QWidget *) { return std::nullopt; };
+    frmPrint printWindow;
+    const QString ring = write("ring.csv", siteTable(ring300()));
+    const QString microns = write("microns.dat", binarySites(ring300(1000.0)));
+    for (const char *name : {"form2D", "formHist"}) {
+        SCOPED_TRACE(name);
+        host->messages.clear();
+        DemoWindow window(*findDemoWindowInfo(QString::fromUtf8(name)), services, printWindow);
+        const auto open = [&window](const DataFileRequest &request) {
+            openDataFile(window, [&](QWidget *) { return std::optional(request); });
+        };
+        auto *note = window.findChild<QLabel *>(QStringLiteral("lblDataNote"));
+        auto *testDiameter = window.findChild<QLineEdit *>(QStringLiteral("txttdiam"));
+        ASSERT_NE(note, nullptr);
+        ASSERT_NE(testDiameter, nullptr);
+
+        open({ring, DataFileKind::SiteTable, 0});
+        EXPECT_TRUE(host->messages.empty());
+        EXPECT_EQ(note->text(), QStringLiteral("Loaded 49 sites on a 300 mm wafer (test diameter "
+                                               "294 mm)"));
+        EXPECT_EQ(testDiameter->text(), QStringLiteral("294"));
+        window.plotWithEditorValues();
+        EXPECT_EQ(window.control().WaferDiameter(), 300.0f);
+        EXPECT_EQ(window.control().TestDiameter(), 294.0f);
+        EXPECT_EQ(window.control().data().GetNop(), 49.0f) << "no site dropped";
+
+        // The box takes whole numbers up to the wafer diameter now.
+        testDiameter->setText(QStringLiteral("300"));
+        EXPECT_EQ(testDiameter->text(), QStringLiteral("300"));
+        testDiameter->setText(QStringLiteral("301"));
+        EXPECT_EQ(testDiameter->text(), QStringLiteral("294"));
+
+        open({microns, DataFileKind::Binary, 49});
+        ASSERT_EQ(host->messages.size(), 1u);
+        EXPECT_TRUE(host->messages[0].text.startsWith(
+            QStringLiteral("The sites reach 147000 mm from the centre, beyond the largest "
+                           "standard wafer (450 mm), so the control keeps its 300 mm wafer")))
+            << host->messages[0].text.toStdString();
+        EXPECT_EQ(window.control().WaferDiameter(), 300.0f);
+        EXPECT_EQ(window.control().data().GetNop(), 49.0f);
+        EXPECT_EQ(testDiameter->text(), QStringLiteral("294"));
+    }
 }
 
 // ---- Printing ------------------------------------------------------------------------------
