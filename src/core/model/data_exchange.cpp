@@ -17,11 +17,6 @@ namespace quorvel {
 
 namespace {
 
-/*
- * The loading sequence shared by every loader: reset, SetNop, SetGridValue per site, MaxMin,
- * and the saved plot limits re-applied when they are kept. It runs on a copy that replaces
- * the data set only when the whole sequence succeeded, so a failed load loses nothing.
- */
 // Refuses a site that no statistic or plot can use: NaN or an infinity would turn every
 // statistic into NaN.
 void requireFinite(std::int32_t site, float x, float y, float z)
@@ -33,6 +28,11 @@ void requireFinite(std::int32_t site, float x, float y, float z)
                                " is not a finite number; every coordinate and value must be one");
 }
 
+/*
+ * The loading sequence shared by every loader: reset, SetNop, SetGridValue per site, MaxMin,
+ * and the saved plot limits re-applied when they are kept. It runs on a copy that replaces
+ * the data set only when the whole sequence succeeded, so a failed load loses nothing.
+ */
 template <typename SiteAt>
 void loadSites(Flag keep, wafer &data, float count, std::int32_t n, SiteAt siteAt)
 {
