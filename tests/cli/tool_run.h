@@ -2,6 +2,8 @@
 
 // Running the real quorvel executable as a user does, and checking how it ended.
 
+#include "support/program_run.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -9,42 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-struct ToolRun {
-    int exitCode = -1; // -1 when the tool did not exit normally (signal, sanitizer abort)
-    QString out;
-    QString err;
-};
-
-inline std::ostream &operator<<(std::ostream &os, const ToolRun &r)
-{
-    return os << "exit " << r.exitCode << "\nstdout:\n"
-              << r.out.toStdString() << "stderr:\n"
-              << r.err.toStdString();
-}
-
-/*! \brief Runs \a program (the tool by default) with \a args; standard output goes to
- *         \a stdoutFile when one is given. */
-inline ToolRun runProgram(const QString &program, const QStringList &args,
-                          const QString &stdoutFile = {})
-{
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(args);
-    if (!stdoutFile.isEmpty())
-        process.setStandardOutputFile(stdoutFile);
-    process.start();
-    ToolRun run;
-    if (!process.waitForFinished(-1)) {
-        run.err = process.errorString();
-        return run;
-    }
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    if (process.exitStatus() == QProcess::NormalExit)
-        run.exitCode = process.exitCode();
-    return run;
-}
 
 inline ToolRun runTool(const QStringList &args, const QString &stdoutFile = {})
 {

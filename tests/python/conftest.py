@@ -27,3 +27,14 @@ def tool():
     if not path:
         pytest.skip("QUORVEL_CLI names no tool")
     return path
+
+
+@pytest.fixture
+def plot(qtbot):
+    """A Plot2D in its newly placed state (200 mm wafer, 194 mm test diameter)."""
+    import quorvel
+
+    control = quorvel.Plot2D()
+    qtbot.addWidget(control)
+    control.InitProperties()
+    return control

@@ -21,14 +21,6 @@ def test_a_data_set_has_the_statistics_and_interpolation_of_the_library(sites):
         quorvel.data_set([0.0, 1.0], [0.0], [1.0, 2.0])
 
 
-@pytest.fixture
-def plot(qtbot):
-    control = quorvel.Plot2D()
-    qtbot.addWidget(control)
-    control.InitProperties()
-    return control
-
-
 def test_a_control_loads_csv_and_binary_data_files(plot, sites, tmp_path):
     assert plot.sites() == ([], [], [])
     csv = tmp_path / "sites.csv"

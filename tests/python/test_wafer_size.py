@@ -122,14 +122,6 @@ def test_sites_beyond_the_largest_wafer_load_only_on_a_wafer_given(ring300, tmp_
     assert (tmp_path / "map.png").exists()
 
 
-@pytest.fixture
-def plot(qtbot):
-    control = quorvel.Plot2D()
-    qtbot.addWidget(control)
-    control.InitProperties()
-    return control
-
-
 def test_a_control_keeps_the_hosts_diameters_and_names_the_fix(plot, ring300, tmp_path):
     # On the 200 mm wafer of a newly placed control, the outer ring lies beyond the
     # neighbour index.
