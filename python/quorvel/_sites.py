@@ -1,0 +1,118 @@
+"""Sites from Python: buffers of doubles, the wafer a set of sites was measured on, data sets,
+CSV files and difference maps."""
+
+import collections as _collections
+from array import array as _array
+
+from . import _quorvel
+from .errors import InvalidArgumentError
+
+wafer = _quorvel.quorvel.wafer
+
+
+def _doubles(values):
+    """`values` as a buffer of doubles: a NumPy array of float64 as it is (when contiguous),
+    anything else (other arrays, lists, tuples, ranges) copied once."""
+    try:
+        view = memoryview(values)
+        if view.format == "d" and view.ndim == 1 and view.c_contiguous:
+            return values
+    except TypeError:
+        pass
+    try:
+        import numpy
+    except ImportError:
+        return _array("d", values)
+    return numpy.ascontiguousarray(values, dtype=numpy.float64)
+
+
+WaferSize = _collections.namedtuple("WaferSize",
+                                    "wafer_diameter test_diameter site_span standard")
+WaferSize.__doc__ = """The wafer a set of sites was measured on (wafer_size): the wafer and test
+diameters in mm, the diameter of the smallest circle about the centre that holds every site
+(site_span, mm), and whether the wafer is a standard one (standard)."""
+
+
+def _size_of(x, y):
+    """The WaferSize of the buffers of doubles `x` and `y`; the shorter one sets the count."""
+    return WaferSize(*_quorvel.quorvel._waferSizeFor(x, y))
+
+
+def wafer_size(x, y):
+    """The wafer the sites at `x`, `y` (mm from the centre; NumPy arrays or sequences) were
+    measured on, as a WaferSize: the smallest standard wafer that holds every site (a site up to
+    1 mm beyond its edge counting as on it) and whose neighbour index reaches them all, measured
+    within the wafer less 3 mm on each side, or within the sites' own span where that is
+    larger. Sites beyond the
+    largest standard wafer get a wafer of their own span with `standard` False; sites that are
+    not finite are passed over; no sites give the 200 mm wafer of a newly placed control.
+    Raises InvalidArgumentError when x and y differ in length."""
+    x, y = _doubles(x), _doubles(y)
+    size = _size_of(x, y)
+    if len(x) != len(y):
+        raise InvalidArgumentError("x and y differ in length (%d and %d sites)" % (len(x), len(y)))
+    return size
+
+
+def standard_wafer_diameters():
+    """The standard wafer diameters in mm, smallest first: 50.8, 76.2, 100, 125, 150, 200, 300
+    and 450."""
+    return _quorvel.quorvel._standardWaferDiameters()
+
+
+def _geometry(x, y, wafer_diameter, test_diameter, advice):
+    """(wafer diameter, test diameter) to load the sites with: what is given, the rest from the
+    sites as the command-line tool takes it. Sites beyond the largest standard wafer raise
+    InvalidArgumentError, ending with `advice`, unless the wafer diameter is given: they are most
+    likely in other units (micrometres), which a wafer of their own size would hide."""
+    size = _size_of(x, y)
+    if not size.standard and wafer_diameter is None:
+        raise InvalidArgumentError(
+            "the sites reach %.7g mm from the centre, beyond the largest standard wafer (%g mm); "
+            "are the coordinates in mm? %s" % (size.site_span / 2.0,
+                                               standard_wafer_diameters()[-1], advice))
+    if wafer_diameter is None:
+        wafer_diameter = size.wafer_diameter
+        if test_diameter is not None and test_diameter > wafer_diameter:
+            wafer_diameter = next((d for d in standard_wafer_diameters() if d >= test_diameter),
+                                  test_diameter)
+    if test_diameter is None:
+        test_diameter = _quorvel.quorvel._testDiameterFor(wafer_diameter, size.site_span)
+    return wafer_diameter, test_diameter
+
+
+def data_set(x, y, values, wafer_diameter=None, test_diameter=None):
+    """A data set of the sites (x and y in mm, one value each; NumPy arrays or sequences) on a
+    wafer of `wafer_diameter` mm measured within `test_diameter` mm, with its statistics, for
+    the gallery and difference maps. A diameter left out (None) comes from the sites, as
+    wafer_size gives it. Raises InvalidArgumentError (a ValueError) when the sites do not load:
+    x, y and values of different lengths, a coordinate or value that is not finite (the reason
+    names the site), or sites beyond the largest standard wafer without a wafer_diameter."""
+    x, y, values = _doubles(x), _doubles(y), _doubles(values)
+    wafer_diameter, test_diameter = _geometry(
+        x, y, wafer_diameter, test_diameter,
+        "give wafer_diameter to load them on a wafer of that size")
+    data = wafer()
+    data.WafDiam = wafer_diameter
+    data.WaferOrigRad = wafer_diameter / 2.0
+    data.test_diam = test_diameter
+    data.flat_ratio = 0.98
+    result = data._fillFromBuffers(x, y, values)
+    if result != 0:
+        # Buffers all start at index 1, so only their lengths can differ.
+        raise InvalidArgumentError("the sites do not load: x, y and values differ in length "
+                                   "(result %d)" % result)
+    return data
+
+
+def read_sites_csv(path):
+    """The sites of a CSV file (x, y in mm and the value on each line; comma, semicolon or tab;
+    an optional header) as three lists, read as the controls and the tool read them."""
+    return _quorvel.quorvel._readSiteCsvFile(str(path))
+
+
+def difference(a, b):
+    """The data set "b minus a" at a's sites (b interpolated there), with a's geometry, and the
+    number of a's sites outside b's test circle that were left out."""
+    x, y, values, dropped = _quorvel.quorvel._differenceSites(a, b)
+    return data_set(x, y, values, a.WafDiam, a.test_diam), dropped
