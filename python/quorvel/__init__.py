@@ -19,8 +19,9 @@ from ._controls import (CONTROL_CLASSES, GalleryReadout, Histo, IntervalColorCon
                         PlotDocumentFormat, PlotSurface, PropertyBag, PropertyPageDialog,
                         SettingsPropertyBag, SigmaMapControl, WaferGallery, loadTranslation,
                         writePlotDocument)
+from ._figure import Figure, figure
 from ._forms import load_ui
-from ._render import render
+from ._render import HeadlessHost, render
 from ._sites import (WaferSize, data_set, difference, read_sites_csv, standard_wafer_diameters,
                      wafer, wafer_size)
 from .errors import (DivisionByZeroError, FileError, InvalidArgumentError, OverflowError,
@@ -31,6 +32,7 @@ __all__ = [
     "SigmaMapControl", "MapReadout", "Plot2D", "Plot2DS", "Plot2DC", "Plot2DN", "Plot3D",
     "Plot3DS", "Plot3DB", "LineScan", "Histo", "CONTROL_CLASSES", "wafer", "WaferGallery", "GalleryReadout",
     "data_set", "read_sites_csv", "difference", "render", "WaferSize", "wafer_size",
+    "figure", "Figure", "HeadlessHost",
     "standard_wafer_diameters", "PlotDocumentFormat",
     "writePlotDocument", "load_ui", "PropertyBag", "MemoryPropertyBag", "SettingsPropertyBag",
     "PropertyPageDialog", "loadTranslation",

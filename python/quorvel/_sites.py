@@ -2,6 +2,8 @@
 CSV files and difference maps."""
 
 import collections as _collections
+import math as _math
+import sys as _sys
 from array import array as _array
 
 from . import _quorvel
@@ -24,6 +26,86 @@ def _doubles(values):
     except ImportError:
         return _array("d", values)
     return numpy.ascontiguousarray(values, dtype=numpy.float64)
+
+
+def _copied_doubles(values):
+    """`values` as a buffer of doubles of its own, which later changes to `values` leave
+    alone."""
+    copy = _array("d")
+    copy.frombytes(memoryview(_doubles(values)).cast("B"))
+    return copy
+
+
+#: The columns of a DataFrame that hold x, y and the value unless columns= names others.
+DEFAULT_COLUMNS = ("x", "y", "value")
+
+
+def _is_data_frame(data):
+    """Whether `data` is a pandas DataFrame; pandas is never imported for it: a DataFrame
+    exists only once pandas has been."""
+    pandas = _sys.modules.get("pandas")
+    return pandas is not None and isinstance(data, pandas.DataFrame)
+
+
+def _frame_columns(frame, columns):
+    """The columns `columns` (x, y, value) of the DataFrame `frame` as arrays of doubles."""
+    names = DEFAULT_COLUMNS if columns is None else columns
+    if isinstance(names, str) or len(names) != 3:
+        raise InvalidArgumentError("columns names the x, y and value columns: three names, "
+                                   "not %r" % (names,))
+    missing = [name for name in names if name not in frame.columns]
+    if missing:
+        raise InvalidArgumentError(
+            "the DataFrame has no column%s %s; its columns are %s; give the x, y and value "
+            "columns with columns=(x, y, value)"
+            % ("s" if len(missing) > 1 else "", ", ".join(repr(name) for name in missing),
+               ", ".join(repr(name) for name in frame.columns) or "none"))
+    arrays = []
+    for name in names:
+        column = frame[name]
+        if column.ndim != 1:
+            raise InvalidArgumentError("the DataFrame has more than one column %r" % (name,))
+        try:
+            arrays.append(column.to_numpy(dtype="float64", na_value=_math.nan))
+        except (TypeError, ValueError) as error:
+            raise InvalidArgumentError("column %r of the DataFrame does not hold numbers: %s"
+                                       % (name, error)) from None
+    return tuple(arrays)
+
+
+def _site_buffers(data, y, values, columns):
+    """x, y and values as buffers of doubles: the columns of the DataFrame `data`, or `data`,
+    `y` and `values` themselves (NumPy arrays or sequences)."""
+    if _is_data_frame(data):
+        if y is not None or values is not None:
+            raise TypeError("give a DataFrame or x, y and values, not both")
+        return tuple(_doubles(array) for array in _frame_columns(data, columns))
+    if columns is not None:
+        raise TypeError("columns= names the columns of a DataFrame; give a DataFrame with it")
+    if y is None or values is None:
+        raise TypeError("give x, y and values (NumPy arrays or sequences of numbers), or a "
+                        "pandas DataFrame")
+    return _doubles(data), _doubles(y), _doubles(values)
+
+
+def _single(number):
+    """`number` rounded to single precision, as a control stores it."""
+    return _array("f", [number])[0]
+
+
+def _diameter(name, value):
+    """The diameter `value` in mm, rounded to single precision, or None for None. Raises
+    InvalidArgumentError for anything but a number above 0 and at most 1e6."""
+    if value is None:
+        return None
+    try:
+        number = float(value)
+    except (TypeError, ValueError):
+        number = _math.nan
+    if not 0.0 < number <= 1e6:
+        raise InvalidArgumentError("%s must be a diameter in mm above 0 and at most 1e6, not %r"
+                                   % (name, value))
+    return _single(number)
 
 
 WaferSize = _collections.namedtuple("WaferSize",
@@ -81,16 +163,42 @@ def _geometry(x, y, wafer_diameter, test_diameter, advice):
     return wafer_diameter, test_diameter
 
 
-def data_set(x, y, values, wafer_diameter=None, test_diameter=None):
-    """A data set of the sites (x and y in mm, one value each; NumPy arrays or sequences) on a
-    wafer of `wafer_diameter` mm measured within `test_diameter` mm, with its statistics, for
-    the gallery and difference maps. A diameter left out (None) comes from the sites, as
-    wafer_size gives it. Raises InvalidArgumentError (a ValueError) when the sites do not load:
-    x, y and values of different lengths, a coordinate or value that is not finite (the reason
-    names the site), or sites beyond the largest standard wafer without a wafer_diameter."""
-    x, y, values = _doubles(x), _doubles(y), _doubles(values)
+def data_set(data, y=None, values=None, wafer_diameter=None, test_diameter=None, *,
+             columns=None):
+    """A data set of sites, with its statistics, for the gallery and difference maps.
+
+    Parameters
+    ----------
+    data : array_like or pandas.DataFrame
+        The x coordinates of the sites in mm (a NumPy array or a sequence of numbers), or a
+        DataFrame that holds x, y and the value in the columns `columns` names.
+    y, values : array_like, optional
+        The y coordinates in mm and the value of each site, with x; not with a DataFrame.
+    wafer_diameter, test_diameter : float, optional
+        The wafer's diameter and the diameter it was measured within, in mm; each one left
+        out comes from the sites, as wafer_size gives it.
+    columns : tuple of three column names, optional
+        The DataFrame's columns of x, y and the value; by default ("x", "y", "value").
+
+    Returns
+    -------
+    wafer
+        The data set.
+
+    Raises
+    ------
+    InvalidArgumentError
+        (a ValueError) When the sites do not load: x, y and values of different lengths, a
+        coordinate or value that is not finite (the reason names the site), sites beyond the
+        largest standard wafer without a wafer_diameter, a diameter that is not above 0, or a
+        column the DataFrame does not have (the reason names those it has).
+    TypeError
+        When neither a DataFrame nor x, y and values are given.
+    """
+    x, y, values = _site_buffers(data, y, values, columns)
     wafer_diameter, test_diameter = _geometry(
-        x, y, wafer_diameter, test_diameter,
+        x, y, _diameter("wafer_diameter", wafer_diameter),
+        _diameter("test_diameter", test_diameter),
         "give wafer_diameter to load them on a wafer of that size")
     data = wafer()
     data.WafDiam = wafer_diameter

@@ -85,12 +85,14 @@ def test_a_data_set_takes_what_is_not_given_from_the_sites(ring300, wafer, test,
     assert data.mean == pytest.approx(ring300[2].mean(), rel=1e-6)
 
 
+@pytest.mark.parametrize("names", [("wafer_diameter", "test_diameter"),
+                                   ("WaferDiameter", "TestDiameter")],
+                         ids=["arguments", "properties"])
 @pytest.mark.parametrize("wafer, test, wafer_loaded, test_loaded", GIVEN_GEOMETRY)
 def test_render_takes_what_the_keywords_do_not_give_from_the_sites(qtbot, ring300, tmp_path, wafer,
                                                                    test, wafer_loaded,
-                                                                   test_loaded):
-    given = {name: value for name, value in (("WaferDiameter", wafer), ("TestDiameter", test))
-             if value is not None}
+                                                                   test_loaded, names):
+    given = {name: value for name, value in zip(names, (wafer, test)) if value is not None}
     path = tmp_path / "map.png"
     quorvel.render("Plot2D", *ring300, path, size=(640, 480), **given)
     picture = QImage(str(path)).convertToFormat(QImage.Format.Format_RGB32)
@@ -114,7 +116,7 @@ def test_sites_beyond_the_largest_wafer_load_only_on_a_wafer_given(ring300, tmp_
     reason = r"reach 147000 mm from the centre, beyond the largest standard wafer \(450 mm\)"
     with pytest.raises(quorvel.InvalidArgumentError, match=reason + ".*give wafer_diameter"):
         quorvel.data_set(*microns)
-    with pytest.raises(ValueError, match=reason + ".*give WaferDiameter"):
+    with pytest.raises(ValueError, match=reason + ".*give wafer_diameter"):
         quorvel.render("Plot2D", *microns, tmp_path / "map.png")
     assert not (tmp_path / "map.png").exists()
     assert quorvel.data_set(*microns, wafer_diameter=300000.0).GetNop() == 49

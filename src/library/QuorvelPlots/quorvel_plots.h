@@ -24,6 +24,7 @@
 
 // The controls, their host and their persistence
 #include <QuorvelPlots/control_factory.h>
+#include <QuorvelPlots/headless_host.h>
 #include <QuorvelPlots/histo.h>
 #include <QuorvelPlots/host_services.h>
 #include <QuorvelPlots/line_scan.h>

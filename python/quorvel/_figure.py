@@ -1,0 +1,135 @@
+"""Figures: a control's picture of sites kept as data, for notebooks and for files."""
+
+from ._output import FORMATS, output_format, write_bytes
+from ._render import _draw, _picture
+
+
+class Figure:
+    """A picture of sites drawn by one of the controls, kept as data: no control lives on.
+
+    Made by figure(). Notebooks show it inline through IPython's display protocol
+    (``_repr_png_``, ``_repr_svg_``); png() gives the PNG picture and save() writes it as PNG,
+    PDF or SVG. The PNG picture is drawn when the figure is made, the printed PDF and SVG
+    documents when first asked for; each is drawn once.
+
+    Attributes
+    ----------
+    control_type : str
+        The class name of the control that draws it, e.g. "Plot2D".
+    size : (int, int)
+        Width and height in pixels.
+    """
+
+    def __init__(self, picture):
+        self._picture = picture
+        self._drawn = {}
+        self._bytes(FORMATS["png"])  # what cannot be drawn fails now, not when shown
+
+    @property
+    def control_type(self):
+        return self._picture.control_type
+
+    @property
+    def size(self):
+        return self._picture.size
+
+    def _bytes(self, form):
+        if form.name not in self._drawn:
+            self._drawn[form.name] = _draw(self._picture, form)
+        return self._drawn[form.name]
+
+    def png(self):
+        """The picture of the control as PNG bytes, the picture the command-line tool makes.
+
+        Returns
+        -------
+        bytes
+        """
+        return self._bytes(FORMATS["png"])
+
+    def save(self, target, format=None):
+        """Writes the figure to a file or a binary file object.
+
+        Parameters
+        ----------
+        target : str, os.PathLike or binary file object
+            A file (created or replaced) or an object with a ``write`` method taking bytes
+            (``io.BytesIO``, ``open(name, "wb")``).
+        format : {"png", "pdf", "svg"}, optional
+            The format; by default the one the path's suffix names, PNG for a file object.
+            PNG is the picture of the control; PDF and SVG hold what it prints (frame,
+            caption, plot, wafer size box) as vector graphics of the figure's size.
+
+        Raises
+        ------
+        InvalidArgumentError
+            For an unknown format, one that contradicts the path's suffix, or a path whose
+            suffix names none without a format.
+        QuorvelError
+            When the control cannot print the figure (PDF and SVG), e.g. at a size below
+            its print minimum, or shows a message while it prints.
+        FileError
+            When the file cannot be written.
+        """
+        form = output_format(target, format)
+        write_bytes(target, self._bytes(form))
+
+    def _repr_png_(self):
+        return self.png()
+
+    def _repr_svg_(self):
+        return self._bytes(FORMATS["svg"]).decode("utf-8")
+
+    def __repr__(self):
+        return "<quorvel.Figure %s %dx%d>" % ((self.control_type,) + tuple(self.size))
+
+
+def figure(control_type, data, y=None, values=None, *, columns=None, size=(800, 600),
+           limits=None, wafer_diameter=None, test_diameter=None, **properties):
+    """A figure of sites drawn by a control, for a notebook or for files.
+
+    Draws as render() does, without a display and without waiting: a message the control
+    would show raises QuorvelError with its text instead.
+
+    Parameters
+    ----------
+    control_type : str
+        The control's class name, e.g. "Plot2D" (case does not matter).
+    data : array_like or pandas.DataFrame
+        The x coordinates of the sites in mm (a NumPy array or a sequence of numbers), or a
+        DataFrame holding x, y and the value in the columns `columns` names.
+    y, values : array_like, optional
+        The y coordinates in mm and the value of each site, with x; not with a DataFrame.
+    columns : tuple of three column names, optional
+        The DataFrame's columns of x, y and the value; by default ("x", "y", "value").
+    size : (int, int), default (800, 600)
+        Width and height in pixels, each 1 to 16384.
+    limits : (float, float), optional
+        The plot limits (lower, upper), as SetPlotLimit fixes them; by default those of the
+        values.
+    wafer_diameter, test_diameter : float, optional
+        The wafer's diameter and the diameter it was measured within, in mm; each one left
+        out comes from the sites, as wafer_size gives it.
+    **properties
+        Properties of the control, set in the order given before the sites load, e.g.
+        ``Resolution=2``.
+
+    Returns
+    -------
+    Figure
+        The figure; the sites are copied, so later changes to the arrays leave it alone.
+
+    Raises
+    ------
+    QuorvelError, InvalidArgumentError, TypeError
+        As render() raises them.
+
+    Examples
+    --------
+    >>> fig = quorvel.figure("Plot2D", frame, columns=("x_mm", "y_mm", "thickness"))
+    >>> fig                       # a notebook shows it inline
+    >>> fig.save("thickness.pdf")
+    """
+    return Figure(_picture(control_type, data, y, values, columns=columns, size=size,
+                           limits=limits, wafer_diameter=wafer_diameter,
+                           test_diameter=test_diameter, properties=properties, copy=True))
