@@ -12,6 +12,7 @@ from PyQt6.QtWidgets import QApplication, QHBoxLayout, QWidget
 import quorvel
 
 app = QApplication(sys.argv)
+quorvel.install_exception_hook()  # an error in a Python slot is printed, not fatal
 angle, radius = np.linspace(0, 40 * np.pi, 800), np.linspace(0, 95, 800)
 x, y = radius * np.cos(angle), radius * np.sin(angle)     # sites on a spiral, mm
 thickness = 500 + 0.05 * x - 0.02 * y + 0.001 * radius**2   # a tilted bowl, nm

@@ -5,14 +5,44 @@
     import quorvel
 
     app = QApplication([])
+    quorvel.install_exception_hook()  # print errors raised in Python slots and go on
     plot = quorvel.Plot2D()          # newly placed: a 200 mm wafer, 194 mm tested
     plot.loadSites(x, y, values)     # NumPy arrays or any sequences of numbers
     plot.Plot()
 """
 
 import sys as _sys
-import traceback as _traceback
 
+from ._build_info import python_executable as _built_for
+from ._build_info import version as __version__
+
+
+def _unimportable(error):
+    """Why this interpreter cannot import the package (`error`: what it needs is missing or
+    built for another Python) and what to do: run the interpreter the package was built for,
+    or install PyQt6 for this one."""
+    import os
+
+    here = _sys.executable or "this Python"
+    if _sys.executable and os.path.realpath(here) == os.path.realpath(_built_for):
+        advice = "install PyQt6 for this interpreter (Debian: python3-pyqt6)"
+    else:
+        advice = ("the package was built for %s: run it with %s, or install PyQt6 for this "
+                  "interpreter" % (_built_for, _built_for))
+    return "quorvel cannot be imported by %s (Python %d.%d.%d): %s. %s%s." % (
+        here, *_sys.version_info[:3], error, advice[0].upper(), advice[1:])
+
+
+try:
+    # The controls are PyQt6 widgets, and the module of the bindings is built for one Python
+    # and one PyQt6.
+    from PyQt6 import QtWidgets as _QtWidgets  # noqa: F401
+    from . import _quorvel  # noqa: F401
+except ImportError as _error:
+    raise ImportError(_unimportable(_error), name=__name__) from None
+
+from . import _enum_docs  # noqa: F401 - the enums' docstrings
+from . import errors as _errors
 from ._controls import (CONTROL_CLASSES, GalleryReadout, Histo, IntervalColorControl, LineScan,
                         MapPlotControl, MapReadout, MemoryPropertyBag, PainterSurface, Plot2D,
                         Plot2DC, Plot2DN, Plot2DS, Plot3D, Plot3DB, Plot3DS, PlotControl,
@@ -21,10 +51,11 @@ from ._controls import (CONTROL_CLASSES, GalleryReadout, Histo, IntervalColorCon
                         writePlotDocument)
 from ._figure import Figure, figure
 from ._forms import load_ui
+from ._hooks import install_exception_hook
 from ._render import HeadlessHost, render
 from ._sites import (WaferSize, data_set, difference, read_sites_csv, standard_wafer_diameters,
                      wafer, wafer_size)
-from .errors import (DivisionByZeroError, FileError, InvalidArgumentError, OverflowError,
+from .errors import (DivisionByZeroError, FileError, InvalidArgumentError, NumericOverflowError,
                      QuorvelError, SubscriptError, TypeMismatchError)
 
 __all__ = [
@@ -36,18 +67,12 @@ __all__ = [
     "standard_wafer_diameters", "PlotDocumentFormat",
     "writePlotDocument", "load_ui", "PropertyBag", "MemoryPropertyBag", "SettingsPropertyBag",
     "PropertyPageDialog", "loadTranslation",
-    "QuorvelError", "OverflowError", "DivisionByZeroError", "InvalidArgumentError",
+    "QuorvelError", "NumericOverflowError", "DivisionByZeroError", "InvalidArgumentError",
     "SubscriptError", "TypeMismatchError", "FileError",
+    "install_exception_hook",
 ]
 
 
-def _print_exception(kind, value, trace):
-    """Prints an exception no Python code caught, as Python does, and goes on."""
-    _traceback.print_exception(kind, value, trace)
-
-
-# PyQt ends the process when a slot or an overridden event handler raises and no exception hook
-# is installed. The controls call Python slots from the event loop; a failing slot is printed and
-# the application goes on, unless the application installed its own hook.
-if _sys.excepthook is _sys.__excepthook__:
-    _sys.excepthook = _print_exception
+def __getattr__(name):
+    # quorvel.OverflowError, the old name of NumericOverflowError, with a DeprecationWarning.
+    return _errors._deprecated(__name__, name)

@@ -1,6 +1,7 @@
 """The nine controls and the classes around them, with the Python conveniences the package
 adds to them (loadSites from any sequences, loadFile, property pages)."""
 
+import difflib as _difflib
 import pathlib as _pathlib
 
 from . import _quorvel
@@ -49,9 +50,27 @@ def _control_class(name):
 
 
 def _set_property(control, name, value):
-    if name not in _writable_properties(control) or not control.setProperty(name, value):
+    writable = _writable_properties(control)
+    if name not in writable:
+        close = _close_names(name, writable)
+        raise InvalidArgumentError(
+            "%s is not a property of %s; %s" % (
+                name, type(control).__name__,
+                "did you mean %s?" % " or ".join(repr(n) for n in close) if close
+                else "help(quorvel.%s) lists its properties" % type(control).__name__))
+    if not control.setProperty(name, value):
         raise InvalidArgumentError("%s=%r is not a property value of %s"
                                    % (name, value, type(control).__name__))
+
+
+def _close_names(name, names):
+    """The names among `names` that `name` most likely misspells, closest first, letter case
+    aside: "resolution" gives "Resolution"."""
+    by_key = {}
+    for candidate in sorted(names):
+        by_key.setdefault(candidate.lower(), []).append(candidate)
+    keys = _difflib.get_close_matches(str(name).lower(), list(by_key), n=3)
+    return [candidate for key in keys for candidate in by_key[key]]
 
 
 def _writable_properties(control):

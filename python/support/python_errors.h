@@ -12,11 +12,13 @@
 
 namespace quorvel::python {
 
-/*! \brief The name of the Python class for \a error: that of its most derived C++ class. */
+/*! \brief The name of the Python class for \a error: that of its most derived C++ class,
+ *         NumericOverflowError for OverflowError (apart from Python's built-in, which the
+ *         class also derives from). */
 inline const char *pythonErrorName(const QuorvelError &error)
 {
     if (dynamic_cast<const OverflowError *>(&error))
-        return "OverflowError";
+        return "NumericOverflowError";
     if (dynamic_cast<const DivisionByZeroError *>(&error))
         return "DivisionByZeroError";
     if (dynamic_cast<const InvalidArgumentError *>(&error))

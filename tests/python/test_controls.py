@@ -99,7 +99,7 @@ def test_properties_round_trip_and_notify_python_slots(window):
 
 def test_library_errors_arrive_as_python_exceptions(window):
     plot = placed("Plot2D", window)
-    assert issubclass(quorvel.OverflowError, quorvel.QuorvelError)
+    assert issubclass(quorvel.NumericOverflowError, quorvel.QuorvelError)
     assert issubclass(quorvel.InvalidArgumentError, quorvel.QuorvelError)
     with pytest.raises(quorvel.InvalidArgumentError, match="colors"):
         plot.setIntervalColors([QColor("red")] * 11)
@@ -112,6 +112,7 @@ from PyQt6.QtCore import QTimer
 from PyQt6.QtWidgets import QApplication
 app = QApplication([])
 import quorvel
+quorvel.install_exception_hook()
 plot = quorvel.Plot2D()
 plot.InitProperties()
 def failing(value):
@@ -124,7 +125,7 @@ print("still running", plot.Resolution())
 """
 
 
-def test_an_exception_in_a_python_slot_does_not_end_the_process():
+def test_an_exception_in_a_python_slot_does_not_end_the_process_with_the_hook():
     run = subprocess.run([sys.executable, "-c", SLOT_THAT_FAILS], capture_output=True, text=True,
                          timeout=60)
     assert run.returncode == 0, run.stderr

@@ -15,7 +15,7 @@ def test_a_data_set_has_the_statistics_and_interpolation_of_the_library(sites):
     assert data.StdDev == pytest.approx(values.std(ddof=1), rel=1e-4)
     assert data.Interpolation(float(x[0]), float(y[0])) == pytest.approx(values[0], rel=1e-6)
     np.testing.assert_array_equal(data.sites(), np.float32(np.stack(sites)))
-    with pytest.raises(quorvel.OverflowError):
+    with pytest.raises(quorvel.NumericOverflowError):
         quorvel.data_set([0.0], [0.0], [1e39])
     with pytest.raises(quorvel.InvalidArgumentError, match="differ in length"):
         quorvel.data_set([0.0, 1.0], [0.0], [1.0, 2.0])
