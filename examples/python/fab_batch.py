@@ -139,8 +139,9 @@ def _application(state):
 
 
 def _delete_dropped_objects():
-    """Deletes the objects Qt was asked to delete later (render's control among them): the
-    thread runs no event loop, and a worker that kept them would grow with every picture."""
+    """Deletes the objects Qt was asked to delete later (the control that tells a type's design
+    size among them): the thread runs no event loop, and a worker that kept such objects would
+    grow with every task."""
     from PyQt6.QtCore import QCoreApplication, QEvent
 
     if QCoreApplication.instance() is not None:
