@@ -9,6 +9,7 @@ from PyQt6.QtCore import QIODevice as _QIODevice
 from PyQt6.QtCore import QSize as _QSize
 from PyQt6.QtWidgets import QApplication as _QApplication
 
+from . import _quorvel
 from ._controls import (PlotDocumentFormat, _control_class, _set_property,
                         writePlotDocument)
 from ._sites import _doubles, _geometry
@@ -61,14 +62,17 @@ def _set_geometry(control, x, y, properties):
 def render(control_type, x, y, values, path, size=(800, 600), **properties):
     """Draws the sites with the control of class `control_type` (e.g. "Plot2D") into `path`:
     a PNG picture of the control, or what it prints as a PDF page or SVG picture (by the
-    file's extension), `size` pixels; the pictures the command-line tool makes. The wafer is
-    the one wafer_size gives for the sites unless the keyword arguments WaferDiameter or
-    TestDiameter give it; the other keyword arguments set the control's properties then (e.g.
-    Resolution=2). Works without a display. Raises the library's errors for sites that do not
-    load (InvalidArgumentError, a ValueError, for a coordinate or value that is not finite or
-    sites beyond the largest standard wafer without a WaferDiameter), a plot or print that
-    fails, an unknown property or an unwritable file."""
+    file's extension), `size` pixels (1 to 16384 a side); the pictures the command-line tool
+    makes. The wafer is the one wafer_size gives for the sites unless the keyword arguments
+    WaferDiameter or TestDiameter give it; the other keyword arguments set the control's
+    properties then (e.g. Resolution=2). Works without a display. Raises the library's errors
+    for sites that do not load (InvalidArgumentError, a ValueError, for a coordinate or value
+    that is not finite or sites beyond the largest standard wafer without a WaferDiameter), a
+    plot or print that fails, an unknown property, a size beyond 16384 pixels a side or an
+    unwritable file."""
     _application()
+    # Before any memory is taken: a picture beyond the largest side would take it all.
+    _quorvel.quorvel.checkPictureSize(_QSize(*size), "a picture")
     path = _pathlib.Path(path)
     suffix = path.suffix.lower()
     if suffix not in (".png", ".pdf", ".svg"):
