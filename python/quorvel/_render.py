@@ -32,9 +32,9 @@ services, which show message boxes."""
 
 _own_application = None
 
-#: The largest side of a picture, in pixels, as in the command-line tool: a PNG of 16384 x
-#: 16384 pixels already takes 1 GiB of memory.
-LARGEST_SIDE = 16384
+#: The largest side of a picture, in pixels, as in the library and the command-line tool: a PNG
+#: of 16384 x 16384 pixels already takes 1 GiB of memory.
+LARGEST_SIDE = _quorvel.quorvel.LargestPictureSide
 
 #: The properties that give the wafer's geometry, in the order a host sets them: the wafer
 #: diameter empties the data set.

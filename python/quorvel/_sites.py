@@ -25,6 +25,9 @@ def _doubles(values):
         import numpy
     except ImportError:
         return _array("d", values)
+    # NumPy would take None, a number or a text for an array of one (NaN) site.
+    if numpy.ndim(values) == 0:
+        raise TypeError("the sites must be a sequence of numbers, not %s" % type(values).__name__)
     return numpy.ascontiguousarray(values, dtype=numpy.float64)
 
 

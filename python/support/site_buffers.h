@@ -9,6 +9,9 @@
 #include <QuorvelPlots/wafer.h>
 #include <QuorvelPlots/wafer_size.h>
 
+#include <QList>
+#include <QVariant>
+
 #include <Python.h>
 
 #include <array>
@@ -143,6 +146,81 @@ inline PyObject *controlSites(const PlotControl &control)
     BoundedArray<float> z;
     control.GetWaferData(x, y, z);
     return siteTuple(x, y, z);
+}
+
+/*! \brief The name of the Python type of \a object (the GIL held). */
+inline std::string pythonTypeName(PyObject *object)
+{
+    std::string name = "?";
+    PyObject *type = PyObject_Type(object);
+    PyObject *text = type ? PyObject_GetAttrString(type, "__name__") : nullptr;
+    if (const char *utf8 = text ? PyUnicode_AsUTF8AndSize(text, nullptr) : nullptr)
+        name = utf8;
+    Py_XDECREF(text);
+    Py_XDECREF(type);
+    PyErr_Clear();
+    return name;
+}
+
+/*!
+ * \brief The numbers of the iterable \a object as an array of singles from index
+ *        \a lowerBound. Raises TypeMismatchError, naming the argument \a name, for an object
+ *        that is no sequence of numbers (text among them), OverflowError for a number beyond
+ *        single precision.
+ */
+inline BoundedArray<float> singlesOf(PyObject *object, const char *name, std::int32_t lowerBound)
+{
+    const std::string what = std::string("type mismatch: ") + name +
+                             " must hold a one-dimensional array of singles, not ";
+    if (PyUnicode_Check(object) || PyBytes_Check(object))
+        throw TypeMismatchError(what + pythonTypeName(object));
+    PyObject *items = PyObject_GetIter(object);
+    if (items == nullptr)
+        throw TypeMismatchError(what + pythonTypeName(object));
+    std::vector<float> singles;
+    std::string failure;
+    while (PyObject *item = PyIter_Next(items)) {
+        const double v = PyNumber_Check(item) ? PyFloat_AsDouble(item) : -1.0;
+        const bool tooLarge = PyErr_Occurred() && PyErr_ExceptionMatches(PyExc_OverflowError);
+        if (!PyNumber_Check(item) || (v == -1.0 && PyErr_Occurred() && !tooLarge))
+            failure = what + "an item of type " + pythonTypeName(item);
+        Py_DECREF(item);
+        PyErr_Clear();
+        if (!failure.empty())
+            break;
+        if (tooLarge || (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max())) {
+            Py_DECREF(items);
+            throw OverflowError(std::string(name) + "[" + std::to_string(singles.size()) +
+                                "] does not fit single precision");
+        }
+        singles.push_back(static_cast<float>(v)); // in range, or not finite: as it is
+    }
+    Py_DECREF(items);
+    if (failure.empty() && PyErr_Occurred())
+        failure = what + pythonTypeName(object); // the iteration itself failed
+    PyErr_Clear();
+    if (!failure.empty())
+        throw TypeMismatchError(failure);
+    return BoundedArray<float>(lowerBound, std::move(singles));
+}
+
+/*! \brief \a object as the generic value SetWaferData_Variant takes: a list of singles for a
+ *         sequence of numbers; raises as singlesOf otherwise. */
+inline QVariant singlesVariant(PyObject *object, const char *name)
+{
+    const BoundedArray<float> singles = singlesOf(object, name, 0);
+    const std::vector<float> &values = singles.values();
+    return QVariant::fromValue(QList<float>(values.begin(), values.end()));
+}
+
+/*! \brief GetWaferData of \a control as (count, x, y, values); empty lists without data. */
+inline PyObject *waferDataTuple(const PlotControl &control)
+{
+    BoundedArray<float> x;
+    BoundedArray<float> y;
+    BoundedArray<float> z;
+    const float count = control.GetWaferData(x, y, z);
+    return Py_BuildValue("(dNNN)", double{count}, floatList(x), floatList(y), floatList(z));
 }
 
 /*! \brief The sites of the data set \a data (x, y, values) as a tuple of three lists. */

@@ -6,6 +6,7 @@
 #include "control_fixtures.h"
 #include "support/image_checks.h"
 #include "surface/picture_area.h"
+#include <QuorvelPlots/picture_size.h>
 #include <QuorvelPlots/property_bag.h>
 
 #include <gtest/gtest.h>
@@ -127,6 +128,19 @@ TEST_F(HistoTest, ChartDimensionsPlaceTheDrawingArea)
     // A negative height is refused; the area keeps its height.
     f.control->SetChartDim(1000, -500);
     EXPECT_EQ(plota.height(), f.control->pixels(2000));
+}
+
+TEST_F(HistoTest, AChartTallerThanAnyScreenKeepsItsPictureWithinTheLargestSide)
+{
+    // A regression: a chart height of 1e30 sized the drawing area's image at a million
+    // pixels, a gigabyte for every draw.
+    Fixture f;
+    f.control->SetChartDim(1000, 1e30f);
+    PictureArea &plota = f.control->drawingArea();
+    ASSERT_GT(plota.height(), LargestPictureSide);
+    ASSERT_EQ(f.control->Plot(), 0);
+    EXPECT_EQ(plota.Image().size(), QSize(plota.width(), LargestPictureSide));
+    EXPECT_FALSE(f.control->grab().isNull());
 }
 
 TEST_F(HistoTest, BarsAndCurveInEveryOrientation)

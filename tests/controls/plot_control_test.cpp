@@ -147,6 +147,11 @@ TEST(PlotControlProperties, ChecksAndReadBack)
     EXPECT_EQ(changed.at(0).at(0).toString(), "PlotCaption");
     EXPECT_EQ(changed.at(1).at(0).toString(), "BackColor");
     EXPECT_EQ(c.PlotCaption(), "Lot 7");
+
+    for (const int index : {-1, 10}) {
+        EXPECT_THROW(c.IntervalColor(index), SubscriptError) << index;
+        EXPECT_THROW(c.setIntervalColor(index, 0), SubscriptError) << index;
+    }
 }
 
 TEST(PlotControlProperties, StatisticsDescribeTheLoadedData)

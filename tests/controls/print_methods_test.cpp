@@ -5,6 +5,7 @@
 #include "support/recording_surface.h"
 #include <QuorvelPlots/histo.h>
 #include <QuorvelPlots/line_scan.h>
+#include <QuorvelPlots/picture_size.h>
 #include <QuorvelPlots/plot2d.h>
 #include <QuorvelPlots/plot2dc.h>
 #include <QuorvelPlots/plot2dn.h>
@@ -12,9 +13,11 @@
 #include <QuorvelPlots/plot3d.h>
 #include <QuorvelPlots/plot3db.h>
 #include <QuorvelPlots/plot3ds.h>
+#include <QuorvelPlots/plot_document.h>
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QPushButton>
 
 #include <functional>
@@ -145,6 +148,54 @@ TEST(PrintMethods, HistogramChecksItsSizeBeforeItsData)
     EXPECT_EQ(histo.PrintPlot(0, 0, 5000, 3000), 0);
     EXPECT_EQ(histo.PrintPlot_THN(0, 0, 5000, 3000), 0);
     EXPECT_GT(p.target.calls().size(), 50u);
+}
+
+TEST(PrintMethods, AHistogramFarLargerThanThePageDrawsOnlyTheCurveThePageShows)
+{
+    // A regression: a rectangle 2e9 / 1440 inch wide drew two billion curve segments.
+    for (const qint16 type : {qint16{1}, qint16{3}}) { // standing and turned
+        SCOPED_TRACE(type);
+        Printing p(std::make_unique<Histo>());
+        auto &histo = static_cast<Histo &>(*p.control);
+        histo.resize(histo.pixels(5000), histo.pixels(3000));
+        p.load();
+        histo.setPlotType(type);
+        const float huge = 2e9f;
+        ASSERT_EQ(type == 1 ? histo.PrintPlot(0, 0, huge, 3000) : histo.PrintPlot(0, 0, 3000, huge),
+                  0);
+        std::size_t curve = 0;
+        for (const RecordedCall &line : p.target.callsNamed("Line"))
+            curve += line.color == histo.GaussCurveColor() ? 1 : 0;
+        // One segment per unit along the page's side and the pen's width, and the sigma
+        // markers.
+        const double side = type == 1 ? p.target.ScaleWidth() : p.target.ScaleHeight();
+        EXPECT_GT(curve, 0u);
+        EXPECT_LE(curve, static_cast<std::size_t>(side) + 50);
+    }
+}
+
+TEST(PrintMethods, APlotDocumentTheSizeOrTheDeviceCannotHoldIsRefused)
+{
+    Printing p(std::make_unique<Plot2D>());
+    p.load();
+    for (const QSize size : {QSize(LargestPictureSide + 1, 100), QSize(100, 0), QSize()}) {
+        QBuffer buffer;
+        EXPECT_THROW(writePlotDocument(*p.control, buffer, PlotDocumentFormat::Pdf, size),
+                     InvalidArgumentError)
+            << size.width() << " x " << size.height();
+        EXPECT_FALSE(buffer.isOpen());
+    }
+    QBuffer readOnly;
+    readOnly.open(QIODevice::ReadOnly);
+    EXPECT_THROW(writePlotDocument(*p.control, readOnly, PlotDocumentFormat::Svg, QSize(200, 200)),
+                 FileError);
+    EXPECT_EQ(p.control->PrinterObj(), &p.target) << "the control's printer is as it was";
+
+    // A device not open yet is opened for the document and closed after it.
+    QBuffer closed;
+    EXPECT_EQ(writePlotDocument(*p.control, closed, PlotDocumentFormat::Svg, QSize(400, 400)), 0.0);
+    EXPECT_FALSE(closed.isOpen());
+    EXPECT_TRUE(closed.data().contains("<svg"));
 }
 
 TEST(PrintMethods, AContourDistanceTooSmallIsReportedWhenPrinting)

@@ -3,6 +3,7 @@
 #include "support/wafer_fixtures.h"
 #include "surface/picture_area.h"
 #include <QuorvelPlots/number_format.h>
+#include <QuorvelPlots/picture_size.h>
 #include <QuorvelPlots/plot2d.h>
 #include <QuorvelPlots/plot2ds.h>
 #include <QuorvelPlots/wafer_gallery.h>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
 #include <set>
 
 using namespace quorvel;
@@ -247,6 +249,52 @@ TEST(WaferGallery, SettingsAreCheckedAndTold)
     EXPECT_THROW(gallery.setPlotLimit(2.0f, 1.0f), InvalidArgumentError);
     EXPECT_EQ(gallery.Resolution(), 2.0f);
     EXPECT_FALSE(gallery.plotLimits().has_value()) << "no wafer, no limits";
+}
+
+TEST(WaferGallery, RenderRefusesAnInactivePainterAndATargetNoDeviceHas)
+{
+    WaferGallery gallery;
+    gallery.addWafer(QStringLiteral("W01"), sampleWafer());
+    QPainter inactive;
+    EXPECT_THROW(gallery.render(inactive, QRectF(0, 0, 100, 100)), InvalidArgumentError);
+    QImage image(100, 100, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const QRectF &target :
+         {QRectF(0, 0, nan, 100), QRectF(0, 0, 1e300, 1e300), QRectF(-1e9, 0, 10, 10)})
+        EXPECT_THROW(gallery.render(painter, target), InvalidArgumentError) << target.width();
+    // A target beyond the image is fine: what falls outside is clipped.
+    EXPECT_NO_THROW(gallery.render(painter, QRectF(-50, -50, 400, 400)));
+}
+
+TEST(WaferGallery, PicturesBeyondTheLargestSideAreRefusedBeforeAnyMemoryIsTaken)
+{
+    WaferGallery gallery;
+    gallery.addWafer(QStringLiteral("W01"), sampleWafer());
+    for (const QSize size : {QSize(LargestPictureSide + 1, 10), QSize(10, 100000), QSize(0, 10),
+                             QSize(-1, -1), QSize()}) {
+        EXPECT_THROW(gallery.toImage(size), InvalidArgumentError) << size.width();
+        EXPECT_THROW(gallery.mapPicture(0, size), InvalidArgumentError) << size.width();
+    }
+    EXPECT_EQ(gallery.toImage(QSize(LargestPictureSide, 1)).size(), QSize(LargestPictureSide, 1));
+}
+
+TEST(WaferGallery, AWaferTheGalleryDoesNotHoldIsASubscriptError)
+{
+    WaferGallery gallery;
+    gallery.addWafer(QStringLiteral("W01"), sampleWafer());
+    gallery.addFailedWafer(QStringLiteral("W02"), QStringLiteral("not measured"));
+    for (const int index : {-1, 2, std::numeric_limits<int>::max()}) {
+        EXPECT_THROW(gallery.caption(index), SubscriptError) << index;
+        EXPECT_THROW(gallery.isValid(index), SubscriptError) << index;
+        EXPECT_THROW(gallery.errorString(index), SubscriptError) << index;
+        EXPECT_THROW(gallery.data(index), SubscriptError) << index;
+        EXPECT_THROW(gallery.mapRect(index), SubscriptError) << index;
+        EXPECT_THROW(gallery.mapPicture(index, QSize(50, 50)), SubscriptError) << index;
+        EXPECT_TRUE(gallery.mapImage(index).isNull()) << index;
+    }
+    EXPECT_EQ(gallery.data(1), nullptr);
+    EXPECT_TRUE(gallery.mapPicture(1, QSize(50, 50)).isNull()) << "a failed wafer has no map";
 }
 
 TEST(WaferGallery, DrawingOnAllCoresGivesTheSequentialPicture)

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -195,6 +196,7 @@ TEST(EventPass, AWindowTheDrawingOpensDuringAResizeOpensFromTheEventLoop)
 
 struct ErrorCase {
     const char *name;
+    const char *control;                      // the class of the control
     std::function<void(PlotControl &)> cause; // runs the failing code from a Qt event
 };
 
@@ -212,7 +214,7 @@ TEST_P(ErrorInCodeQtRuns, ReachesTheSignalAndTheMessageBox)
     const ErrorCase &c = GetParam();
     const auto host = liveHost();
     QWidget window;
-    PlotControl &control = addControl(window, QString::fromLatin1(c.name), host);
+    PlotControl &control = addControl(window, QString::fromLatin1(c.control), host);
     loadSample(control);
     window.resize(600, 450);
     window.show();
@@ -231,7 +233,7 @@ TEST_P(ErrorInCodeQtRuns, ReachesTheSignalAndTheMessageBox)
 
 const ErrorCase errorCases[] = {
     // A section that misses the test circle, drawn again when the control is shown.
-    {"LineScan",
+    {"LineScan", "LineScan",
      [](PlotControl &control) {
          auto &scan = static_cast<LineScan &>(control);
          ASSERT_EQ(scan.Plot(), 0);
@@ -239,9 +241,25 @@ const ErrorCase errorCases[] = {
          scan.window()->hide();
          scan.window()->show();
      }},
+    // The same section drawn again by the slots of the angle entry: an angle typed, and one
+    // stepped with the arrow key.
+    {"LineScanAngleTyped", "LineScan",
+     [](PlotControl &control) {
+         auto &scan = static_cast<LineScan &>(control);
+         ASSERT_EQ(scan.Plot(), 0);
+         scan.setRotationPointX(300);
+         scan.angleEntry().setText(QStringLiteral("20"));
+     }},
+    {"LineScanAngleStepped", "LineScan",
+     [](PlotControl &control) {
+         auto &scan = static_cast<LineScan &>(control);
+         ASSERT_EQ(scan.Plot(), 0);
+         scan.setRotationPointX(300);
+         QTest::keyClick(&scan.angleEntry(), Qt::Key_Up);
+     }},
     // A test circle far beyond the wafer (Plot would clamp it; a resize draws as it is): its
     // contour marks leave the device's coordinates.
-    {"Plot2DC",
+    {"Plot2DC", "Plot2DC",
      [](PlotControl &control) {
          control.setTestDiameter(1.0e9f);
          control.resize(control.width() + 40, control.height());

@@ -53,9 +53,10 @@ class QUORVEL_EXPORT IntervalColorControl : public MapPlotControl {
 
 public:
     /*! \brief The color of interval \a index + 1 (IntervalColor0 is the highest interval),
-     *         read back rounded to a 32-bit value. */
+     *         read back rounded to a 32-bit value; SubscriptError outside 0 .. 9. */
     quint32 IntervalColor(int index) const;
-    /*! \brief Sets the color of interval \a index + 1 (0 .. 9) and makes the plot stale. */
+    /*! \brief Sets the color of interval \a index + 1 (0 .. 9) and makes the plot stale;
+     *         SubscriptError for another index. */
     void setIntervalColor(int index, quint32 color);
     /*! \brief The ten interval colors, IntervalColor0 first; system colors resolved through
      *         the palette. */

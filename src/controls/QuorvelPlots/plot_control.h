@@ -662,7 +662,8 @@ protected:
      *         \a unitsPerPixel. */
     void raiseButtonEvent(const QMouseEvent &mouse, double unitsPerPixel);
 
-    /*! \brief Handles \a event, marking the guarded deliveries for the event gate. */
+    /*! \brief Handles \a event, marking the guarded deliveries for the event gate; runs the
+     *         work postponed with runLater. */
     bool event(QEvent *event) override;
     /*! \brief Lays the control out for its new size; errors are reported. */
     void resizeEvent(QResizeEvent *event) override;
@@ -673,10 +674,8 @@ protected:
     /*! \brief Raises the mouse events of the areas the control watches. */
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private slots:
-    void runPostponed();
-
 private:
+    void runPostponed();
     void afterLoad();
     bool raiseMouseEvent(QWidget &area, QEvent *event);
     bool raiseDrawingAreaEvent(QEvent *event);

@@ -30,7 +30,9 @@ enum class PlotDocumentFormat {
  * A page too large for print coordinates (16-bit numbers of 1/1440 inch) is printed smaller
  * and enlarged to fill it. The control's printer object is restored afterwards. Returns
  * PrintPlot's result (0 printed, 1 the page is too small, anything else nothing to print), or
- * nothing when the control has no PrintPlot. What the print raises reaches the caller.
+ * nothing when the control has no PrintPlot. What the print raises reaches the caller; a size
+ * outside 1 .. LargestPictureSide pixels a side raises InvalidArgumentError, a device that
+ * cannot be written FileError.
  */
 QUORVEL_EXPORT std::optional<double> writePlotDocument(PlotControl &control, QIODevice &device,
                                                        PlotDocumentFormat format, QSize size);

@@ -101,6 +101,7 @@ public:
 
     /*! \brief The number of wafers, failed ones included. */
     int count() const;
+    // The accessors by index raise SubscriptError for an index outside 0 .. count() - 1.
     /*! \brief The caption of wafer \a index. */
     QString caption(int index) const;
     /*! \brief Whether wafer \a index has data to draw. */
@@ -163,9 +164,12 @@ public:
     LegendModel legend() const;
 
     /*! \brief Paints the whole gallery into \a target of \a painter, at the resolution of the
-     *         painter's device: for printers, PDF and SVG generators and images. */
+     *         painter's device: for printers, PDF and SVG generators and images. Raises
+     *         InvalidArgumentError for a painter that is not active and for a target that is
+     *         not finite or lies beyond any device's coordinates. */
     void render(QPainter &painter, const QRectF &target) const;
-    /*! \brief The gallery as an image of \a size pixels, as render() paints it. */
+    /*! \brief The gallery as an image of \a size pixels, as render() paints it; raises as
+     *         allocatePicture (picture_size.h). */
     QImage toImage(QSize size) const;
 
     /*! \brief The square the map of wafer \a index takes in the widget now (widget pixels). */
@@ -181,7 +185,7 @@ public:
     QImage mapImage(int index) const;
     /*! \brief The map of wafer \a index in the gallery's colors and limits as a picture of
      *         \a size pixels: what a Plot2D (or Plot2DS) with a drawing area of that size
-     *         draws; null for a failed wafer. */
+     *         draws; null for a failed wafer. Raises as allocatePicture for \a size. */
     QImage mapPicture(int index, QSize size) const;
 
     /*! \brief Twice the size of a 2 × 2 gallery of small maps. */
@@ -232,6 +236,8 @@ private:
     GalleryStyle style() const;
     GalleryLayout layoutFor(const QRect &area, const QPaintDevice *device) const;
     std::vector<GalleryEntry *> entries(std::size_t first, std::size_t last) const;
+    GalleryEntry &entryAt(int index) const;
+    int waferUnder(QPointF point) const;
     void changed();
     void reportReadout(const QString &text);
     int addEntry(GalleryEntry entry);

@@ -4,6 +4,7 @@
 #include "print/print_wafer.h"
 
 #include <array>
+#include <string>
 
 namespace quorvel {
 
@@ -30,18 +31,27 @@ const std::array<const char *, IntervalCount> &propertyNames()
     return names;
 }
 
+/*! \brief \a index as the place of an interval color; raises SubscriptError outside 0 .. 9. */
+std::size_t intervalSlot(int index)
+{
+    if (index < 0 || index >= static_cast<int>(IntervalCount))
+        throw SubscriptError("interval color " + std::to_string(index) +
+                             " does not exist; the colors are 0 to 9");
+    return static_cast<std::size_t>(index);
+}
+
 } // namespace
 
 quint32 IntervalColorControl::IntervalColor(int index) const
 {
-    return colorFromSingle(colorValues(data()).at(static_cast<std::size_t>(index)));
+    return colorFromSingle(colorValues(data())[intervalSlot(index)]);
 }
 
 void IntervalColorControl::setIntervalColor(int index, quint32 color)
 {
-    const auto slot = static_cast<std::size_t>(index);
-    *colorFields(mutableData()).at(slot) = singleFromColor(color);
-    optionChanged(propertyNames().at(slot));
+    const std::size_t slot = intervalSlot(index);
+    *colorFields(mutableData())[slot] = singleFromColor(color);
+    optionChanged(propertyNames()[slot]);
 }
 
 QList<QColor> IntervalColorControl::intervalColors() const

@@ -8,6 +8,7 @@
 #include <QuorvelPlots/event_gate.h>
 #include <QuorvelPlots/wafer_statistics.h>
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QMetaObject>
 #include <QMouseEvent>
@@ -22,6 +23,13 @@ namespace {
 
 constexpr float FlatRatio = 0.98f;
 constexpr float NotchRatio = 1.0f;
+
+/*! \brief The type of the event that runs the work a control postponed. */
+QEvent::Type postponedWorkEvent()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
 
 qint16 mouseButtons(Qt::MouseButtons buttons)
 {
@@ -327,8 +335,10 @@ bool PlotControl::showMessage(const QString &text, const QString &title, Message
 void PlotControl::runLater(std::function<void()> work)
 {
     m_postponed.push_back(std::move(work));
+    // An event of the control's own, not a queued slot: no name in the meta-object for a host
+    // or a binding to call.
     if (m_postponed.size() == 1)
-        QMetaObject::invokeMethod(this, "runPostponed", Qt::QueuedConnection);
+        QCoreApplication::postEvent(this, new QEvent(postponedWorkEvent())); // Qt owns it
 }
 
 void PlotControl::runPostponed()
@@ -383,6 +393,10 @@ void PlotControl::applyDialogBackColor(Color color)
 
 bool PlotControl::event(QEvent *event)
 {
+    if (event->type() == postponedWorkEvent()) {
+        runPostponed();
+        return true;
+    }
     if (!EventGate::isGuardedDelivery(event->type()))
         return QWidget::event(event);
     const EventGate::ControlDelivery delivery(*m_gate);

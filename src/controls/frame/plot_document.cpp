@@ -2,11 +2,14 @@
 
 #include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/painter_surface.h>
+#include <QuorvelPlots/picture_size.h>
 #include <QuorvelPlots/plot_control.h>
 #include <QuorvelPlots/print_calls.h>
 
+#include <QIODevice>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QScopeGuard>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -60,6 +63,19 @@ std::optional<double> printPlot(PlotControl &control, PainterSurface &surface, Q
 std::optional<double> writePlotDocument(PlotControl &control, QIODevice &device,
                                         PlotDocumentFormat format, QSize size)
 {
+    checkPictureSize(size, "a plot document");
+    // Qt's writers would print into a device they cannot write without a word.
+    const bool opened = !device.isOpen();
+    if (opened && !device.open(QIODevice::WriteOnly))
+        throw FileError("the plot document cannot be written: " +
+                        device.errorString().toStdString());
+    if (!device.isWritable())
+        throw FileError("the plot document cannot be written: the device is open for reading "
+                        "only");
+    const auto closing = qScopeGuard([&] {
+        if (opened)
+            device.close();
+    });
     if (format == PlotDocumentFormat::Pdf) {
         QPdfWriter pdf(&device);
         pdf.setResolution(PdfDpi);

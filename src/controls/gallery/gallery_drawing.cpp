@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <new>
 
 namespace quorvel {
 
@@ -61,9 +62,11 @@ void paintFitted(QPainter &painter, const QRect &box, const QString &text)
 
 QImage drawGalleryMap(wafer &data, const GalleryStyle &style, QSize size)
 {
+    if (size.isEmpty())
+        return {}; // a cell too small for a map
     QImage image(size, QImage::Format_RGB32);
     if (image.isNull())
-        return image;
+        throw std::bad_alloc(); // drawn as nothing, the map would be missed unseen
     applyColors(data, style);
     // The surface as a control's drawing area sets it up.
     PainterSurface surface(&image);

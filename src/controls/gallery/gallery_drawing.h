@@ -30,7 +30,8 @@ struct GalleryStyle {
 };
 
 /*! \brief The map of \a data drawn as a Plot2D (or Plot2DS) with a drawing area of \a size
- *         pixels draws it, in the common range and colors of \a style. */
+ *         pixels draws it, in the common range and colors of \a style; a null image for an
+ *         empty size, std::bad_alloc when the image cannot be had. */
 QImage drawGalleryMap(wafer &data, const GalleryStyle &style, QSize size);
 
 /*! \brief The maps of \a entries, each of \a side pixels, drawn on all cores and returned in

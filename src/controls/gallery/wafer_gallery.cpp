@@ -3,6 +3,7 @@
 #include "gallery/gallery_drawing.h"
 #include "gallery/gallery_entry.h"
 #include "render2d/map_raster.h"
+#include <QuorvelPlots/picture_size.h>
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace quorvel {
 
@@ -21,6 +23,9 @@ namespace {
 constexpr int LargestMapImage = 800;
 // How many maps are held at once while painting onto another device.
 constexpr std::size_t MapsPerBatch = 8;
+// The largest coordinate of a target render() takes: far beyond any device, yet small enough
+// that the layout's sums of pixels fit an int.
+constexpr double LargestTargetCoordinate = 1 << 24;
 
 QList<QColor> colorsOf(std::initializer_list<float> fields)
 {
@@ -53,6 +58,20 @@ void checkPositive(float value, const char *name)
 {
     if (!(value > 0.0f) || !std::isfinite(value))
         throw InvalidArgumentError(std::string(name) + " must be a positive number");
+}
+
+/*! \brief Raises InvalidArgumentError unless \a painter can paint into \a target. */
+void checkRenderTarget(const QPainter &painter, const QRectF &target)
+{
+    if (!painter.isActive())
+        throw InvalidArgumentError("WaferGallery::render: the painter is not active (begin() it "
+                                   "on a paint device first)");
+    for (const double edge : {target.left(), target.top(), target.right(), target.bottom()}) {
+        if (!(std::fabs(edge) <= LargestTargetCoordinate))
+            throw InvalidArgumentError(
+                "WaferGallery::render: the target's edges must be finite and within " +
+                std::to_string(static_cast<int>(LargestTargetCoordinate)) + " pixels");
+    }
 }
 
 /*! \brief The wafer position at \a pixel of a map square of \a side pixels, where the map
@@ -129,24 +148,32 @@ int WaferGallery::count() const
     return static_cast<int>(m_entries.size());
 }
 
+GalleryEntry &WaferGallery::entryAt(int index) const
+{
+    if (index < 0 || index >= count())
+        throw SubscriptError("wafer " + std::to_string(index) + " is not in the gallery of " +
+                             std::to_string(count()) + " wafers");
+    return *m_entries[static_cast<std::size_t>(index)];
+}
+
 QString WaferGallery::caption(int index) const
 {
-    return m_entries.at(static_cast<std::size_t>(index))->caption;
+    return entryAt(index).caption;
 }
 
 bool WaferGallery::isValid(int index) const
 {
-    return m_entries.at(static_cast<std::size_t>(index))->data.has_value();
+    return entryAt(index).data.has_value();
 }
 
 QString WaferGallery::errorString(int index) const
 {
-    return m_entries.at(static_cast<std::size_t>(index))->reason;
+    return entryAt(index).reason;
 }
 
 const wafer *WaferGallery::data(int index) const
 {
-    const auto &entry = *m_entries.at(static_cast<std::size_t>(index));
+    const GalleryEntry &entry = entryAt(index);
     return entry.data ? &*entry.data : nullptr;
 }
 
@@ -296,6 +323,7 @@ std::vector<GalleryEntry *> WaferGallery::entries(std::size_t first, std::size_t
 
 void WaferGallery::render(QPainter &painter, const QRectF &target) const
 {
+    checkRenderTarget(painter, target);
     const QRect area = target.toAlignedRect();
     painter.save();
     painter.fillRect(area, Qt::white);
@@ -306,7 +334,8 @@ void WaferGallery::render(QPainter &painter, const QRectF &target) const
     const int side = layout.cells.empty() ? 0 : layout.cells.front().map.width();
     const bool pixelExact = painter.device()->devType() == QInternal::Image &&
                             painter.deviceTransform().type() == QTransform::TxNone;
-    const int imageSide = pixelExact ? side : std::min(side, LargestMapImage);
+    // Pixel for pixel on an image, up to the largest picture; scaled beyond.
+    const int imageSide = std::min(side, pixelExact ? LargestPictureSide : LargestMapImage);
     for (std::size_t first = 0; first < m_entries.size(); first += MapsPerBatch) {
         const std::vector<GalleryEntry *> batch = entries(first, first + MapsPerBatch);
         const std::vector<QImage> maps = drawGalleryMaps(batch, drawing, imageSide);
@@ -318,9 +347,7 @@ void WaferGallery::render(QPainter &painter, const QRectF &target) const
 
 QImage WaferGallery::toImage(QSize size) const
 {
-    QImage image(size, QImage::Format_RGB32);
-    if (image.isNull())
-        return image;
+    QImage image = allocatePicture(size, QImage::Format_RGB32, "a gallery picture");
     QPainter painter(&image);
     render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
@@ -328,7 +355,8 @@ QImage WaferGallery::toImage(QSize size) const
 
 QRect WaferGallery::mapRect(int index) const
 {
-    return layoutFor(rect(), this).cells.at(static_cast<std::size_t>(index)).map;
+    entryAt(index);
+    return layoutFor(rect(), this).cells[static_cast<std::size_t>(index)].map;
 }
 
 int WaferGallery::waferAt(QPointF point) const
@@ -362,7 +390,8 @@ QImage WaferGallery::mapImage(int index) const
 
 QImage WaferGallery::mapPicture(int index, QSize size) const
 {
-    GalleryEntry &entry = *m_entries.at(static_cast<std::size_t>(index));
+    GalleryEntry &entry = entryAt(index);
+    checkPictureSize(size, "a map picture");
     return entry.data ? drawGalleryMap(*entry.data, style(), size) : QImage();
 }
 
@@ -436,15 +465,25 @@ void WaferGallery::mouseMoveEvent(QMouseEvent *event)
     reportReadout(text);
 }
 
+int WaferGallery::waferUnder(QPointF point) const
+{
+    try {
+        return waferAt(point);
+    } catch (const std::exception &) {
+        return -1; // a layout the widget cannot make has no cells to click
+    }
+}
+
 void WaferGallery::mousePressEvent(QMouseEvent *event)
 {
-    m_pressed = event->button() == Qt::LeftButton ? waferAt(event->position()) : -1;
+    m_pressed = event->button() == Qt::LeftButton ? waferUnder(event->position()) : -1;
 }
 
 void WaferGallery::mouseReleaseEvent(QMouseEvent *event)
 {
     const int pressed = std::exchange(m_pressed, -1);
-    if (event->button() == Qt::LeftButton && pressed >= 0 && waferAt(event->position()) == pressed)
+    if (event->button() == Qt::LeftButton && pressed >= 0 &&
+        waferUnder(event->position()) == pressed)
         emit waferClicked(pressed);
 }
 

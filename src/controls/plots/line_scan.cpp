@@ -371,7 +371,7 @@ bool LineScan::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_angleValue && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            stepAngle(key == Qt::Key_Up);
+            runReported([&] { stepAngle(key == Qt::Key_Up); });
             return true;
         }
     }

@@ -382,12 +382,28 @@ void wafer::HistogramDrawing::gaussCurve()
         return;
     const double span = double{m_data.maximal} - m_floor;
     double g0 = 0;
+    std::int32_t first = 1;
     std::int32_t steps = 0;
     m_step([&] {
-        g0 = relativeHeight(m_floor);
-        steps = toInt32(std::floor(m_g.breite));
+        const std::int32_t all = toInt32(std::floor(m_g.breite));
+        // Segment i runs from i - 1 to i units past its origin; only those that reach the
+        // surface, with the pen's width around it, are drawn, so that a rectangle far beyond
+        // the page costs no more than the page.
+        const double origin = turned ? double{m_g.top} + m_g.breite : double{m_g.left};
+        const double extent = turned ? m_plot.ScaleHeight() : m_plot.ScaleWidth();
+        const double unitPixels =
+            turned ? m_plot.devicePixelsY(1.0) : m_plot.devicePixelsX(1.0); // pixels per unit
+        const double pen = m_plot.DrawWidth() / std::max(unitPixels, 1e-9);
+        const double lowest = (turned ? origin - extent : -origin) - pen;
+        const double highest = (turned ? origin + 1.0 : extent - origin + 1.0) + pen;
+        const std::int32_t from =
+            toInt32(std::clamp(std::floor(lowest), 1.0, std::max(1.0, static_cast<double>(all))));
+        g0 = relativeHeight(from == 1 ? m_floor
+                                      : m_floor + (from - 1) * checkedDivide(span, m_g.breite));
+        first = from;
+        steps = toInt32(std::clamp(std::ceil(highest), 0.0, static_cast<double>(all)));
     });
-    for (std::int32_t i = 1; i <= steps; ++i) {
+    for (std::int32_t i = first; i <= steps; ++i) {
         m_step([&] {
             const double x = m_floor + i * checkedDivide(span, m_g.breite);
             const double g1 = relativeHeight(x);

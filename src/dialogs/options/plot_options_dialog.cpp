@@ -54,18 +54,20 @@ Color PlotOptionsDialog::GetBackColor() const
 
 void PlotOptionsDialog::accept()
 {
-    // Slots must not throw: a bound that does not fit its type is reported like bad input.
+    // Slots must not throw: a bound that does not fit its type, or a value the dialog cannot
+    // take, is reported like bad input.
     QString message;
     try {
         message = checkFields();
-    } catch (const QuorvelError &error) {
-        message = QString::fromStdString(error.what());
+        if (message.isEmpty())
+            m_redraw = redrawAfterCheck();
+    } catch (const std::exception &error) {
+        message = QString::fromUtf8(error.what());
     }
     if (!message.isEmpty()) {
         m_host.messageBox(this, message, tr("Input Error"), m_messageIcon);
         return;
     }
-    m_redraw = redrawAfterCheck();
     QDialog::accept();
 }
 
@@ -99,7 +101,15 @@ PlotOptionsDialog::addNumberField(QWidget &parent, const QString &objectName, co
     field->typingLimit = typingLimit;
     NumberField &added = *field;
     m_fields.push_back(std::move(field));
-    connect(added.edit, &QLineEdit::textChanged, this, [this, &added] { filterEntry(added); });
+    connect(added.edit, &QLineEdit::textChanged, this, [this, &added] {
+        // A slot: what the entry's rule cannot do (a preview it cannot draw) is reported.
+        try {
+            filterEntry(added);
+        } catch (const std::exception &error) {
+            m_host.messageBox(this, QString::fromUtf8(error.what()), tr("Input Error"),
+                              m_messageIcon);
+        }
+    });
     return added;
 }
 

@@ -20,6 +20,7 @@
 
 // Drawing surfaces
 #include <QuorvelPlots/painter_surface.h>
+#include <QuorvelPlots/picture_size.h>
 #include <QuorvelPlots/plot_surface.h>
 
 // The controls, their host and their persistence

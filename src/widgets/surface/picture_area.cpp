@@ -2,6 +2,7 @@
 
 #include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/painter_surface.h>
+#include <QuorvelPlots/picture_size.h>
 
 #include <QEvent>
 #include <QPaintEvent>
@@ -176,10 +177,13 @@ void PictureArea::refresh()
 
 void PictureArea::syncImage() const
 {
-    if (m_image.size() == size())
+    // A host may size the area beyond any screen; what is drawn there is never seen, and an
+    // image of that size would take all memory.
+    const QSize wanted = size().boundedTo(QSize(LargestPictureSide, LargestPictureSide));
+    if (m_image.size() == wanted)
         return;
     m_surface->flush();
-    QImage next(size(), QImage::Format_RGB32); // null when empty
+    QImage next(wanted, QImage::Format_RGB32); // null when empty, or when memory runs out
     // The screen's resolution, so that text has the size it has in other widgets.
     next.setDotsPerMeterX(dotsPerMeter(logicalDpiX()));
     next.setDotsPerMeterY(dotsPerMeter(logicalDpiY()));

@@ -17,7 +17,8 @@ namespace quorvel {
  *
  * The surface draws in device pixels by default, with a white background, black lines and
  * solid fills. Cls returns the area to the back color and the picture (see setPicture()).
- * The image follows the widget's size when the widget is resized while shown, and otherwise
+ * The image has the widget's size, up to LargestPictureSide pixels a side (beyond, drawing is
+ * clipped). It follows the widget's size when the widget is resized while shown, and otherwise
  * when it is next drawn on, read or painted: the drawing stays at the top left, a new part
  * shows the back color and the picture, and a part beyond a smaller size is lost. Refresh
  * on the surface shows the drawing: at once unless the last repaint is less than
@@ -35,7 +36,7 @@ public:
     PlotSurface &surface();
     const PlotSurface &surface() const;
 
-    /*! \brief A snapshot of what is drawn, the size of the widget. */
+    /*! \brief A snapshot of what is drawn, the size of the widget (see above). */
     QImage Image() const;
 
     /*! \brief The background Cls fills the area with, drawn at the top left over the back
