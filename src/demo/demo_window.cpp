@@ -11,6 +11,7 @@
 #include <QuorvelPlots/number_format.h>
 #include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/plot_control.h>
+#include <QuorvelPlots/plot_type.h>
 #include <QuorvelPlots/sample_data.h>
 
 #include <QCoreApplication>
@@ -296,7 +297,8 @@ void DemoWindow::buildMethodTabs()
     m_methodTabs->addTab(limit, tr("Plot Limit"));
 
     auto *options = new QWidget;
-    if (QByteArray(m_info.controlClass) == "Plot2DN") {
+    const PlotType *type = findPlotType(QString::fromUtf8(m_info.controlClass));
+    if (type != nullptr && !type->hasOptionsDialog) {
         addTabLabel(*options, tr("No ShowPlotOption - Method availble"), 240, 1320, 3135, 735);
     } else {
         addMethodTexts(

@@ -33,6 +33,7 @@ struct PlotType {
     const char *description; //!< one line in English, translated in the context "quorvel::PlotType"
     int iconIndex;           //!< the picture of the type (the launcher's tab showing it)
     bool isMap;              //!< a 2D map of the wafer with a pointer readout
+    bool hasOptionsDialog;   //!< whether ShowPlotOption opens an options dialog
     std::unique_ptr<PlotControl> (*create)(QWidget *parent); //!< a newly placed control
 };
 
