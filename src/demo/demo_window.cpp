@@ -179,7 +179,7 @@ void DemoWindow::buildPropertyTabs()
     const bool histogram = QByteArray(m_info.name) == "formHist";
     m_general = new GeneralTab(*m_control, m_services, histogram);
     m_propertyTabs->addTab(m_general, tr("General"));
-    std::unique_ptr<ControlPage> page = createControlPage(m_info, *m_control, m_services);
+    std::unique_ptr<ControlPage> page = m_info.createPage(*m_control, m_services);
     m_controlPage = page.get();
     m_propertyTabs->addTab(page.release(), tr("Plot specific"));
     m_propertyTabs->addTab(addStatisticTab(), tr("Statistic"));
