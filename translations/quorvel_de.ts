@@ -1430,7 +1430,7 @@
     </message>
 </context>
 <context>
-    <name>quorvel::designer::ControlCollection</name>
+    <name>quorvel::PlotType</name>
     <message>
         <source>Wafer map colored by value intervals</source>
         <translation>Wafer-Map, nach Werteintervallen eingefärbt</translation>

@@ -36,9 +36,9 @@ writePlotDocument = _quorvel.quorvel.writePlotDocument
 WaferGallery = _quorvel.quorvel.WaferGallery
 GalleryReadout = _quorvel.quorvel.GalleryReadout
 
-#: The nine controls by class name.
-CONTROL_CLASSES = {cls.__name__: cls for cls in (
-    Plot2D, Plot2DS, Plot2DC, Plot2DN, Plot3D, Plot3DS, Plot3DB, LineScan, Histo)}
+#: The controls by class name, in the order of the library's list of plot types.
+CONTROL_CLASSES = {name: getattr(_quorvel.quorvel, name)
+                   for name in _quorvel.quorvel._controlClassNames()}
 
 
 def _control_class(name):

@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
-#include <map>
 #include <string>
 
 namespace quorvel::demo {
@@ -139,23 +138,6 @@ void setControlProperty(PlotControl &control, const char *name, const QVariant &
 int pickedOption(const QButtonGroup &group)
 {
     return group.checkedId();
-}
-
-std::unique_ptr<ControlPage> createControlPage(const DemoWindowInfo &info, PlotControl &control,
-                                               const DemoServices &services)
-{
-    using Factory = std::unique_ptr<ControlPage> (*)(PlotControl &, const DemoServices &);
-    static const std::map<std::string, Factory> factories{
-        {"form1D", createLineScanPage},   {"formHist", createHistogramPage},
-        {"form2D", createColoredMapPage}, {"form2DC", createContourPage},
-        {"form2DS", createSigmaMapPage},  {"form2DV", createValuePlotPage},
-        {"form3D", createReliefPage},     {"form3Ds", createSigmaReliefPage},
-        {"form3DB", createBarPlotPage},
-    };
-    const auto it = factories.find(info.name);
-    if (it == factories.end())
-        throw InvalidArgumentError(std::string("no demonstration window is named ") + info.name);
-    return it->second(control, services);
 }
 
 } // namespace quorvel::demo

@@ -86,10 +86,6 @@ void setControlProperty(PlotControl &control, const char *name, const QVariant &
 /*! \brief The id of the picked button of \a group (-1 when none is picked). */
 int pickedOption(const QButtonGroup &group);
 
-/*! \brief The "Plot specific" page of the window \a info, for its \a control. */
-std::unique_ptr<ControlPage> createControlPage(const DemoWindowInfo &info, PlotControl &control,
-                                               const DemoServices &services);
-
 // One page per window, each defined with its window's kin.
 std::unique_ptr<ControlPage> createLineScanPage(PlotControl &, const DemoServices &);
 std::unique_ptr<ControlPage> createHistogramPage(PlotControl &, const DemoServices &);

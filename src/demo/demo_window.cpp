@@ -11,6 +11,7 @@
 #include <QuorvelPlots/number_format.h>
 #include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/plot_control.h>
+#include <QuorvelPlots/plot_type.h>
 #include <QuorvelPlots/sample_data.h>
 
 #include <QCoreApplication>
@@ -178,7 +179,7 @@ void DemoWindow::buildPropertyTabs()
     const bool histogram = QByteArray(m_info.name) == "formHist";
     m_general = new GeneralTab(*m_control, m_services, histogram);
     m_propertyTabs->addTab(m_general, tr("General"));
-    std::unique_ptr<ControlPage> page = createControlPage(m_info, *m_control, m_services);
+    std::unique_ptr<ControlPage> page = m_info.createPage(*m_control, m_services);
     m_controlPage = page.get();
     m_propertyTabs->addTab(page.release(), tr("Plot specific"));
     m_propertyTabs->addTab(addStatisticTab(), tr("Statistic"));
@@ -296,7 +297,8 @@ void DemoWindow::buildMethodTabs()
     m_methodTabs->addTab(limit, tr("Plot Limit"));
 
     auto *options = new QWidget;
-    if (QByteArray(m_info.controlClass) == "Plot2DN") {
+    const PlotType *type = findPlotType(QString::fromUtf8(m_info.controlClass));
+    if (type != nullptr && !type->hasOptionsDialog) {
         addTabLabel(*options, tr("No ShowPlotOption - Method availble"), 240, 1320, 3135, 735);
     } else {
         addMethodTexts(

@@ -2,8 +2,7 @@
 
 #include <QuorvelPlots/map_plot_control.h>
 #include <QuorvelPlots/numeric.h>
-
-#include <QStringList>
+#include <QuorvelPlots/plot_type.h>
 
 namespace quorvel::demo {
 
@@ -27,8 +26,8 @@ MapPositionTracker::~MapPositionTracker()
 
 bool MapPositionTracker::tracks(const QString &controlClass)
 {
-    return QStringList{"Plot2D", "Plot2DS", "Plot2DC", "Plot2DN"}.contains(controlClass,
-                                                                           Qt::CaseInsensitive);
+    const PlotType *type = findPlotType(controlClass);
+    return type != nullptr && type->isMap;
 }
 
 std::optional<QPointF> MapPositionTracker::position() const

@@ -1,10 +1,8 @@
 #include "designer/control_plugins.h"
 
 #include "demo/plot_icons.h"
-#include <QuorvelPlots/control_factory.h>
 #include <QuorvelPlots/plot_control.h>
-
-#include <QCoreApplication>
+#include <QuorvelPlots/plot_type.h>
 
 #include <exception>
 #include <memory>
@@ -14,41 +12,12 @@ namespace quorvel::designer {
 
 namespace {
 
-constexpr const char *TextContext = "quorvel::designer::ControlCollection";
-
 QList<ControlEntry> controlEntries()
 {
-    // The pictures are the launcher's: its tabs run line scan, histogram, 2D colored,
-    // contour, 3D colored, 2D sigma, 3D sigma, 2D value, 3D bar.
-    return {
-        {QStringLiteral("Plot2D"), QStringLiteral("plot2d.h"), 2,
-         QT_TRANSLATE_NOOP("quorvel::designer::ControlCollection",
-                           "Wafer map colored by value intervals")},
-        {QStringLiteral("Plot2DS"), QStringLiteral("plot2ds.h"), 5,
-         QT_TRANSLATE_NOOP("quorvel::designer::ControlCollection",
-                           "Wafer map colored by the sigma range around the mean")},
-        {QStringLiteral("Plot2DC"), QStringLiteral("plot2dc.h"), 3,
-         QT_TRANSLATE_NOOP("quorvel::designer::ControlCollection",
-                           "Contour lines of the wafer's values")},
-        {QStringLiteral("Plot2DN"), QStringLiteral("plot2dn.h"), 7,
-         QT_TRANSLATE_NOOP("quorvel::designer::ControlCollection",
-                           "The value of every site written at its place")},
-        {QStringLiteral("Plot3D"), QStringLiteral("plot3d.h"), 4,
-         QT_TRANSLATE_NOOP("quorvel::designer::ControlCollection",
-                           "Relief of the wafer's values, colored by value intervals")},
-        {QStringLiteral("Plot3DS"), QStringLiteral("plot3ds.h"), 6,
-         QT_TRANSLATE_NOOP("quorvel::designer::ControlCollection",
-                           "Relief of the wafer's values, colored by the sigma range")},
-        {QStringLiteral("Plot3DB"), QStringLiteral("plot3db.h"), 8,
-         QT_TRANSLATE_NOOP("quorvel::designer::ControlCollection",
-                           "A bar for every site, as high as its value")},
-        {QStringLiteral("Histo"), QStringLiteral("histo.h"), 1,
-         QT_TRANSLATE_NOOP("quorvel::designer::ControlCollection",
-                           "Histogram of the values with the fitted Gauss curve")},
-        {QStringLiteral("LineScan"), QStringLiteral("line_scan.h"), 0,
-         QT_TRANSLATE_NOOP("quorvel::designer::ControlCollection",
-                           "The values along a section through the wafer")},
-    };
+    QList<ControlEntry> entries;
+    for (const PlotType &type : plotTypes())
+        entries.append({&type});
+    return entries;
 }
 
 } // namespace
@@ -59,9 +28,14 @@ ControlPlugin::ControlPlugin(ControlEntry entry, QObject *parent)
 {
 }
 
+QString ControlPlugin::className() const
+{
+    return QString::fromLatin1(m_entry.type->className);
+}
+
 QString ControlPlugin::name() const
 {
-    return QStringLiteral("quorvel::") + m_entry.className;
+    return QStringLiteral("quorvel::") + className();
 }
 
 QString ControlPlugin::group() const
@@ -71,7 +45,7 @@ QString ControlPlugin::group() const
 
 QString ControlPlugin::toolTip() const
 {
-    return QCoreApplication::translate(TextContext, m_entry.description);
+    return plotTypeDescription(*m_entry.type);
 }
 
 QString ControlPlugin::whatsThis() const
@@ -81,14 +55,14 @@ QString ControlPlugin::whatsThis() const
 
 QString ControlPlugin::includeFile() const
 {
-    return QStringLiteral("QuorvelPlots/") + m_entry.headerName;
+    return QStringLiteral("QuorvelPlots/") + QString::fromLatin1(m_entry.type->headerName);
 }
 
 QIcon ControlPlugin::icon() const
 {
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64})
-        icon.addPixmap(demo::plotIcon(m_entry.iconIndex, size));
+        icon.addPixmap(demo::plotIcon(m_entry.type->iconIndex, size));
     return icon;
 }
 
@@ -97,10 +71,10 @@ QWidget *ControlPlugin::createWidget(QWidget *parent)
     // Designer and QUiLoader call this: nothing may escape into them.
     try {
         // A constructed control is newly placed already; the form's properties follow.
-        if (std::unique_ptr<PlotControl> control = createControl(m_entry.className, parent))
+        if (std::unique_ptr<PlotControl> control = m_entry.type->create(parent))
             return control.release(); // owned by parent, or by the caller without one
     } catch (const std::exception &error) {
-        qWarning("Quorvel Plots: %s could not be created: %s", qPrintable(m_entry.className),
+        qWarning("Quorvel Plots: %s could not be created: %s", qPrintable(className()),
                  error.what());
     }
     return nullptr;
@@ -108,11 +82,11 @@ QWidget *ControlPlugin::createWidget(QWidget *parent)
 
 QString ControlPlugin::domXml() const
 {
-    QString object = m_entry.className.toLower();
+    QString object = className().toLower();
     return QStringLiteral("<ui language=\"c++\" displayname=\"%1\">\n"
                           " <widget class=\"%2\" name=\"%3\"/>\n"
                           "</ui>\n")
-        .arg(m_entry.className, name(), object);
+        .arg(className(), name(), object);
 }
 
 ControlCollection::ControlCollection(QObject *parent)

@@ -8,14 +8,16 @@
 
 #include <QList>
 
+namespace quorvel {
+struct PlotType;
+}
+
 namespace quorvel::designer {
 
-/*! \brief What Qt Designer shows of one control: its class, picture and description. */
+/*! \brief What Qt Designer shows of one control: its class, header, picture and description,
+ *         all from the library's row of the plot type. */
 struct ControlEntry {
-    QString className;                 // "Plot2D"
-    QString headerName;                // "plot2d.h"
-    int iconIndex = 0;                 // the launcher's picture
-    const char *description = nullptr; // the tooltip in the widget box, in English
+    const PlotType *type = nullptr; // a row of plotTypes(), never null
 };
 
 /*!
@@ -42,6 +44,8 @@ public:
     QString domXml() const override;
 
 private:
+    QString className() const; // "Plot2D"
+
     ControlEntry m_entry;
     bool m_initialized = false;
 };

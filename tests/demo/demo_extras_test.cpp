@@ -3,6 +3,7 @@
 
 #include "demo/data_file_loading.h"
 #include "demo/demo_window.h"
+#include "demo/demo_windows.h"
 #include "demo/frm_print.h"
 #include "demo/map_position.h"
 #include "demo/plot_printing.h"
@@ -14,6 +15,7 @@
 #include <QuorvelPlots/map_plot_control.h>
 #include <QuorvelPlots/number_format.h>
 #include <QuorvelPlots/plot_control.h>
+#include <QuorvelPlots/plot_type.h>
 #include <QuorvelPlots/sample_data.h>
 
 #include <QApplication>
@@ -235,6 +237,24 @@ TEST(MapPositionTracker, PointerOverTheCachedImageMapsThroughItsStretch)
         ASSERT_TRUE(tracker.position().has_value());
         EXPECT_LE(nearestSite(map.sample, *tracker.position()).second, pixelMm);
     }
+}
+
+TEST(DemoWindowInfo, OneWindowForEveryPlotTypeOnTheTabOfItsPicture)
+{
+    QStringList classes;
+    for (std::size_t tab = 0; tab < demoWindowInfos().size(); ++tab) {
+        const DemoWindowInfo &info = demoWindowInfos().at(tab);
+        SCOPED_TRACE(info.name);
+        const PlotType *type = findPlotType(QString::fromLatin1(info.controlClass));
+        ASSERT_NE(type, nullptr);
+        EXPECT_STREQ(type->className, info.controlClass);
+        EXPECT_EQ(type->iconIndex, static_cast<int>(tab)); // the launcher draws tab N's picture
+        classes << QString::fromLatin1(info.controlClass);
+    }
+    QStringList names = controlClassNames();
+    classes.sort();
+    names.sort();
+    EXPECT_EQ(classes, names);
 }
 
 TEST(MapPositionTracker, TracksTheFourMapsOnly)

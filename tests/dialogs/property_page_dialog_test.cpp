@@ -1,7 +1,9 @@
 #include <QuorvelPlots/property_page_dialog.h>
 
+#include "dialog/control_pages.h"
 #include "support/qt_printers.h"
 #include "support/test_host.h"
+#include <QuorvelPlots/control_factory.h>
 #include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/plot2d.h>
 #include <QuorvelPlots/plot2ds.h>
@@ -225,6 +227,23 @@ TEST(PropertyPageDialog, ForControlCreatesThePagesOfEachControlType)
         EXPECT_EQ(dialog->windowTitle(), c.title);
         EXPECT_EQ(dialog->controls(), QList<PlotControl *>{c.control});
         EXPECT_FALSE(dialog->applyButton().isEnabled()) << "showing the values is no edit";
+    }
+}
+
+TEST(PropertyPageDialog, ThePagesTableHasOneRowForEveryPlotTypeFoundByItsControl)
+{
+    QStringList rows;
+    for (const ControlPages &row : controlPagesTable())
+        rows << QString::fromLatin1(row.className);
+    EXPECT_EQ(rows, controlClassNames());
+    for (const QString &name : controlClassNames()) {
+        SCOPED_TRACE(name.toStdString());
+        const std::unique_ptr<PlotControl> control = createControl(name);
+        const ControlPages *row = findControlPages(*control);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(QString::fromLatin1(row->className), name);
+        // Only Plot2DN has no page of its own.
+        EXPECT_EQ(row->addPage == nullptr, name == QLatin1String("Plot2DN"));
     }
 }
 

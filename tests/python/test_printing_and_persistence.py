@@ -113,6 +113,16 @@ def test_a_control_s_property_pages_edit_it(plot, qtbot):
     assert plot.Resolution() == 2.5
 
 
+def test_a_subclass_has_the_property_pages_of_its_plot_type(qtbot):
+    class Sigma(quorvel.Plot2DS):
+        pass
+
+    dialog = quorvel.PropertyPageDialog.forControl(Sigma())
+    qtbot.addWidget(dialog)
+    assert [dialog.tabs().tabText(i) for i in range(dialog.pageCount())] == \
+        ["Plot2DSProp", "Wafer Size"]
+
+
 def test_property_pages_keep_their_control(qtbot):
     dialog = quorvel.PropertyPageDialog.forControl(quorvel.Plot2D())
     qtbot.addWidget(dialog)

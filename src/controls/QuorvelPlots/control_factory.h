@@ -11,7 +11,7 @@ class QWidget;
 
 /*!
  * \file control_factory.h
- * \brief Creating the plot controls by class name.
+ * \brief Creating the plot controls by class name (the names of plot_type.h).
  */
 
 namespace quorvel {

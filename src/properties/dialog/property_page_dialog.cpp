@@ -1,25 +1,11 @@
 #include <QuorvelPlots/property_page_dialog.h>
 
-#include "pages/histogramm_prop.h"
-#include "pages/line_scan_angle_prop.h"
-#include "pages/plot2d_prop.h"
-#include "pages/plot2dc_prop.h"
-#include "pages/plot2ds_prop.h"
-#include "pages/plot3d_prop.h"
-#include "pages/plot3db_prop.h"
-#include "pages/plot3ds_prop.h"
+#include "dialog/control_pages.h"
 #include "pages/wafer_info_prop.h"
-#include <QuorvelPlots/histo.h>
 #include <QuorvelPlots/host_services.h>
-#include <QuorvelPlots/line_scan.h>
 #include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/painter_surface.h>
-#include <QuorvelPlots/plot2d.h>
-#include <QuorvelPlots/plot2dc.h>
-#include <QuorvelPlots/plot2ds.h>
-#include <QuorvelPlots/plot3d.h>
-#include <QuorvelPlots/plot3db.h>
-#include <QuorvelPlots/plot3ds.h>
+#include <QuorvelPlots/plot_control.h>
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -155,23 +141,9 @@ PropertyPageDialog::forControl(PlotControl &control, HostServices &host, QWidget
 {
     auto dialog = std::make_unique<PropertyPageDialog>(host, parent);
     dialog->setWindowTitle(tr("%1 Properties").arg(shortClassName(control)));
-    // Plot2DS is no Plot2D: each control type is asked for on its own.
-    if (dynamic_cast<Plot2DS *>(&control) != nullptr)
-        dialog->addPage(std::make_unique<Plot2DSProp>());
-    else if (dynamic_cast<Plot2D *>(&control) != nullptr)
-        dialog->addPage(std::make_unique<Plot2DProp>());
-    else if (dynamic_cast<Plot2DC *>(&control) != nullptr)
-        dialog->addPage(std::make_unique<Plot2DCProp>());
-    else if (dynamic_cast<Plot3D *>(&control) != nullptr)
-        dialog->addPage(std::make_unique<Plot3DProp>());
-    else if (dynamic_cast<Plot3DS *>(&control) != nullptr)
-        dialog->addPage(std::make_unique<Plot3DSProp>());
-    else if (dynamic_cast<Plot3DB *>(&control) != nullptr)
-        dialog->addPage(std::make_unique<Plot3DBProp>());
-    else if (dynamic_cast<LineScan *>(&control) != nullptr)
-        dialog->addPage(std::make_unique<LineScanAngleProp>());
-    else if (dynamic_cast<Histo *>(&control) != nullptr)
-        dialog->addPage(std::make_unique<HistogrammProp>());
+    const ControlPages *pages = findControlPages(control);
+    if (pages != nullptr && pages->addPage != nullptr)
+        pages->addPage(*dialog);
     dialog->addPage(std::make_unique<WaferInfoProp>(host));
     dialog->setControls({&control});
     return dialog;
