@@ -47,13 +47,13 @@ inline constexpr QSize DefaultGalleryPictureSize(2400, 3200);
 
 /*! \brief One output format and its writers. */
 struct OutputFormatRow {
-    OutputFormat format;
+    OutputFormat format;  //!< the format the row describes
     QString name;         //!< what a format option gives, e.g. "png"
     QStringList aliases;  //!< other names a format option accepts, e.g. "jpg"
     QStringList suffixes; //!< the file name extensions without their dot, the usual first
     QString kindName;     //!< what a file of the format is, for messages: "PNG picture"
-    OutputKind kind;
-    bool hasQuality; //!< whether OutputOptions::quality applies
+    OutputKind kind;      //!< raster or vector
+    bool hasQuality;      //!< whether OutputOptions::quality applies
 
     /*!
      * \brief Writes \a control, plotted, onto \a device. A raster format writes the control as
