@@ -1,6 +1,6 @@
 """Figures: a control's picture of sites kept as data, for notebooks and for files."""
 
-from ._output import FORMATS, output_format, write_bytes
+from ._output import FORMATS, check_quality, output_format, write_bytes
 from ._render import _draw, _picture
 
 
@@ -9,7 +9,7 @@ class Figure:
 
     Made by figure(). Notebooks show it inline through IPython's display protocol
     (``_repr_png_``, ``_repr_svg_``); png() gives the PNG picture and save() writes it as PNG,
-    PDF or SVG. The PNG picture is drawn when the figure is made, the printed PDF and SVG
+    PDF, SVG or JPEG. The PNG picture is drawn when the figure is made, the printed PDF and SVG
     documents when first asked for; each is drawn once.
 
     Attributes
@@ -33,10 +33,11 @@ class Figure:
     def size(self):
         return self._picture.size
 
-    def _bytes(self, form):
-        if form.name not in self._drawn:
-            self._drawn[form.name] = _draw(self._picture, form)
-        return self._drawn[form.name]
+    def _bytes(self, form, quality=None):
+        key = (form.name, quality)
+        if key not in self._drawn:
+            self._drawn[key] = _draw(self._picture, form, quality)
+        return self._drawn[key]
 
     def png(self):
         """The picture of the control as PNG bytes, the picture the command-line tool makes.
@@ -47,7 +48,7 @@ class Figure:
         """
         return self._bytes(FORMATS["png"])
 
-    def save(self, target, format=None):
+    def save(self, target, format=None, quality=None):
         """Writes the figure to a file or a binary file object.
 
         Parameters
@@ -55,16 +56,20 @@ class Figure:
         target : str, os.PathLike or binary file object
             A file (created or replaced) or an object with a ``write`` method taking bytes
             (``io.BytesIO``, ``open(name, "wb")``).
-        format : {"png", "pdf", "svg"}, optional
-            The format; by default the one the path's suffix names, PNG for a file object.
-            PNG is the picture of the control; PDF and SVG hold what it prints (frame,
-            caption, plot, wafer size box) as vector graphics of the figure's size.
+        format : {"png", "pdf", "svg", "jpeg"}, optional
+            The format ("jpg" stands for "jpeg"); by default the one the path's suffix names
+            (.jpg and .jpeg for JPEG), PNG for a file object. PNG and JPEG are the picture of
+            the control; PDF and SVG hold what it prints (frame, caption, plot, wafer size
+            box) as vector graphics of the figure's size.
+        quality : int, optional
+            A JPEG's quality, 0 (smallest) to 100 (best); by default the encoder's.
 
         Raises
         ------
         InvalidArgumentError
-            For an unknown format, one that contradicts the path's suffix, or a path whose
-            suffix names none without a format.
+            For an unknown format, one that contradicts the path's suffix, a path whose
+            suffix names none without a format, or a quality out of range or for a format
+            that takes none.
         QuorvelError
             When the control cannot print the figure (PDF and SVG), e.g. at a size below
             its print minimum, or shows a message while it prints.
@@ -72,7 +77,8 @@ class Figure:
             When the file cannot be written.
         """
         form = output_format(target, format)
-        write_bytes(target, self._bytes(form))
+        quality = check_quality(form, quality)
+        write_bytes(target, self._bytes(form, quality))
 
     def _repr_png_(self):
         return self.png()

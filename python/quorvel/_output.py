@@ -1,65 +1,82 @@
-"""The formats a picture is written in (PNG, PDF, SVG) and where it goes: a path or a binary
-file object. render, figure and Figure.save all write through the one table here."""
+"""The formats a picture is written in (the library's table: PNG, PDF, SVG, JPEG) and where it
+goes: a path or a binary file object. render, figure and Figure.save all write through the
+rows here."""
 
 import collections as _collections
 import functools as _functools
 import io as _io
+import numbers as _numbers
 import os as _os
 import pathlib as _pathlib
 
 from PyQt6.QtCore import QBuffer as _QBuffer
 from PyQt6.QtCore import QIODevice as _QIODevice
 from PyQt6.QtCore import QSize as _QSize
-from PyQt6.QtGui import QImageWriter as _QImageWriter
 
-from ._controls import PlotDocumentFormat, writePlotDocument
+from . import _quorvel
 from .errors import FileError, InvalidArgumentError, QuorvelError
 
 
-def _open_buffer():
+def _write_control(name, printed, control, size, quality=None):
+    """The plotted control in the format `name`: its picture as laid out, or what it prints
+    as one page of `size` pixels for a printed format; `quality` for a format that takes
+    one."""
     buffer = _QBuffer()
     buffer.open(_QIODevice.OpenModeFlag.WriteOnly)
-    return buffer
-
-
-def _png_bytes(control, size):
-    """The whole control as a PNG picture, encoded as the command-line tool encodes it."""
-    buffer = _open_buffer()
-    writer = _QImageWriter(buffer, b"png")
-    if not writer.write(control.grab().toImage()):
-        raise QuorvelError("cannot encode the picture: %s" % writer.errorString())
+    result = _quorvel.quorvel._writeControlOutput(control, buffer, name, _QSize(*size),
+                                                  -1 if quality is None else quality)
+    if printed:
+        kind = type(control).__name__
+        if result is None:
+            raise QuorvelError("%s cannot print its plot" % kind)
+        if result == 1:
+            raise QuorvelError("%s is too small to print at %dx%d pixels; give a larger size"
+                               % (kind, size[0], size[1]))
+        if result != 0:
+            raise QuorvelError("%s has nothing to print" % kind)
     return bytes(buffer.data())
 
 
-def _document_bytes(form, control, size):
-    """What the control prints, as one PDF page or SVG picture of `size` pixels."""
-    buffer = _open_buffer()
-    result = writePlotDocument(control, buffer, form, _QSize(*size))
-    name = type(control).__name__
-    if result is None:
-        raise QuorvelError("%s cannot print its plot" % name)
-    if result == 1:
-        raise QuorvelError("%s is too small to print at %dx%d pixels; give a larger size"
-                           % (name, size[0], size[1]))
-    if result != 0:
-        raise QuorvelError("%s has nothing to print" % name)
-    return bytes(buffer.data())
+#: One format: its name (the format= value), the other names format= takes, the suffixes that
+#: name it, what a file of it is, whether it is printed (a page of the printed plot at the
+#: size) rather than the control's picture (the control laid out at the size), whether it
+#: takes a quality, and the function that writes a plotted control in it (control, size,
+#: quality).
+_Format = _collections.namedtuple("_Format", "name aliases suffixes kind printed quality write")
 
 
-#: One format: its name (the suffix and the format= value), what a file of it is, whether it
-#: is printed (a page of the printed plot at the size) rather than the control's picture
-#: (the control laid out at the size), and the function that writes a plotted control in it.
-_Format = _collections.namedtuple("_Format", "name kind printed write")
+def _rows():
+    for name, aliases, suffixes, kind, printed, quality in _quorvel.quorvel._outputFormatRows():
+        yield _Format(name, tuple(aliases), tuple(suffixes), kind, printed, quality,
+                      _functools.partial(_write_control, name, printed))
 
-FORMATS = {row.name: row for row in (
-    _Format("png", "PNG picture", False, _png_bytes),
-    _Format("pdf", "PDF document", True,
-            _functools.partial(_document_bytes, PlotDocumentFormat.Pdf)),
-    _Format("svg", "SVG picture", True,
-            _functools.partial(_document_bytes, PlotDocumentFormat.Svg)),
-)}
 
-_NAMES = "'png', 'pdf' or 'svg'"
+FORMATS = {row.name: row for row in _rows()}
+_NAMED = {alias: row for row in FORMATS.values() for alias in (row.name,) + row.aliases}
+_SUFFIXES = {suffix: row for row in FORMATS.values() for suffix in row.suffixes}
+
+
+def _listed(items):
+    items = list(items)
+    return ", ".join(items[:-1]) + " or " + items[-1] if len(items) > 1 else items[0]
+
+
+_NAMES = _listed("'%s'" % name for name in FORMATS)
+
+
+def check_quality(form, quality):
+    """`quality` for a row of FORMATS: None, or a whole number 0 to 100 for a format that
+    takes one. Raises InvalidArgumentError otherwise, TypeError for what is no number."""
+    if quality is None:
+        return None
+    if isinstance(quality, bool) or not isinstance(quality, _numbers.Integral):
+        raise TypeError("quality is a whole number from 0 to 100, not %r" % (quality,))
+    if not form.quality:
+        raise InvalidArgumentError("quality is for a JPEG picture, not a %s" % form.kind)
+    if not 0 <= quality <= 100:
+        raise InvalidArgumentError("quality is a whole number from 0 to 100, not %r"
+                                   % (quality,))
+    return int(quality)
 
 
 def _is_file(target):
@@ -73,7 +90,7 @@ def output_format(target, format=None):
     path whose suffix names no format when no format is given; TypeError for a text file."""
     asked = None
     if format is not None:
-        asked = FORMATS.get(str(format).lower().lstrip("."))
+        asked = _NAMED.get(str(format).lower().lstrip("."))
         if asked is None:
             raise InvalidArgumentError("format is %s, not %r" % (_NAMES, format))
     if _is_file(target):
@@ -84,14 +101,15 @@ def output_format(target, format=None):
         path = _pathlib.Path(_os.fsdecode(_os.fspath(target)))
     except TypeError:
         raise TypeError("write to a path or a binary file object, not %r" % (target,)) from None
-    named = FORMATS.get(path.suffix.lower().lstrip("."))
+    named = _SUFFIXES.get(path.suffix.lower().lstrip("."))
     if named is not None and asked is not None and named is not asked:
         raise InvalidArgumentError(
             "format=%r contradicts '%s', the name of a %s; leave format out or give a name "
-            "ending in .%s" % (format, path, named.kind, asked.name))
+            "ending in .%s" % (format, path, named.kind, asked.suffixes[0]))
     if named is None and asked is None:
         raise InvalidArgumentError("cannot tell what to write to '%s': give a name ending in "
-                                   ".png, .pdf or .svg, or format=%s" % (path, _NAMES))
+                                   "%s, or format=%s" % (path, _listed("." + suffix for suffix
+                                                                       in _SUFFIXES), _NAMES))
     return named or asked
 
 

@@ -14,7 +14,7 @@ from PyQt6.QtWidgets import QApplication as _QApplication
 
 from . import _quorvel
 from ._controls import _control_class, _set_property
-from ._output import output_format, write_bytes
+from ._output import check_quality, output_format, write_bytes
 from ._sites import (_copied_doubles, _diameter, _geometry, _is_data_frame, _single,
                      _site_buffers)
 from .errors import InvalidArgumentError, QuorvelError
@@ -144,8 +144,9 @@ def _set_geometry(control, host, picture):
     _raise_shown(host, control)
 
 
-def _draw(picture, form):
-    """The bytes of `picture` in the format `form` (a row of FORMATS), drawn as the
+def _draw(picture, form, quality=None):
+    """The bytes of `picture` in the format `form` (a row of FORMATS) at `quality` (None:
+    the encoder's default), drawn as the
     command-line tool draws it: a control of its own that shows no window, set up (size,
     geometry, each property in order), loaded, limited and plotted. A message the control
     shows on the way raises QuorvelError with it. The control is deleted before returning."""
@@ -176,7 +177,7 @@ def _draw(picture, form):
         _raise_shown(host, control)
         if result != 0:
             raise QuorvelError("the plot failed: %s" % control.errorString())
-        data = form.write(control, picture.size)
+        data = form.write(control, picture.size, quality)
         _raise_shown(host, control)
         return data
     finally:
@@ -185,7 +186,8 @@ def _draw(picture, form):
 
 
 def render(control_type, x, y=None, values=None, path=None, size=(800, 600), *, columns=None,
-           format=None, limits=None, wafer_diameter=None, test_diameter=None, **properties):
+           format=None, quality=None, limits=None, wafer_diameter=None, test_diameter=None,
+           **properties):
     """Draws sites with a control into a file: the picture the command-line tool makes.
 
     Works without a display, opens no window and waits for nothing: a message the control
@@ -205,14 +207,17 @@ def render(control_type, x, y=None, values=None, path=None, size=(800, 600), *, 
         Where the picture goes: a file (created or replaced) or an object with a ``write``
         method taking bytes (``io.BytesIO``, ``open(name, "wb")``).
     size : (int, int), default (800, 600)
-        Width and height in pixels, each 1 to 16384: of the control for PNG, of the printed
-        page for PDF and SVG.
+        Width and height in pixels, each 1 to 16384: of the control for PNG and JPEG, of the
+        printed page for PDF and SVG.
     columns : tuple of three column names, optional
         The DataFrame's columns of x, y and the value; by default ("x", "y", "value").
-    format : {"png", "pdf", "svg"}, optional
-        The format; by default the one the path's suffix names, PNG for a file object. PNG is
-        the picture of the control; PDF and SVG hold what it prints (frame, caption, plot,
-        wafer size box) as vector graphics.
+    format : {"png", "pdf", "svg", "jpeg"}, optional
+        The format ("jpg" stands for "jpeg"); by default the one the path's suffix names
+        (.jpg and .jpeg for JPEG), PNG for a file object. PNG and JPEG are the picture of the
+        control; PDF and SVG hold what it prints (frame, caption, plot, wafer size box) as
+        vector graphics.
+    quality : int, optional
+        A JPEG's quality, 0 (smallest) to 100 (best); by default the encoder's.
     limits : (float, float), optional
         The plot limits (lower, upper) the color scales and value axes span, as SetPlotLimit
         fixes them; by default those of the values.
@@ -233,7 +238,7 @@ def render(control_type, x, y=None, values=None, path=None, size=(800, 600), *, 
         (a ValueError) For sites that do not load (a coordinate or value that is not
         finite, sites beyond the largest standard wafer without a wafer_diameter), an
         unknown control, property, column or format, a format that contradicts the path's
-        suffix, or a size, limits or diameter out of range.
+        suffix, a quality out of range or for a format that takes none, or a size, limits or diameter out of range.
     FileError
         When the file cannot be written.
     TypeError
@@ -244,8 +249,9 @@ def render(control_type, x, y=None, values=None, path=None, size=(800, 600), *, 
     if path is None:
         raise TypeError("render() needs the path or binary file object to write to")
     form = output_format(path, format)
+    quality = check_quality(form, quality)
     picture = _picture(control_type, x, y, values, columns=columns, size=size, limits=limits,
                        wafer_diameter=wafer_diameter, test_diameter=test_diameter,
                        properties=properties)
-    write_bytes(path, _draw(picture, form))
+    write_bytes(path, _draw(picture, form, quality))
 

@@ -11,11 +11,6 @@
 #include <QuorvelPlots/wafer_gallery.h>
 
 #include <QFileInfo>
-#include <QImageWriter>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QSvgGenerator>
 
 namespace quorvel::cli {
 
@@ -23,10 +18,6 @@ namespace {
 
 const QString columnsOption = QStringLiteral("columns");
 
-// A picture of a lot of 25 wafers printed on A4 at 300 dots per inch.
-const QSize DefaultPictureSize(2400, 3200);
-constexpr int PdfDpi = 300;
-constexpr int ScreenDpi = 96;
 // Maps as fine as their cells show on a 300 mm wafer; a cell never draws finer than its pixels.
 constexpr float DefaultResolution = 1.0f;
 
@@ -48,45 +39,6 @@ int columnsOf(const QString &text)
     return static_cast<int>(*columns);
 }
 
-void writePng(const WaferGallery &gallery, QSize size, QIODevice &device)
-{
-    const QImage image = gallery.toImage(size);
-    if (image.isNull())
-        throw CliError(QStringLiteral("not enough memory for a picture of %1 x %2 pixels")
-                           .arg(size.width())
-                           .arg(size.height()));
-    QImageWriter writer(&device, "png");
-    if (!writer.write(image))
-        throw CliError(QStringLiteral("cannot encode the picture: %1").arg(writer.errorString()));
-}
-
-/*! \brief One page: A4, or \a size pixels at 96 dots per inch. */
-void writePdf(const WaferGallery &gallery, const std::optional<QSize> &size, QIODevice &device)
-{
-    QPdfWriter pdf(&device);
-    pdf.setCreator(QStringLiteral("quorvel lot"));
-    pdf.setResolution(PdfDpi);
-    if (size)
-        pdf.setPageSize(QPageSize(QSizeF(*size) * 72.0 / ScreenDpi, QPageSize::Point));
-    else
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter(&pdf);
-    gallery.render(painter, QRectF(0, 0, pdf.width(), pdf.height()));
-}
-
-void writeSvg(const WaferGallery &gallery, QSize size, QIODevice &device)
-{
-    QSvgGenerator svg;
-    svg.setOutputDevice(&device);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setResolution(ScreenDpi);
-    svg.setTitle(QStringLiteral("Wafer lot"));
-    QPainter painter(&svg);
-    gallery.render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
-}
-
 } // namespace
 
 LotCommand::LotCommand()
@@ -98,7 +50,8 @@ LotCommand::LotCommand()
                   "name above it and its mean and standard deviation below it. A file that\n"
                   "cannot be read shows its reason in its cell, the others are drawn, the\n"
                   "reason is also printed on standard error and the exit status is then 2.\n"
-                  "OUT.png and OUT.svg are 2400 x 3200 pixels unless --size says otherwise;\n"
+                  "OUT.png, OUT.jpg and OUT.svg are 2400 x 3200 pixels unless --size says\n"
+                  "otherwise (--quality sets a JPEG's quality);\n"
                   "OUT.pdf is one A4 page (or one page of --size pixels at 96 dots per inch).\n"
                   "--set applies the gallery's properties: Resolution (mm, 1 by default),\n"
                   "SigmaRange, sitesMarked. The files are read and drawn in parallel.\n"
@@ -116,9 +69,11 @@ void LotCommand::configure(QCommandLineParser &parser) const
     DataSource::configureOptions(parser);
     parser.addOptions({
         {{QStringLiteral("o"), option::output},
-         QStringLiteral("The picture to write (.png, .pdf or .svg), or - for standard output."),
+         QStringLiteral("The picture to write (%1), or - for standard output.")
+             .arg(suffixText(pictureFormats())),
          QStringLiteral("OUT")},
         formatOption(pictureFormats()),
+        qualityOption(),
         {columnsOption,
          QStringLiteral("The number of columns (default: as many as give the largest maps)."),
          QStringLiteral("N")},
@@ -136,8 +91,9 @@ void LotCommand::configure(QCommandLineParser &parser) const
 QStringList LotCommand::valueOptions() const
 {
     return DataSource::valueOptions() +
-           QStringList{QStringLiteral("o"), option::output, option::format, columnsOption,
-                       option::type,        option::limits, option::size,   option::set};
+           QStringList{QStringLiteral("o"), option::output, option::format,
+                       option::quality,     columnsOption,  option::type,
+                       option::limits,      option::size,   option::set};
 }
 
 void LotCommand::run(const QCommandLineParser &parser, QTextStream &out) const
@@ -152,8 +108,11 @@ ExitStatus LotCommand::runWithNotes(const QCommandLineParser &parser, QTextStrea
     if (parser.positionalArguments().isEmpty())
         throw CliError(QStringLiteral("DATA is missing: give the data files of the lot"));
     const OutputTarget output = outputTarget(parser, pictureFormats(), QStringLiteral("picture"));
-    const bool sized = parser.isSet(option::size);
-    const QSize size = sized ? parseSize(parser.value(option::size)) : DefaultPictureSize;
+    OutputOptions writing = outputOptions(parser, output);
+    writing.creator = QStringLiteral("quorvel lot");
+    const std::optional<QSize> size = parser.isSet(option::size)
+                                          ? std::optional(parseSize(parser.value(option::size)))
+                                          : std::nullopt;
 
     WaferGallery gallery;
     gallery.setResolution(DefaultResolution);
@@ -182,16 +141,10 @@ ExitStatus LotCommand::runWithNotes(const QCommandLineParser &parser, QTextStrea
         }
     }
 
-    switch (output.format) {
-    case OutputFormat::Png:
-        writePng(gallery, size, file.device());
-        break;
-    case OutputFormat::Pdf:
-        writePdf(gallery, sized ? std::optional(size) : std::nullopt, file.device());
-        break;
-    case OutputFormat::Svg:
-        writeSvg(gallery, size, file.device());
-        break;
+    try {
+        outputFormatRow(output.format).writeGallery(gallery, file.device(), size, writing);
+    } catch (const QuorvelError &error) {
+        throw CliError(QString::fromUtf8(error.what()));
     }
     file.commit();
     notes.removeAll(QString());

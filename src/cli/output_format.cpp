@@ -7,45 +7,36 @@
 
 namespace quorvel::cli {
 
+using quorvel::OutputFormatRow;
+
 namespace {
 
-struct FormatRow {
-    OutputFormat format;
-    QLatin1String name; // the --format value and the extension without its dot
-    QLatin1String kind; // what a file of the format is, for messages
-};
-
-constexpr FormatRow formatTable[] = {
-    {OutputFormat::Png, QLatin1String("png"), QLatin1String("PNG picture")},
-    {OutputFormat::Pdf, QLatin1String("pdf"), QLatin1String("PDF document")},
-    {OutputFormat::Svg, QLatin1String("svg"), QLatin1String("SVG picture")},
-};
-
-const FormatRow &rowOf(OutputFormat format)
+const OutputFormatRow &rowOf(OutputFormat format)
 {
-    for (const FormatRow &row : formatTable) {
-        if (row.format == format)
-            return row;
-    }
-    return formatTable[0];
+    return outputFormatRow(format);
 }
 
-const FormatRow *rowNamed(const QString &name)
+/*! \brief \a items, each put into \a pattern, as "a, b or c" or with \a separator between
+ *         all of them. */
+QString listedItems(const QStringList &items, const QString &pattern, const QString &separator = {})
 {
-    for (const FormatRow &row : formatTable) {
-        if (name.compare(row.name, Qt::CaseInsensitive) == 0)
-            return &row;
+    QString text;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            text += !separator.isEmpty()    ? separator
+                    : i + 1 == items.size() ? QStringLiteral(" or ")
+                                            : QStringLiteral(", ");
+        text += pattern.arg(items[i]);
     }
-    return nullptr;
+    return text;
 }
 
-const FormatRow *rowOfExtension(const QString &path)
+QStringList suffixesOf(const QList<OutputFormat> &formats)
 {
-    for (const FormatRow &row : formatTable) {
-        if (path.endsWith(QLatin1Char('.') + row.name, Qt::CaseInsensitive))
-            return &row;
-    }
-    return nullptr;
+    QStringList suffixes;
+    for (const OutputFormat format : formats)
+        suffixes += rowOf(format).suffixes;
+    return suffixes;
 }
 
 /*! \brief The names of \a formats, each put into \a pattern, as "a, b or c" or with
@@ -53,15 +44,10 @@ const FormatRow *rowOfExtension(const QString &path)
 QString listed(const QList<OutputFormat> &formats, const QString &pattern,
                const QString &separator = {})
 {
-    QString text;
-    for (qsizetype i = 0; i < formats.size(); ++i) {
-        if (i > 0)
-            text += !separator.isEmpty()      ? separator
-                    : i + 1 == formats.size() ? QStringLiteral(" or ")
-                                              : QStringLiteral(", ");
-        text += pattern.arg(rowOf(formats[i]).name);
-    }
-    return text;
+    QStringList names;
+    for (const OutputFormat format : formats)
+        names.append(rowOf(format).name);
+    return listedItems(names, pattern, separator);
 }
 
 } // namespace
@@ -69,9 +55,47 @@ QString listed(const QList<OutputFormat> &formats, const QString &pattern,
 QList<OutputFormat> pictureFormats()
 {
     QList<OutputFormat> formats;
-    for (const FormatRow &row : formatTable)
+    for (const OutputFormatRow &row : outputFormats())
         formats.append(row.format);
     return formats;
+}
+
+QString suffixText(const QList<OutputFormat> &formats)
+{
+    return listedItems(suffixesOf(formats), QStringLiteral(".%1"));
+}
+
+QCommandLineOption qualityOption()
+{
+    QStringList names;
+    for (const OutputFormatRow &row : outputFormats()) {
+        if (row.hasQuality)
+            names.append(row.name);
+    }
+    return {option::quality,
+            QStringLiteral("The quality of a %1 picture, 0 (smallest) to 100 (best); the "
+                           "encoder's default otherwise.")
+                .arg(listedItems(names, QStringLiteral("%1")).toUpper()),
+            QStringLiteral("N")};
+}
+
+quorvel::OutputOptions outputOptions(const QCommandLineParser &parser, const OutputTarget &target)
+{
+    quorvel::OutputOptions options;
+    if (!parser.isSet(option::quality))
+        return options;
+    const QString text = parser.value(option::quality);
+    const OutputFormatRow &row = rowOf(target.format);
+    if (!row.hasQuality)
+        throw CliError(
+            QStringLiteral("--quality is for a JPEG picture, not a %1").arg(row.kindName));
+    bool ok = false;
+    const int quality = text.trimmed().toInt(&ok);
+    if (!ok || quality < 0 || quality > 100)
+        throw CliError(QStringLiteral("--quality must be a whole number from 0 to 100, not %1")
+                           .arg(quoted(text)));
+    options.quality = quality;
+    return options;
 }
 
 QCommandLineOption formatOption(const QList<OutputFormat> &formats)
@@ -81,7 +105,7 @@ QCommandLineOption formatOption(const QList<OutputFormat> &formats)
                        "for -o - and for a device or named pipe.")
             .arg(listed(formats, QStringLiteral("%1")),
                  formats.size() == 1 ? QStringLiteral(" (the only format)") : QString(),
-                 listed(formats, QStringLiteral(".%1")), rowOf(formats.first()).name);
+                 suffixText(formats), rowOf(formats.first()).name);
     return {option::format, text, QStringLiteral("FORMAT")};
 }
 
@@ -99,14 +123,14 @@ OutputTarget outputTarget(const QCommandLineParser &parser, const QList<OutputFo
 {
     const QString path = parser.value(option::output);
     const QString give = QStringLiteral("give the %1 to write with -o %2")
-                             .arg(noun, listed(formats, QStringLiteral("OUT.%1")));
+                             .arg(noun, listedItems(suffixesOf(formats), QStringLiteral("OUT.%1")));
     if (path.isEmpty())
         throw CliError(give + QStringLiteral(", or -o - for standard output"));
 
     std::optional<OutputFormat> asked;
     if (parser.isSet(option::format)) {
         const QString value = parser.value(option::format);
-        const FormatRow *row = rowNamed(value);
+        const OutputFormatRow *row = outputFormatNamed(value);
         if (!row || !formats.contains(row->format))
             throw CliError(formats.size() == 1
                                ? QStringLiteral("--format can only be %1, not %2")
@@ -116,15 +140,16 @@ OutputTarget outputTarget(const QCommandLineParser &parser, const QList<OutputFo
         asked = row->format;
     }
 
-    const FormatRow *named = path == standardOutput ? nullptr : rowOfExtension(path);
+    const OutputFormatRow *named = path == standardOutput ? nullptr : outputFormatOfPath(path);
     if (named) {
         if (asked && *asked != named->format)
             throw CliError(QStringLiteral("--format %1 contradicts %2, the name of a %3; leave "
-                                          "--format out or give a name ending in .%1")
-                               .arg(rowOf(*asked).name, quoted(path), named->kind));
+                                          "--format out or give a name ending in .%4")
+                               .arg(rowOf(*asked).name, quoted(path), named->kindName,
+                                    rowOf(*asked).suffixes.first()));
         if (!formats.contains(named->format))
-            throw CliError(
-                QStringLiteral("%1 is the name of a %2; %3").arg(quoted(path), named->kind, give));
+            throw CliError(QStringLiteral("%1 is the name of a %2; %3")
+                               .arg(quoted(path), named->kindName, give));
         return {path, named->format};
     }
     if (asked)

@@ -13,7 +13,8 @@ RenderCommand::RenderCommand()
               QStringLiteral(
                   "Creates the control of class TYPE offscreen (%1; case does not matter),\n"
                   "applies each --set in the order given, loads DATA, applies --limits, plots\n"
-                  "and saves the whole control or only its drawing area as a PNG picture;\n"
+                  "and saves the whole control or only its drawing area as a PNG picture\n"
+                  "(OUT.jpg or --format jpeg: a JPEG picture, --quality N from 0 to 100);\n"
                   "OUT.pdf and OUT.svg (or --format pdf or svg) hold what the control prints\n"
                   "(frame, caption, plot, wafer style box) as vector graphics, the size of\n"
                   "the control.\n"

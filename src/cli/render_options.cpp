@@ -11,7 +11,6 @@
 #include <QuorvelPlots/plot_control.h>
 
 #include <QImage>
-#include <QImageWriter>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -26,14 +25,19 @@ const QString areaOption = QStringLiteral("area");
 // The largest picture side: a PNG of 16384 × 16384 pixels already takes 1 GiB of memory.
 constexpr int LargestSide = 16384;
 
-/*! \brief The control's picture as a PNG: the whole control or only its drawing area. */
-void writePng(PlotControl &control, bool plotOnly, QIODevice &device)
+/*! \brief The control's picture in a raster format: the whole control or only its drawing
+ *         area. */
+void writePicture(PlotControl &control, bool plotOnly, QIODevice &device,
+                  const OutputFormatRow &row, const OutputOptions &options)
 {
-    QImageWriter writer(&device, "png");
-    const bool written = plotOnly ? writer.write(control.drawingArea().Image())
-                                  : writer.write(control.grab().toImage());
-    if (!written)
-        throw CliError(QStringLiteral("cannot encode the picture: %1").arg(writer.errorString()));
+    try {
+        if (plotOnly)
+            writeImage(control.drawingArea().Image(), device, row, options);
+        else
+            row.writeControl(control, device, control.size(), options);
+    } catch (const QuorvelError &error) {
+        throw CliError(QString::fromUtf8(error.what()));
+    }
 }
 
 } // namespace
@@ -83,9 +87,11 @@ void RenderOptions::configure(QCommandLineParser &parser)
 {
     parser.addOptions({
         {{QStringLiteral("o"), option::output},
-         QStringLiteral("The picture to write (.png, .pdf or .svg), or - for standard output."),
+         QStringLiteral("The picture to write (%1), or - for standard output.")
+             .arg(suffixText(pictureFormats())),
          QStringLiteral("OUT")},
         formatOption(pictureFormats()),
+        qualityOption(),
         {option::size, QStringLiteral("Size of the control in pixels (default: its design size)."),
          QStringLiteral("WxH")},
         {option::set,
@@ -102,14 +108,15 @@ void RenderOptions::configure(QCommandLineParser &parser)
 
 QStringList RenderOptions::valueOptions()
 {
-    return {QStringLiteral("o"), option::output, option::format, option::size,
-            option::set,         option::limits, areaOption};
+    return {QStringLiteral("o"), option::output, option::format, option::quality,
+            option::size,        option::set,    option::limits, areaOption};
 }
 
 RenderOptions RenderOptions::fromParser(const QCommandLineParser &parser)
 {
     RenderOptions options;
     options.m_output = outputTarget(parser, pictureFormats(), QStringLiteral("picture"));
+    options.m_writing = outputOptions(parser, options.m_output);
     const QString area =
         parser.isSet(areaOption) ? parser.value(areaOption) : QStringLiteral("control");
     if (area != QLatin1String("control") && area != QLatin1String("plot"))
@@ -131,7 +138,8 @@ void RenderOptions::save(PlotControl &control, const Geometry &geometry, const L
     control.InitProperties();
     // A vector page is printed at its size whatever the control's; the control keeps its
     // design size then, so that a large page does not also build a large on-screen picture.
-    const bool vector = m_output.format != OutputFormat::Png;
+    const OutputFormatRow &row = outputFormatRow(m_output.format);
+    const bool vector = row.kind == OutputKind::Vector;
     if (m_size && !vector)
         control.resize(*m_size);
     GeometryOptions::apply(geometry, control);
@@ -157,11 +165,10 @@ void RenderOptions::save(PlotControl &control, const Geometry &geometry, const L
         throw CliError(QStringLiteral("Plot returned %1").arg(result));
 
     if (vector) {
-        writePrintedPlot(control, file.device(), m_output.format == OutputFormat::Svg,
-                         m_size.value_or(control.size()));
+        writePrintedPlot(control, file.device(), row, m_size.value_or(control.size()));
         host->raiseShownMessage();
     } else {
-        writePng(control, m_plotOnly, file.device());
+        writePicture(control, m_plotOnly, file.device(), row, m_writing);
     }
     file.commit();
 }

@@ -67,6 +67,7 @@ public:
 
 private:
     OutputTarget m_output;
+    OutputOptions m_writing;
     std::optional<QSize> m_size;
     QStringList m_settings;
     std::optional<QString> m_limits;

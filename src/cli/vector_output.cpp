@@ -3,16 +3,15 @@
 #include "cli/command.h"
 #include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/plot_control.h>
-#include <QuorvelPlots/plot_document.h>
 
 namespace quorvel::cli {
 
-void writePrintedPlot(PlotControl &control, QIODevice &device, bool svg, QSize size)
+void writePrintedPlot(PlotControl &control, QIODevice &device, const OutputFormatRow &row,
+                      QSize size)
 {
     std::optional<double> result;
     try {
-        result = writePlotDocument(control, device,
-                                   svg ? PlotDocumentFormat::Svg : PlotDocumentFormat::Pdf, size);
+        result = row.writeControl(control, device, size, {});
     } catch (const QuorvelError &error) {
         throw CliError(QStringLiteral("the print failed: %1").arg(error.what()));
     }

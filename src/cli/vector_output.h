@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QuorvelPlots/output_format.h>
+
 #include <QSize>
 
 class QIODevice;
@@ -12,10 +14,11 @@ namespace quorvel::cli {
 
 /*!
  * \brief Writes what \a control's PrintPlot prints (frame, caption, plot, wafer style box) as
- *        vector graphics onto \a device: a PDF page, or with \a svg an SVG picture, of \a size
- *        pixels at 96 dots per inch. A page too large for print coordinates is printed
- *        smaller and enlarged to fill it. Raises CliError when the control cannot print.
+ *        vector graphics onto \a device in the vector format \a row (a PDF page, an SVG picture) of
+ * \a size pixels at 96 dots per inch. A page too large for print coordinates is printed smaller and
+ * enlarged to fill it. Raises CliError when the control cannot print.
  */
-void writePrintedPlot(PlotControl &control, QIODevice &device, bool svg, QSize size);
+void writePrintedPlot(PlotControl &control, QIODevice &device, const OutputFormatRow &row,
+                      QSize size);
 
 } // namespace quorvel::cli

@@ -290,7 +290,7 @@ TEST(CliDiff, BadInputIsRefusedWithOneMessageAndNoPicture)
         {{good, good, "--type", "Plot9", "-o", out},
          QStringLiteral("'Plot9' is not a control; use one of Plot2D")},
         {{good, good, "--limits", "3,1", "-o", out}, QStringLiteral("must lie below")},
-        {{good, good, "-o", dir.filePath("map.jpg")}, QStringLiteral("-o OUT.png")},
+        {{good, good, "-o", dir.filePath("map.bmp")}, QStringLiteral("-o OUT.png")},
         {{good, "-o", out}, QStringLiteral("diff takes the data sets A and B, not 1 arguments")},
     };
     for (const auto &c : cases) {

@@ -48,6 +48,8 @@ bool hasSignature(const QByteArray &bytes, const QString &format)
         return bytes.startsWith("\x89PNG\r\n\x1a\n");
     if (format == QLatin1String("pdf"))
         return bytes.startsWith("%PDF") && bytes.trimmed().endsWith("%%EOF");
+    if (format == QLatin1String("jpeg"))
+        return bytes.startsWith("\xff\xd8\xff") && bytes.endsWith("\xff\xd9");
     return (bytes.startsWith("<?xml") || bytes.startsWith("<svg")) &&
            bytes.trimmed().endsWith("</svg>");
 }
@@ -219,6 +221,10 @@ TEST(CliOutput, FormatOptionSaysWhatToWriteToStandardOutputAndOtherNames)
         {{"report", "sample", "--type", "Histo", "--format", "pdf"}, "-", "pdf"},
         {{"render", "Plot2D", "sample", "--format", "svg"}, "picture", "svg"},
         {{"render", "Plot2D", "sample", "--format", "png"}, "map.PNG", "png"},
+        {{"render", "Plot2D", "sample", "--format", "JPG"}, "-", "jpeg"},
+        {{"lot", "sample", "--format", "jpeg", "--size", "300x200"}, "-", "jpeg"},
+        {{"diff", "sample", "sample", "--quality", "10"}, "map.jpeg", "jpeg"},
+        {{"render", "Plot2D", "sample", "--format", "jpeg"}, "picture", "jpeg"},
         {{"report", "sample", "--type", "Histo", "--format", "pdf"}, "report.bin", "pdf"},
     };
     for (const auto &c : cases) {
@@ -289,20 +295,39 @@ TEST(CliOutput, FormatsTheCommandCannotWriteOrThatContradictTheNameAreRefused)
         QStringList args;
         QString words;
     } cases[] = {
+        {{"render", "Plot2D", "sample", "-o", png, "--format", "bmp"},
+         "--format is png, pdf, svg or jpeg, not 'bmp'"},
+        {{"lot", "sample", "-o", "-", "--format", "bmp"}, "--format is png, pdf, svg or jpeg"},
         {{"render", "Plot2D", "sample", "-o", png, "--format", "jpg"},
-         "--format is png, pdf or svg, not 'jpg'"},
-        {{"lot", "sample", "-o", "-", "--format", "bmp"}, "--format is png, pdf or svg"},
+         "--format jpeg contradicts '" + png +
+             "', the name of a PNG picture; leave --format "
+             "out or give a name ending in .jpg"},
+        {{"lot", "sample", "-o", dir.filePath("m.jpg"), "--format", "svg"},
+         "the name of a JPEG picture"},
         {{"render", "Plot2D", "sample", "-o", png, "--format", "svg"},
          "--format svg contradicts '" + png + "', the name of a PNG picture"},
         {{"diff", "sample", "sample", "-o", dir.filePath("d.PDF"), "--format", "png"},
          "--format png contradicts"},
-        {{"render", "Plot2D", "sample", "-o", bare}, "say it with --format png|pdf|svg"},
+        {{"render", "Plot2D", "sample", "-o", bare}, "say it with --format png|pdf|svg|jpeg"},
+        {{"render", "Plot2D", "sample", "-o", bare},
+         "-o OUT.png, OUT.pdf, OUT.svg, OUT.jpg or OUT.jpeg"},
         {{"report", "sample", "-o", bare}, "say it with --format pdf"},
         {{"report", "sample", "-o", "-", "--format", "png"}, "--format can only be pdf"},
         {{"report", "sample", "-o", png},
          "the name of a PNG picture; give the document to "
          "write with -o OUT.pdf"},
         {{"report", "sample", "-o", png, "--format", "pdf"}, "--format pdf contradicts"},
+        {{"report", "sample", "-o", dir.filePath("r.JPEG")},
+         "the name of a JPEG picture; give the document to write with -o OUT.pdf"},
+        {{"report", "sample", "-o", "-", "--format", "jpeg"}, "--format can only be pdf"},
+        {{"report", "sample", "-o", "-", "--quality", "50"}, "Unknown option 'quality'"},
+        {{"render", "Plot2D", "sample", "-o", png, "--quality", "50"},
+         "--quality is for a JPEG picture, not a PNG picture"},
+        {{"lot", "sample", "-o", "-", "--format", "pdf", "--quality", "50"}, "not a PDF document"},
+        {{"render", "Plot2D", "sample", "-o", dir.filePath("m.jpg"), "--quality", "101"},
+         "--quality must be a whole number from 0 to 100, not '101'"},
+        {{"diff", "sample", "sample", "-o", dir.filePath("m.jpg"), "--quality", "high"},
+         "--quality must be a whole number from 0 to 100, not 'high'"},
         {{"report", "sample"}, "-o OUT.pdf, or -o - for standard output"},
     };
     for (const auto &c : cases) {

@@ -86,7 +86,7 @@ TEST(CliRender, BadInputIsRefusedWithOneMessage)
         {{"Plot2D", "sample", "--size", "0x10", "-o", out}, "--size"},
         {{"Plot2D", "sample", "--area", "legend", "-o", out}, "--area"},
         {{"Plot2D", "sample"}, "-o OUT.png"},
-        {{"Plot2D", "sample", "-o", dir.filePath("x.jpg")}, "-o OUT.png"},
+        {{"Plot2D", "sample", "-o", dir.filePath("x.bmp")}, "-o OUT.png"},
         {{"Plot2D", "-o", out}, "DATA is missing"},
         {{"Plot2D", "sample", "-o", dir.filePath("missing/x.png")}, "cannot write"},
         {{"LineScan", "sample", "--set", "RotationPointX=150", "-o", out},

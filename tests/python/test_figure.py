@@ -87,9 +87,14 @@ def test_a_file_object_without_a_format_gets_png_and_bad_targets_are_refused(qap
     refused = [
         (tmp_path / "map.png", "pdf", quorvel.InvalidArgumentError,
          "format='pdf' contradicts .*map.png', the name of a PNG picture"),
-        (tmp_path / "map.jpg", None, quorvel.InvalidArgumentError,
-         "cannot tell what to write to .*map.jpg': give a name ending in .png, .pdf or .svg"),
-        (into, "gif", quorvel.InvalidArgumentError, "format is 'png', 'pdf' or 'svg', not 'gif'"),
+        (tmp_path / "map.bmp", None, quorvel.InvalidArgumentError,
+         "cannot tell what to write to .*map.bmp': give a name ending in .png, .pdf, .svg, "
+         ".jpg or .jpeg"),
+        (into, "gif", quorvel.InvalidArgumentError,
+         "format is 'png', 'pdf', 'svg' or 'jpeg', not 'gif'"),
+        (tmp_path / "map.png", "jpg", quorvel.InvalidArgumentError,
+         "format='jpg' contradicts .*map.png', the name of a PNG picture; leave format out or "
+         "give a name ending in .jpg"),
         (io.StringIO(), None, TypeError, "text file; open it in binary mode"),
         (42, None, TypeError, "a path or a binary file object, not 42"),
         (tmp_path / "missing" / "map.svg", None, quorvel.FileError, "cannot write"),
@@ -193,3 +198,53 @@ def test_pandas_stays_out_until_a_program_imports_it(tmp_path):
                          env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), timeout=120)
     assert run.returncode == 0, run.stderr
     assert (tmp_path / "map.png").stat().st_size > 1000
+
+
+def _mean_difference(a, b):
+    """The mean difference of the colour channels of two pictures of one size, 0 .. 255."""
+    def channels(image):
+        image = image.convertToFormat(QImage.Format.Format_RGB32)
+        data = np.frombuffer(image.constBits().asstring(image.sizeInBytes()), dtype=np.uint8)
+        return data.reshape(image.height(), image.bytesPerLine())[:, :image.width() * 4] \
+            .reshape(image.height(), image.width(), 4)[:, :, :3].astype(int)
+    return float(np.abs(channels(a) - channels(b)).mean())
+
+
+def test_jpeg_pictures_are_the_png_within_the_loss_of_their_quality(qapp, sites, tmp_path):
+    fig = quorvel.figure("Plot2DS", *sites, size=(500, 400))
+    png = QImage.fromData(fig.png())
+    fig.save(tmp_path / "default.jpg")
+    fig.save(tmp_path / "best.JPEG", quality=100)
+    fig.save(tmp_path / "worst", format="jpg", quality=5)
+    into = io.BytesIO()
+    quorvel.render("Plot2DS", *sites, into, size=(500, 400), format="jpeg", quality=100)
+    assert into.getvalue() == (tmp_path / "best.JPEG").read_bytes()
+    differences = {}
+    for name, tolerance in (("default.jpg", 5.0), ("best.JPEG", 3.0), ("worst", 25.0)):
+        data = (tmp_path / name).read_bytes()
+        assert data.startswith(b"\xff\xd8\xff"), name
+        jpeg = QImage.fromData(data, "JPEG")
+        assert jpeg.size() == png.size(), name
+        differences[name] = _mean_difference(png, jpeg)
+        assert differences[name] < tolerance, name
+    assert differences["best.JPEG"] < differences["worst"]
+    assert (tmp_path / "worst").stat().st_size < (tmp_path / "best.JPEG").stat().st_size
+
+
+def test_a_quality_is_refused_out_of_range_and_for_formats_without_one(qapp, sites, tmp_path):
+    fig = quorvel.figure("Plot2D", *sites, size=(300, 300))
+    refused = [
+        ("map.png", 50, quorvel.InvalidArgumentError,
+         "quality is for a JPEG picture, not a PNG picture"),
+        ("map.pdf", 50, quorvel.InvalidArgumentError, "not a PDF document"),
+        ("map.jpg", 101, quorvel.InvalidArgumentError, "0 to 100, not 101"),
+        ("map.jpg", -1, quorvel.InvalidArgumentError, "0 to 100, not -1"),
+        ("map.jpg", 50.0, TypeError, "whole number"),
+        ("map.jpg", True, TypeError, "whole number"),
+    ]
+    for name, quality, error, words in refused:
+        with pytest.raises(error, match=words):
+            fig.save(tmp_path / name, quality=quality)
+        with pytest.raises(error, match=words):
+            quorvel.render("Plot2D", *sites, tmp_path / name, size=(300, 300), quality=quality)
+    assert not list(tmp_path.iterdir())

@@ -41,6 +41,7 @@
 
 // Printing, property pages and the About window
 #include <QuorvelPlots/about_window.h>
+#include <QuorvelPlots/output_format.h>
 #include <QuorvelPlots/plot_document.h>
 #include <QuorvelPlots/print_calls.h>
 #include <QuorvelPlots/property_page_dialog.h>

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QuorvelPlots/quorvel_export.h>
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <span>
+
+/*!
+ * \file output_format.h
+ * \brief The formats a control's picture or a gallery is written in: one row each.
+ */
+
+class QImage;
+class QIODevice;
+
+namespace quorvel {
+
+class PlotControl;
+class WaferGallery;
+
+/*! \brief The output formats, one per row of outputFormats(). */
+enum class OutputFormat {
+    Png, //!< a PNG picture
+    Pdf, //!< a PDF document
+    Svg, //!< an SVG picture
+    Jpeg //!< a JPEG picture
+};
+
+/*! \brief What a format holds: pixels, or what a print draws. */
+enum class OutputKind {
+    Raster, //!< the picture's pixels, as the control shows them
+    Vector  //!< what the control prints, as vector graphics
+};
+
+/*! \brief The settings a writer takes; a format ignores those that are not its own. */
+struct OutputOptions {
+    int quality = -1;  //!< JPEG quality 0 .. 100, or -1 for the encoder's default
+    QString creator{}; //!< a PDF's creator, or empty for Qt's
+};
+
+/*! \brief The size of a gallery picture written without a size: A4 at 300 dots per inch. */
+inline constexpr QSize DefaultGalleryPictureSize(2400, 3200);
+
+/*! \brief One output format and its writers. */
+struct OutputFormatRow {
+    OutputFormat format;  //!< the format the row describes
+    QString name;         //!< what a format option gives, e.g. "png"
+    QStringList aliases;  //!< other names a format option accepts, e.g. "jpg"
+    QStringList suffixes; //!< the file name extensions without their dot, the usual first
+    QString kindName;     //!< what a file of the format is, for messages: "PNG picture"
+    OutputKind kind;      //!< raster or vector
+    bool hasQuality;      //!< whether OutputOptions::quality applies
+
+    /*!
+     * \brief Writes \a control, plotted, onto \a device. A raster format writes the control as
+     *        it is laid out; a vector format writes what its PrintPlot prints on a page of
+     *        \a size pixels at 96 dots per inch (see writePlotDocument).
+     *
+     * Returns 0 for a raster format and PrintPlot's result for a vector one, or nothing when
+     * the control has no PrintPlot. Raises FileError when the picture cannot be encoded or
+     * written, and what the print raises.
+     */
+    std::optional<double> (*writeControl)(PlotControl &control, QIODevice &device, QSize size,
+                                          const OutputOptions &options);
+
+    /*!
+     * \brief Writes \a gallery onto \a device: a picture of \a size pixels
+     *        (DefaultGalleryPictureSize without one), or for PDF one page of \a size pixels
+     *        at 96 dots per inch (A4 without one). Raises FileError when it cannot be encoded,
+     *        OverflowError when there is no memory for the picture.
+     */
+    void (*writeGallery)(const WaferGallery &gallery, QIODevice &device, std::optional<QSize> size,
+                         const OutputOptions &options);
+};
+
+/*! \brief Every output format, PNG first. */
+QUORVEL_EXPORT std::span<const OutputFormatRow> outputFormats();
+
+/*! \brief The row of \a format. */
+QUORVEL_EXPORT const OutputFormatRow &outputFormatRow(OutputFormat format);
+
+/*! \brief The row a name or alias stands for (case does not matter), or null. */
+QUORVEL_EXPORT const OutputFormatRow *outputFormatNamed(const QString &name);
+
+/*! \brief The row whose suffix ends \a path (case does not matter), or null. */
+QUORVEL_EXPORT const OutputFormatRow *outputFormatOfPath(const QString &path);
+
+/*!
+ * \brief Encodes \a image onto \a device in the raster format \a row (QImageWriter), with
+ *        \a options' quality where the format takes one. Raises FileError saying why it
+ *        cannot be encoded, InvalidArgumentError for a vector row.
+ */
+QUORVEL_EXPORT void writeImage(const QImage &image, QIODevice &device, const OutputFormatRow &row,
+                               const OutputOptions &options);
+
+} // namespace quorvel

@@ -1,0 +1,186 @@
+#include <QuorvelPlots/output_format.h>
+
+#include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/plot_control.h>
+#include <QuorvelPlots/plot_document.h>
+#include <QuorvelPlots/wafer_gallery.h>
+
+#include <QImage>
+#include <QImageWriter>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <array>
+#include <string>
+
+namespace quorvel {
+
+namespace {
+
+constexpr int GalleryPdfDpi = 300;
+constexpr int ScreenDpi = 96;
+
+/*! \brief The name QImageWriter knows a raster format by. */
+QByteArray encoderName(OutputFormat format)
+{
+    return format == OutputFormat::Jpeg ? QByteArrayLiteral("jpg") : QByteArrayLiteral("png");
+}
+
+template <OutputFormat Format>
+std::optional<double> writeControlImage(PlotControl &control, QIODevice &device, QSize,
+                                        const OutputOptions &options)
+{
+    writeImage(control.grab().toImage(), device, outputFormatRow(Format), options);
+    return 0.0;
+}
+
+template <PlotDocumentFormat Format>
+std::optional<double> writeControlDocument(PlotControl &control, QIODevice &device, QSize size,
+                                           const OutputOptions &)
+{
+    return writePlotDocument(control, device, Format, size);
+}
+
+template <OutputFormat Format>
+void writeGalleryImage(const WaferGallery &gallery, QIODevice &device, std::optional<QSize> size,
+                       const OutputOptions &options)
+{
+    const QSize pixels = size.value_or(DefaultGalleryPictureSize);
+    const QImage image = gallery.toImage(pixels);
+    if (image.isNull())
+        throw OverflowError(QStringLiteral("not enough memory for a picture of %1 x %2 pixels")
+                                .arg(pixels.width())
+                                .arg(pixels.height())
+                                .toStdString());
+    writeImage(image, device, outputFormatRow(Format), options);
+}
+
+void writeGalleryPdf(const WaferGallery &gallery, QIODevice &device, std::optional<QSize> size,
+                     const OutputOptions &options)
+{
+    QPdfWriter pdf(&device);
+    if (!options.creator.isEmpty())
+        pdf.setCreator(options.creator);
+    pdf.setResolution(GalleryPdfDpi);
+    if (size)
+        pdf.setPageSize(QPageSize(QSizeF(*size) * 72.0 / ScreenDpi, QPageSize::Point));
+    else
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&pdf);
+    gallery.render(painter, QRectF(0, 0, pdf.width(), pdf.height()));
+}
+
+void writeGallerySvg(const WaferGallery &gallery, QIODevice &device, std::optional<QSize> size,
+                     const OutputOptions &)
+{
+    const QSize pixels = size.value_or(DefaultGalleryPictureSize);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&device);
+    svg.setSize(pixels);
+    svg.setViewBox(QRect(QPoint(0, 0), pixels));
+    svg.setResolution(ScreenDpi);
+    svg.setTitle(QStringLiteral("Wafer lot"));
+    QPainter painter(&svg);
+    gallery.render(painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+}
+
+// A new format is one row here (and, for a raster one, its encoder name above).
+const std::array<OutputFormatRow, 4> &formatTable()
+{
+    static const std::array<OutputFormatRow, 4> table{{
+        {OutputFormat::Png,
+         QStringLiteral("png"),
+         {},
+         {QStringLiteral("png")},
+         QStringLiteral("PNG picture"),
+         OutputKind::Raster,
+         false,
+         &writeControlImage<OutputFormat::Png>,
+         &writeGalleryImage<OutputFormat::Png>},
+        {OutputFormat::Pdf,
+         QStringLiteral("pdf"),
+         {},
+         {QStringLiteral("pdf")},
+         QStringLiteral("PDF document"),
+         OutputKind::Vector,
+         false,
+         &writeControlDocument<PlotDocumentFormat::Pdf>,
+         &writeGalleryPdf},
+        {OutputFormat::Svg,
+         QStringLiteral("svg"),
+         {},
+         {QStringLiteral("svg")},
+         QStringLiteral("SVG picture"),
+         OutputKind::Vector,
+         false,
+         &writeControlDocument<PlotDocumentFormat::Svg>,
+         &writeGallerySvg},
+        {OutputFormat::Jpeg,
+         QStringLiteral("jpeg"),
+         {QStringLiteral("jpg")},
+         {QStringLiteral("jpg"), QStringLiteral("jpeg")},
+         QStringLiteral("JPEG picture"),
+         OutputKind::Raster,
+         true,
+         &writeControlImage<OutputFormat::Jpeg>,
+         &writeGalleryImage<OutputFormat::Jpeg>},
+    }};
+    return table;
+}
+
+} // namespace
+
+std::span<const OutputFormatRow> outputFormats()
+{
+    return formatTable();
+}
+
+const OutputFormatRow &outputFormatRow(OutputFormat format)
+{
+    for (const OutputFormatRow &row : formatTable()) {
+        if (row.format == format)
+            return row;
+    }
+    throw InvalidArgumentError("not an output format");
+}
+
+const OutputFormatRow *outputFormatNamed(const QString &name)
+{
+    for (const OutputFormatRow &row : formatTable()) {
+        if (name.compare(row.name, Qt::CaseInsensitive) == 0 ||
+            row.aliases.contains(name, Qt::CaseInsensitive))
+            return &row;
+    }
+    return nullptr;
+}
+
+const OutputFormatRow *outputFormatOfPath(const QString &path)
+{
+    for (const OutputFormatRow &row : formatTable()) {
+        for (const QString &suffix : row.suffixes) {
+            if (path.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive))
+                return &row;
+        }
+    }
+    return nullptr;
+}
+
+void writeImage(const QImage &image, QIODevice &device, const OutputFormatRow &row,
+                const OutputOptions &options)
+{
+    if (row.kind != OutputKind::Raster)
+        throw InvalidArgumentError(row.kindName.toStdString() + " is not a raster format");
+    if (options.quality < -1 || options.quality > 100)
+        throw InvalidArgumentError("the picture quality is 0 to 100 (or -1 for the default), not " +
+                                   std::to_string(options.quality));
+    QImageWriter writer(&device, encoderName(row.format));
+    if (row.hasQuality && options.quality >= 0)
+        writer.setQuality(options.quality);
+    if (!writer.write(image))
+        throw FileError("cannot encode the picture: " + writer.errorString().toStdString());
+}
+
+} // namespace quorvel
