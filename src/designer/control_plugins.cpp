@@ -6,7 +6,6 @@
 
 #include <exception>
 #include <memory>
-#include <utility>
 
 namespace quorvel::designer {
 
@@ -24,7 +23,7 @@ QList<ControlEntry> controlEntries()
 
 ControlPlugin::ControlPlugin(ControlEntry entry, QObject *parent)
     : QObject(parent)
-    , m_entry(std::move(entry))
+    , m_entry(entry)
 {
 }
 
@@ -92,8 +91,8 @@ QString ControlPlugin::domXml() const
 ControlCollection::ControlCollection(QObject *parent)
     : QObject(parent)
 {
-    for (ControlEntry &entry : controlEntries())
-        m_plugins.append(new ControlPlugin(std::move(entry), this));
+    for (const ControlEntry &entry : controlEntries())
+        m_plugins.append(new ControlPlugin(entry, this));
 }
 
 } // namespace quorvel::designer
