@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
+#include <QResizeEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -111,6 +113,46 @@ TEST(HeadlessHostTest, AControlOnItRecordsWhatItWouldShowAndDrawsOn)
     ASSERT_EQ(host->messages().size(), 1);
     EXPECT_TRUE(host->messages()[0].text.startsWith(QStringLiteral("Maximal possible resolution")));
     EXPECT_TRUE(map.isPlotValid());
+}
+
+/*! \brief A window that plots its map while Qt delivers a resize to it. */
+class PlottingWindow : public QWidget {
+public:
+    Plot2D *map = new Plot2D(this);
+    qint16 result = -1;
+
+protected:
+    void resizeEvent(QResizeEvent *) override { result = map->Plot(); }
+};
+
+// The headless host's pass over pending events runs only where the control's gate allows it:
+// not while Qt delivers a resize to an ancestor, not inside another pass, and a control deleted
+// during the pass is not touched again (the sanitizer build checks that).
+TEST(HeadlessHostTest, ThePassOfPendingEventsKeepsToTheControlsGate)
+{
+    const auto host = std::make_shared<HeadlessHost>();
+    PlottingWindow window;
+    test::setUpAsPlaced(*window.map, host);
+    test::loadSample(*window.map);
+    bool ranDuringTheResize = false;
+    QMetaObject::invokeMethod(
+        &window, [&] { ranDuringTheResize = true; }, Qt::QueuedConnection);
+    window.resize(700, 500);
+    QApplication::sendEvent(&window, new QResizeEvent(QSize(700, 500), QSize(640, 480)));
+    EXPECT_EQ(window.result, 0);
+    EXPECT_FALSE(ranDuringTheResize) << "the pass ran inside a resize";
+    QApplication::processEvents();
+    EXPECT_TRUE(ranDuringTheResize);
+
+    // Deleted by a handler that runs in the pass: Plot returns and nothing touches it.
+    auto *doomed = new Plot2D;
+    test::setUpAsPlaced(*doomed, host);
+    test::loadSample(*doomed);
+    QPointer<Plot2D> watch(doomed);
+    QMetaObject::invokeMethod(
+        doomed, [doomed] { delete doomed; }, Qt::QueuedConnection);
+    doomed->Plot();
+    EXPECT_TRUE(watch.isNull());
 }
 
 } // namespace
