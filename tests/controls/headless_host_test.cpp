@@ -138,7 +138,8 @@ TEST(HeadlessHostTest, ThePassOfPendingEventsKeepsToTheControlsGate)
     QMetaObject::invokeMethod(
         &window, [&] { ranDuringTheResize = true; }, Qt::QueuedConnection);
     window.resize(700, 500);
-    QApplication::sendEvent(&window, new QResizeEvent(QSize(700, 500), QSize(640, 480)));
+    QResizeEvent resize(QSize(700, 500), QSize(640, 480));
+    QApplication::sendEvent(&window, &resize);
     EXPECT_EQ(window.result, 0);
     EXPECT_FALSE(ranDuringTheResize) << "the pass ran inside a resize";
     QApplication::processEvents();
