@@ -58,7 +58,8 @@ void wafer::D2Number(PlotSurface &Plot, float left, float top, float width, floa
         Low = floorValue;
     });
     step([&] {
-        const PixelRect r = targetArea(Plot, left, top, width, height, ShowDispl);
+        const PixelRect r =
+            targetArea(Plot, RenderTarget::fromDisplaySwitch(ShowDispl, left, top, width, height));
         area = {r.left, r.top, r.width, toInt16(r.height)};
     });
     step([&] {

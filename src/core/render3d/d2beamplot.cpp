@@ -316,7 +316,8 @@ void wafer::D2BeamPlot(PlotSurface &Plot, float bx, float by, float fwscal, floa
         Low = r.floorValue;
     });
     step([&] {
-        const PixelRect target = targetArea(Plot, left, top, width, height, ShowDispl);
+        const PixelRect target =
+            targetArea(Plot, RenderTarget::fromDisplaySwitch(ShowDispl, left, top, width, height));
         area = {target.left, target.top, target.width, toInt16(target.height)};
     });
     {

@@ -355,7 +355,8 @@ void wafer::D3Plot(PlotSurface &Plot, float resx, float resy, float fwscal, floa
         Low = r.floorValue;
     });
     step([&] {
-        const PixelRect target = targetArea(Plot, left, top, width, height, ShowDispl);
+        const PixelRect target =
+            targetArea(Plot, RenderTarget::fromDisplaySwitch(ShowDispl, left, top, width, height));
         area = {toInt16(target.left), toInt16(target.top), toInt16(target.width),
                 toInt16(target.height)};
     });
