@@ -156,14 +156,8 @@ def _geometry(x, y, wafer_diameter, test_diameter, advice):
             "the sites reach %.7g mm from the centre, beyond the largest standard wafer (%g mm); "
             "are the coordinates in mm? %s" % (size.site_span / 2.0,
                                                standard_wafer_diameters()[-1], advice))
-    if wafer_diameter is None:
-        wafer_diameter = size.wafer_diameter
-        if test_diameter is not None and test_diameter > wafer_diameter:
-            wafer_diameter = next((d for d in standard_wafer_diameters() if d >= test_diameter),
-                                  test_diameter)
-    if test_diameter is None:
-        test_diameter = _quorvel.quorvel._testDiameterFor(wafer_diameter, size.site_span)
-    return wafer_diameter, test_diameter
+    return _quorvel.quorvel._withGivenDiameters(size.wafer_diameter, size.test_diameter,
+                                                size.site_span, wafer_diameter, test_diameter)
 
 
 def data_set(data, y=None, values=None, wafer_diameter=None, test_diameter=None, *,

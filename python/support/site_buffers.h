@@ -18,6 +18,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -267,6 +268,34 @@ inline PyObject *waferSizeTuple(PyObject *x, PyObject *y, int &isError)
     return Py_BuildValue("(dddN)", shortestDouble(size.waferDiameter),
                          shortestDouble(size.testDiameter), size.siteSpan,
                          PyBool_FromLong(size.standard ? 1 : 0));
+}
+
+/*! \brief withGivenDiameters of the size found (\a foundWafer, \a foundTest, \a siteSpan) and
+ *         the diameters \a waferDiameter and \a testDiameter (None or a float each) as
+ *         (wafer diameter, test diameter); nullptr with \a isError and a Python TypeError for
+ *         a diameter that is neither. */
+inline PyObject *givenDiameterTuple(float foundWafer, float foundTest, double siteSpan,
+                                    PyObject *waferDiameter, PyObject *testDiameter, int &isError)
+{
+    std::array<std::optional<float>, 2> given;
+    const std::array<PyObject *, 2> objects{waferDiameter, testDiameter};
+    for (std::size_t k = 0; k < objects.size(); ++k) {
+        if (objects[k] == Py_None)
+            continue;
+        const double value = PyFloat_AsDouble(objects[k]);
+        if (value == -1.0 && PyErr_Occurred()) {
+            isError = 1;
+            return nullptr;
+        }
+        given[k] = static_cast<float>(value);
+    }
+    WaferSize found;
+    found.waferDiameter = foundWafer;
+    found.testDiameter = foundTest;
+    found.siteSpan = siteSpan;
+    const WaferSize size = withGivenDiameters(found, given[0], given[1]);
+    return Py_BuildValue("(dd)", shortestDouble(size.waferDiameter),
+                         shortestDouble(size.testDiameter));
 }
 
 /*! \brief The standard wafer diameters, smallest first, as a tuple of floats. */

@@ -58,15 +58,6 @@ int sitesOf(const QCommandLineParser &parser)
     return static_cast<int>(*sites);
 }
 
-// The smallest standard wafer that holds a test circle of \a test mm, or the circle itself.
-float waferHolding(float test)
-{
-    const std::span<const float> standard = standardWaferDiameters();
-    const auto fits =
-        std::find_if(standard.begin(), standard.end(), [test](float d) { return d >= test; });
-    return fits != standard.end() ? *fits : test;
-}
-
 } // namespace
 
 void GeometryOptions::configure(QCommandLineParser &parser)
@@ -124,15 +115,8 @@ Geometry GeometryOptions::completed(WaferSize fromData) const
                                       "--wafer-diameter loads them on a wafer of that size")
                            .arg(numberText(fromData.siteSpan / 2.0),
                                 diameterText(standardWaferDiameters().back())));
-    Geometry geometry{fromData, m_flat, !m_waferDiameter && !m_testDiameter};
-    WaferSize &size = geometry.size;
-    if (m_waferDiameter)
-        size.waferDiameter = *m_waferDiameter;
-    else if (m_testDiameter && *m_testDiameter > size.waferDiameter)
-        size.waferDiameter = waferHolding(*m_testDiameter);
-    size.testDiameter =
-        m_testDiameter ? *m_testDiameter : testDiameterFor(size.waferDiameter, size.siteSpan);
-    return geometry;
+    return {withGivenDiameters(fromData, m_waferDiameter, m_testDiameter), m_flat,
+            !m_waferDiameter && !m_testDiameter};
 }
 
 void GeometryOptions::apply(const Geometry &geometry, wafer &data)

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -152,4 +153,28 @@ TEST(WaferSize, OneSizeForALotIsTheLargestAnyWaferNeeds)
     // The test circle of the lot holds the widest wafer's sites.
     const WaferSize edge[] = {sizeOf(sampleSites()), sizeOf(with(ring49, {0, 150.5f, 1}))};
     EXPECT_EQ(commonWaferSize(edge).testDiameter, 300.0f);
+}
+
+TEST(WaferSize, GivenDiametersTakeThePlaceOfThoseFound)
+{
+    WaferSize found; // 200 mm, sites spanning 150 mm
+    found.siteSpan = 150.0;
+    struct Case {
+        std::optional<float> wafer, test;
+        float expectedWafer, expectedTest;
+    };
+    const Case cases[] = {
+        {std::nullopt, std::nullopt, 200.0f, 194.0f}, // as found
+        {300.0f, std::nullopt, 300.0f, 294.0f},       // the test circle follows the wafer
+        {std::nullopt, 180.0f, 200.0f, 180.0f},       // a smaller test circle keeps the wafer
+        {std::nullopt, 250.0f, 300.0f, 250.0f},       // a larger one takes a wafer holding it
+        {std::nullopt, 500.0f, 500.0f, 500.0f},       // beyond every standard wafer: its own
+        {150.0f, 140.0f, 150.0f, 140.0f},             // both given
+    };
+    for (const Case &c : cases) {
+        const WaferSize size = withGivenDiameters(found, c.wafer, c.test);
+        EXPECT_EQ(size.waferDiameter, c.expectedWafer) << c.wafer.value_or(-1);
+        EXPECT_EQ(size.testDiameter, c.expectedTest) << c.test.value_or(-1);
+        EXPECT_EQ(size.siteSpan, found.siteSpan);
+    }
 }

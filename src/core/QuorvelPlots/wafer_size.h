@@ -2,6 +2,7 @@
 
 #include <QuorvelPlots/quorvel_export.h>
 
+#include <optional>
 #include <span>
 
 /*!
@@ -57,5 +58,15 @@ QUORVEL_EXPORT float testDiameterFor(float waferDiameter, double siteSpan);
  *         of them needs, with the test diameter that keeps the sites of each. Without sizes
  *         the 200 mm wafer. */
 QUORVEL_EXPORT WaferSize commonWaferSize(std::span<const WaferSize> sizes);
+
+/*!
+ * \brief \a fromData with the diameters a caller gives in place of those found: the given
+ *        wafer diameter, or, when only a test diameter is given and it exceeds the wafer
+ *        found, the smallest standard wafer that holds it (the test diameter itself beyond
+ *        the largest); the given test diameter, or testDiameterFor the wafer and the sites'
+ *        span. What is not given stays as found.
+ */
+QUORVEL_EXPORT WaferSize withGivenDiameters(WaferSize fromData, std::optional<float> waferDiameter,
+                                            std::optional<float> testDiameter);
 
 } // namespace quorvel

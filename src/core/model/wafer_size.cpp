@@ -167,4 +167,29 @@ WaferSize commonWaferSize(std::span<const WaferSize> sizes)
     return common;
 }
 
+namespace {
+
+// The smallest standard wafer that holds a test circle of \a test mm, or the circle itself.
+float waferHolding(float test)
+{
+    const auto fits = std::find_if(StandardDiameters.begin(), StandardDiameters.end(),
+                                   [test](float d) { return d >= test; });
+    return fits != StandardDiameters.end() ? *fits : test;
+}
+
+} // namespace
+
+WaferSize withGivenDiameters(WaferSize fromData, std::optional<float> waferDiameter,
+                             std::optional<float> testDiameter)
+{
+    WaferSize size = fromData;
+    if (waferDiameter)
+        size.waferDiameter = *waferDiameter;
+    else if (testDiameter && *testDiameter > size.waferDiameter)
+        size.waferDiameter = waferHolding(*testDiameter);
+    size.testDiameter =
+        testDiameter ? *testDiameter : testDiameterFor(size.waferDiameter, size.siteSpan);
+    return size;
+}
+
 } // namespace quorvel
