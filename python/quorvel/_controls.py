@@ -1,10 +1,11 @@
 """The nine controls and the classes around them, with the Python conveniences the package
-adds to them (loadSites from any sequences, loadFile, property pages)."""
+adds to them (loadSites from any sequences, loadFile, property pages, the gallery's save)."""
 
 import difflib as _difflib
 import pathlib as _pathlib
 
 from . import _quorvel
+from ._output import check_quality, output_format, write_bytes
 from ._sites import _doubles, read_sites_csv
 from .errors import FileError, InvalidArgumentError
 
@@ -138,3 +139,39 @@ def _property_pages(control):
 
 
 PropertyPageDialog.forControl = staticmethod(_property_pages)
+
+
+def _save_gallery(self, target, format=None, quality=None):
+    """Writes the gallery to a file or a binary file object, in the formats render writes.
+
+    Parameters
+    ----------
+    target : str, os.PathLike or binary file object
+        A file (created or replaced) or an object with a ``write`` method taking bytes
+        (``io.BytesIO``, ``open(name, "wb")``).
+    format : {"png", "pdf", "svg", "jpeg"}, optional
+        The format ("jpg" stands for "jpeg"); by default the one the path's suffix names
+        (.jpg and .jpeg for JPEG), PNG for a file object. PNG, JPEG and SVG are a picture of
+        2400 x 3200 pixels, PDF one A4 page, as the command-line tool's lot writes them.
+    quality : int, optional
+        A JPEG's quality, 0 (smallest) to 100 (best); by default the encoder's.
+
+    Raises
+    ------
+    InvalidArgumentError
+        (a ValueError) For an unknown format, one that contradicts the path's suffix, a path
+        whose suffix names none without a format, or a quality out of range or for a format
+        that takes none.
+    NumericOverflowError
+        When there is no memory for the picture.
+    FileError
+        When the picture cannot be encoded or the file cannot be written.
+
+    Nothing is written when it fails: the picture is made in full before the file is opened.
+    """
+    form = output_format(target, format)
+    quality = check_quality(form, quality)
+    write_bytes(target, form.write_gallery(self, quality))
+
+
+WaferGallery.save = _save_gallery

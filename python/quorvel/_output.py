@@ -1,6 +1,6 @@
 """The formats a picture is written in (the library's table: PNG, PDF, SVG, JPEG) and where it
-goes: a path or a binary file object. render, figure and Figure.save all write through the
-rows here."""
+goes: a path or a binary file object. render, figure, Figure.save and WaferGallery.save all
+write through the rows here."""
 
 import collections as _collections
 import functools as _functools
@@ -37,18 +37,29 @@ def _write_control(name, printed, control, size, quality=None):
     return bytes(buffer.data())
 
 
+def _write_gallery(name, gallery, quality=None):
+    """The gallery in the format `name` at the library's size for a gallery (an A4 page for
+    PDF); `quality` for a format that takes one."""
+    buffer = _QBuffer()
+    buffer.open(_QIODevice.OpenModeFlag.WriteOnly)
+    _quorvel.quorvel._writeGalleryOutput(gallery, buffer, name, -1 if quality is None else quality)
+    return bytes(buffer.data())
+
+
 #: One format: its name (the format= value), the other names format= takes, the suffixes that
 #: name it, what a file of it is, whether it is printed (a page of the printed plot at the
 #: size) rather than the control's picture (the control laid out at the size), whether it
-#: takes a quality, and the function that writes a plotted control in it (control, size,
-#: quality).
-_Format = _collections.namedtuple("_Format", "name aliases suffixes kind printed quality write")
+#: takes a quality, the function that writes a plotted control in it (control, size,
+#: quality) and the one that writes a gallery in it (gallery, quality).
+_Format = _collections.namedtuple("_Format",
+                                  "name aliases suffixes kind printed quality write write_gallery")
 
 
 def _rows():
     for name, aliases, suffixes, kind, printed, quality in _quorvel.quorvel._outputFormatRows():
         yield _Format(name, tuple(aliases), tuple(suffixes), kind, printed, quality,
-                      _functools.partial(_write_control, name, printed))
+                      _functools.partial(_write_control, name, printed),
+                      _functools.partial(_write_gallery, name))
 
 
 FORMATS = {row.name: row for row in _rows()}

@@ -6,6 +6,7 @@
 #include "cli/output_format.h"
 #include "cli/property_text.h"
 #include <QuorvelPlots/control_factory.h>
+#include <QuorvelPlots/output_format.h>
 #include <QuorvelPlots/painter_surface.h>
 #include <QuorvelPlots/plot_control.h>
 #include <QuorvelPlots/print_calls.h>
@@ -159,12 +160,9 @@ ExitStatus ReportCommand::runWithNotes(const QCommandLineParser &parser, QTextSt
     const auto host = std::make_shared<CliHost>();
     const auto controls = reportControls(parser, data, host, notes);
 
-    QPdfWriter pdf(&file.device());
-    pdf.setResolution(ReportDpi);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setTitle(QStringLiteral("Wafer report"));
-    PainterSurface surface(&pdf, SurfaceKind::Other);
+    const std::unique_ptr<QPdfWriter> pdf = openPdfDocument(
+        file.device(), {ReportDpi, QPageSize(QPageSize::A4), QStringLiteral("Wafer report")});
+    PainterSurface surface(pdf.get(), SurfaceKind::Other);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (i > 0)
             surface.NewPage();

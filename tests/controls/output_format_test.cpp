@@ -5,6 +5,8 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 
 #include <set>
 
@@ -90,6 +92,39 @@ TEST(OutputFormats, ImagesEncodeInRasterFormatsWithTheirQuality)
     QBuffer readOnly;
     readOnly.open(QIODevice::ReadOnly);
     EXPECT_THROW(writeImage(image, readOnly, outputFormatRow(OutputFormat::Png), {}), FileError);
+}
+
+TEST(OutputFormats, PdfDocumentsOpenWithTheirSetupAndNoMargins)
+{
+    const struct {
+        const char *name;
+        PdfDocumentSetup setup;
+    } cases[] = {
+        {"A4 with a title", {300, QPageSize(QPageSize::A4), QStringLiteral("Wafer report")}},
+        {"points, exact, with a creator",
+         {96,
+          QPageSize(QSizeF(240, 180), QPageSize::Point, {}, QPageSize::ExactMatch),
+          {},
+          QStringLiteral("quorvel lot")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        {
+            const std::unique_ptr<QPdfWriter> pdf = openPdfDocument(buffer, c.setup);
+            EXPECT_EQ(pdf->resolution(), c.setup.resolution);
+            EXPECT_TRUE(pdf->pageLayout().pageSize().isEquivalentTo(c.setup.pageSize));
+            EXPECT_EQ(pdf->pageLayout().margins(), QMarginsF(0, 0, 0, 0));
+            EXPECT_EQ(pdf->title(), c.setup.title);
+            if (!c.setup.creator.isEmpty()) {
+                EXPECT_EQ(pdf->creator(), c.setup.creator);
+            }
+            QPainter painter(pdf.get());
+            painter.fillRect(0, 0, 10, 10, Qt::black);
+        }
+        EXPECT_TRUE(buffer.data().startsWith("%PDF"));
+    }
 }
 
 } // namespace

@@ -67,9 +67,12 @@ text: str = readout.text() if readout is not None else ""
 data = quorvel.data_set([0.0], [0.0], [1.0], wafer_diameter=200.0)
 dialog: quorvel.PropertyPageDialog = quorvel.PropertyPageDialog.forControl(plot)
 quorvel.render("Plot2D", [0.0], [0.0], [1.0], "map.png", Resolution=2.0)
+gallery = quorvel.WaferGallery()
+gallery.save("lot.jpg", quality=90)
 installed: bool = quorvel.install_exception_hook()
 error: type[ValueError] = quorvel.InvalidArgumentError
 plot.setResolution("fine")  # error
+gallery.save("lot.png", quality="best")  # error
 quorvel.render(2)  # error
 quorvel.data_set([0.0], [0.0], [1.0], wafer="200")  # error
 name: int = quorvel.__version__  # error

@@ -1,8 +1,11 @@
 """The data set, CSV files, difference maps and the gallery from Python."""
 
+import io
+
 import numpy as np
 import pytest
 from PyQt6.QtCore import QSize
+from PyQt6.QtGui import QImage
 
 import quorvel
 
@@ -90,3 +93,35 @@ def test_the_gallery_draws_a_lot_and_a_failed_wafer(qtbot, sites):
     assert not image.isNull() and image.size() == QSize(900, 700)
     with pytest.raises(quorvel.InvalidArgumentError):
         gallery.setColumns(-1)
+
+
+def test_the_gallery_saves_in_the_formats_of_the_library_and_writes_nothing_when_refused(
+        qtbot, sites, tmp_path):
+    x, y, values = sites
+    gallery = quorvel.WaferGallery()
+    qtbot.addWidget(gallery)
+    for k in range(3):
+        gallery.addWafer("W%d" % k, quorvel.data_set(x, y, values + k))
+    rgb = QImage.Format.Format_RGB32
+    gallery.save(tmp_path / "lot.png")
+    saved = QImage(str(tmp_path / "lot.png")).convertToFormat(rgb)
+    assert saved == gallery.toImage(QSize(2400, 3200)).convertToFormat(rgb)
+    gallery.save(tmp_path / "lot.PDF")
+    assert (tmp_path / "lot.PDF").read_bytes().startswith(b"%PDF")
+    into = io.BytesIO()
+    gallery.save(into, format="jpg", quality=90)
+    assert into.getvalue().startswith(b"\xff\xd8\xff")
+    assert QImage.fromData(into.getvalue(), "JPEG").size() == QSize(2400, 3200)
+
+    kept = (tmp_path / "lot.png").read_bytes()
+    refused = [
+        ("lot.bmp", {}, "cannot tell what to write to .*lot.bmp'"),
+        ("lot.png", {"format": "pdf"}, "format='pdf' contradicts"),
+        ("lot.png", {"quality": 50}, "quality is for a JPEG picture, not a PNG picture"),
+        ("lot.jpg", {"quality": 101}, "0 to 100, not 101"),
+    ]
+    for name, arguments, words in refused:
+        with pytest.raises(ValueError, match=words):
+            gallery.save(tmp_path / name, **arguments)
+    assert (tmp_path / "lot.png").read_bytes() == kept
+    assert sorted(path.name for path in tmp_path.iterdir()) == ["lot.PDF", "lot.png"]

@@ -2,10 +2,12 @@
 
 #include <QuorvelPlots/quorvel_export.h>
 
+#include <QPageSize>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -16,6 +18,7 @@
 
 class QImage;
 class QIODevice;
+class QPdfWriter;
 
 namespace quorvel {
 
@@ -96,5 +99,22 @@ QUORVEL_EXPORT const OutputFormatRow *outputFormatOfPath(const QString &path);
  */
 QUORVEL_EXPORT void writeImage(const QImage &image, QIODevice &device, const OutputFormatRow &row,
                                const OutputOptions &options);
+
+/*! \brief How openPdfDocument() sets up a PDF document. */
+struct PdfDocumentSetup {
+    int resolution;     //!< dots per inch: the unit a painter on the document draws in
+    QPageSize pageSize; //!< the size of every page; the pages have no margins
+    QString title{};    //!< the document's title
+    QString creator{};  //!< the document's creator, or empty for Qt's
+};
+
+/*!
+ * \brief A PDF document written onto \a device, set up as \a setup says: resolution, page
+ *        size without margins, title and creator. Every PDF the library and the tool write
+ *        (the PDF row's writers, the tool's report) is opened here. Painting on it writes the
+ *        pages; ending the painter, or destroying the document, finishes it.
+ */
+QUORVEL_EXPORT std::unique_ptr<QPdfWriter> openPdfDocument(QIODevice &device,
+                                                           const PdfDocumentSetup &setup);
 
 } // namespace quorvel

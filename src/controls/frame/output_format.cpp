@@ -60,17 +60,12 @@ void writeGalleryImage(const WaferGallery &gallery, QIODevice &device, std::opti
 void writeGalleryPdf(const WaferGallery &gallery, QIODevice &device, std::optional<QSize> size,
                      const OutputOptions &options)
 {
-    QPdfWriter pdf(&device);
-    if (!options.creator.isEmpty())
-        pdf.setCreator(options.creator);
-    pdf.setResolution(GalleryPdfDpi);
-    if (size)
-        pdf.setPageSize(QPageSize(QSizeF(*size) * 72.0 / ScreenDpi, QPageSize::Point));
-    else
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter(&pdf);
-    gallery.render(painter, QRectF(0, 0, pdf.width(), pdf.height()));
+    const QPageSize page = size ? QPageSize(QSizeF(*size) * 72.0 / ScreenDpi, QPageSize::Point)
+                                : QPageSize(QPageSize::A4);
+    const std::unique_ptr<QPdfWriter> pdf =
+        openPdfDocument(device, {GalleryPdfDpi, page, {}, options.creator});
+    QPainter painter(pdf.get());
+    gallery.render(painter, QRectF(0, 0, pdf->width(), pdf->height()));
 }
 
 void writeGallerySvg(const WaferGallery &gallery, QIODevice &device, std::optional<QSize> size,
@@ -166,6 +161,18 @@ const OutputFormatRow *outputFormatOfPath(const QString &path)
         }
     }
     return nullptr;
+}
+
+std::unique_ptr<QPdfWriter> openPdfDocument(QIODevice &device, const PdfDocumentSetup &setup)
+{
+    auto pdf = std::make_unique<QPdfWriter>(&device);
+    if (!setup.creator.isEmpty())
+        pdf->setCreator(setup.creator);
+    pdf->setResolution(setup.resolution);
+    pdf->setPageSize(setup.pageSize);
+    pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf->setTitle(setup.title);
+    return pdf;
 }
 
 void writeImage(const QImage &image, QIODevice &device, const OutputFormatRow &row,

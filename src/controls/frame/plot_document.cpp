@@ -1,6 +1,7 @@
 #include <QuorvelPlots/plot_document.h>
 
 #include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/output_format.h>
 #include <QuorvelPlots/painter_surface.h>
 #include <QuorvelPlots/picture_size.h>
 #include <QuorvelPlots/plot_control.h>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace quorvel {
 
@@ -77,14 +79,12 @@ std::optional<double> writePlotDocument(PlotControl &control, QIODevice &device,
             device.close();
     });
     if (format == PlotDocumentFormat::Pdf) {
-        QPdfWriter pdf(&device);
-        pdf.setResolution(PdfDpi);
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setPageSize(
-            QPageSize(QSizeF(size.width() * 72.0 / ScreenDpi, size.height() * 72.0 / ScreenDpi),
-                      QPageSize::Point, QString(), QPageSize::ExactMatch));
-        pdf.setTitle(control.PlotCaption());
-        PainterSurface surface(&pdf, SurfaceKind::Other);
+        const QPageSize page(
+            QSizeF(size.width() * 72.0 / ScreenDpi, size.height() * 72.0 / ScreenDpi),
+            QPageSize::Point, QString(), QPageSize::ExactMatch);
+        const std::unique_ptr<QPdfWriter> pdf =
+            openPdfDocument(device, {PdfDpi, page, control.PlotCaption()});
+        PainterSurface surface(pdf.get(), SurfaceKind::Other);
         return printPlot(control, surface, size);
     }
     QSvgGenerator generator;

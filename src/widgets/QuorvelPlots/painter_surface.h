@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QuorvelPlots/font_mapping.h>
 #include <QuorvelPlots/plot_surface.h>
 #include <QuorvelPlots/quorvel_export.h>
 
@@ -23,23 +24,10 @@ class QPaintDevice;
 
 /*!
  * \file painter_surface.h
- * \brief PainterSurface, the plot surface over a Qt paint device, and the fonts it draws in.
+ * \brief PainterSurface, the plot surface over a Qt paint device (its fonts: font_mapping.h).
  */
 
 namespace quorvel {
-
-/*!
- * \brief The Qt font that shows \a font: every family maps to an installed metric-compatible
- *        one (sans serif unless the name asks for a serif or fixed-pitch face), with the size
- *        in points, weight and underline of \a font.
- */
-QUORVEL_EXPORT QFont qtFont(const SurfaceFont &font);
-
-/*! \brief True when \a font is the Symbol font, whose Latin letters stand for Greek ones. */
-QUORVEL_EXPORT bool isSymbolFont(const SurfaceFont &font);
-
-/*! \brief \a text with its Latin letters replaced by the Greek letters the Symbol font shows. */
-QUORVEL_EXPORT QString symbolFontText(const QString &text);
 
 /*!
  * \brief The plot surface over a Qt paint device: an image (a picture area or a plain image),

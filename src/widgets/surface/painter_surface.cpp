@@ -1,6 +1,6 @@
 #include <QuorvelPlots/painter_surface.h>
 
-#include "surface/polygon_raster.h"
+#include "surface/image_fast_paths.h"
 #include "surface/system_colors.h"
 #include <QuorvelPlots/numeric.h>
 
@@ -132,70 +132,6 @@ QRect filledRectangle(DevicePoint a, DevicePoint b)
     return {left, top, right - left, bottom - top};
 }
 
-// The pixel value QPainter writes for \a color when it is opaque; nothing for a translucent one.
-std::optional<QRgb> opaquePixel(const QColor &color)
-{
-    const QRgba64 value = color.rgba64();
-    if (!value.isOpaque())
-        return std::nullopt;
-    return value.toArgb32();
-}
-
-// True when the painter on \a device is in the state activePainter() sets up on an image: what
-// it paints there in opaque colors can be written straight into the image's pixels.
-bool paintsImagePlainly(const QPaintDevice *device, const QPainter &painter)
-{
-    return device->devType() == QInternal::Image &&
-           !painter.testRenderHint(QPainter::Antialiasing) && !painter.hasClipping() &&
-           painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
-           painter.opacity() == 1.0 && painter.deviceTransform().type() == QTransform::TxNone;
-}
-
-// The pixel value QPainter writes for \a color resolved in \a palette, as opaquePixel(); an RGB
-// color is taken as it is, without making a QColor of it (the maps fill one per cell).
-std::optional<QRgb> opaquePixel(Color color, const QPalette &palette)
-{
-    if (isSystemColor(color))
-        return opaquePixel(resolveColor(color, palette));
-    return qRgb(redOf(color), greenOf(color), blueOf(color));
-}
-
-// Fills the rectangle straight into the pixels of an image, pixel-identical to fillRect; false
-// when QPainter has to fill it.
-bool fillOnImage(QPaintDevice *device, const QPainter &painter, const QRect &rect, Color color,
-                 const QPalette &palette)
-{
-    if (!paintsImagePlainly(device, painter))
-        return false;
-    const std::optional<QRgb> pixel = opaquePixel(color, palette);
-    return pixel && fillRectangle(*static_cast<QImage *>(device), rect, *pixel);
-}
-
-// Draws the polygon straight into the pixels of an image when the painter is in the state
-// activePainter() sets up and the pen is a solid one-pixel line, pixel-identical to
-// drawPolygon; false when QPainter has to draw it.
-bool drawOnImage(QPaintDevice *device, const QPainter &painter, std::span<const DevicePoint> points,
-                 const std::optional<QColor> &brush, const std::optional<QPen> &pen)
-{
-    if (!paintsImagePlainly(device, painter))
-        return false;
-    std::optional<QRgb> fillPixel;
-    if (brush) {
-        fillPixel = opaquePixel(*brush);
-        if (!fillPixel)
-            return false;
-    }
-    std::optional<QRgb> outlinePixel;
-    if (pen) {
-        if (pen->width() != 1 || pen->style() != Qt::SolidLine)
-            return false;
-        outlinePixel = opaquePixel(pen->color());
-        if (!outlinePixel)
-            return false;
-    }
-    return rasterizePolygon(*static_cast<QImage *>(device), points, fillPixel, outlinePixel);
-}
-
 // Qt's raster engine can return from a fill with the upper halves of the AVX registers in use.
 // Until a VZEROUPPER, every SSE instruction of the thread, and of each thread it starts (they
 // inherit the state), then pays for a merge with them: the interpolation after a map's disc
@@ -224,31 +160,6 @@ public:
     VectorStateReset &operator=(const VectorStateReset &) = delete;
 };
 
-struct FontFamily {
-    const char *name;
-    QFont::StyleHint hint;
-};
-
-// Installed families metric-compatible with the common faces of these names; anything else
-// is shown in the sans serif one.
-FontFamily familyFor(const std::string &name)
-{
-    const QString requested = QString::fromStdString(name).trimmed().toLower();
-    if (requested == u"times new roman" || requested == u"times")
-        return {"Liberation Serif", QFont::Serif};
-    if (requested == u"courier new" || requested == u"courier")
-        return {"Liberation Mono", QFont::TypeWriter};
-    return {"Liberation Sans", QFont::SansSerif};
-}
-
-// The Greek letter the Symbol font shows for each Latin letter, a to z and A to Z.
-constexpr std::array<char16_t, 26> symbolLower = {
-    u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι', u'ϕ', u'κ', u'λ', u'μ',
-    u'ν', u'ο', u'π', u'θ', u'ρ', u'σ', u'τ', u'υ', u'ϖ', u'ω', u'ξ', u'ψ', u'ζ'};
-constexpr std::array<char16_t, 26> symbolUpper = {
-    u'Α', u'Β', u'Χ', u'Δ', u'Ε', u'Φ', u'Γ', u'Η', u'Ι', u'ϑ', u'Κ', u'Λ', u'Μ',
-    u'Ν', u'Ο', u'Π', u'Θ', u'Ρ', u'Σ', u'Τ', u'Υ', u'ς', u'Ω', u'Ξ', u'Ψ', u'Ζ'};
-
 QPalette defaultPalette()
 {
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
@@ -257,41 +168,6 @@ QPalette defaultPalette()
 }
 
 } // namespace
-
-// ---- Fonts -----------------------------------------------------------------------------------
-
-QFont qtFont(const SurfaceFont &font)
-{
-    const FontFamily family = familyFor(font.name);
-    QFont result;
-    result.setFamilies({QString::fromLatin1(family.name)});
-    result.setStyleHint(family.hint);
-    // A size no font can take keeps the default size of the surface state.
-    const float size =
-        std::isfinite(font.size) && font.size > 0.0f ? font.size : SurfaceFont{}.size;
-    result.setPointSizeF(size);
-    result.setBold(font.bold);
-    result.setUnderline(font.underline);
-    return result;
-}
-
-bool isSymbolFont(const SurfaceFont &font)
-{
-    return QString::fromStdString(font.name).trimmed().compare(u"symbol", Qt::CaseInsensitive) == 0;
-}
-
-QString symbolFontText(const QString &text)
-{
-    QString mapped = text;
-    for (QChar &c : mapped) {
-        const char16_t u = c.unicode();
-        if (u >= u'a' && u <= u'z')
-            c = QChar(symbolLower[u - u'a']);
-        else if (u >= u'A' && u <= u'Z')
-            c = QChar(symbolUpper[u - u'A']);
-    }
-    return mapped;
-}
 
 // ---- Surface ---------------------------------------------------------------------------------
 
