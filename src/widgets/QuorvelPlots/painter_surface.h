@@ -135,8 +135,6 @@ private:
     QColor resolved(Color c) const;
     std::optional<QPen> linePen(Color color) const;
     std::optional<QColor> fill() const;
-    int penMargin() const;
-    QRect clampedCorners(QPoint a, QPoint b, int margin) const;
     const FontCache &fontCache() const;
     QStringList textLines(const std::string &text) const;
 
