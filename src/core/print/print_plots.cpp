@@ -4,6 +4,7 @@
 #include "print/print_wafer.h"
 
 #include "model/steps.h"
+#include "render1d/profile.h"
 #include "render3d/relief.h"
 #include <QuorvelPlots/colors.h>
 #include <QuorvelPlots/contour.h>
@@ -408,12 +409,13 @@ void PrintWafer::Print_1DPlot(wafer &wafobj, std::int16_t angle, std::int16_t Pl
     surface.Line(L, top + 310.0f, L, top + 400.0f, DarkBlue);
 
     surface.setDrawWidth(printer ? 4 : 2);
-    if (angleMode)
-        wafobj.D1Plot(surface, ProfileSegments, angle, FlagTrue, x1, y1, 0.0f, 0.0f, DarkRed, L, T,
-                      W, H, 1);
-    else
-        wafobj.D1Plot(surface, ProfileSegments, 0, FlagFalse, x2, y2, x3, y3, DarkRed, L, T, W, H,
-                      1);
+    ProfileOptions profile;
+    profile.segments = ProfileSegments;
+    profile.section = angleMode ? ProfileSection{true, angle, x1, y1, 0.0f, 0.0f}
+                                : ProfileSection{false, 0, x2, y2, x3, y3};
+    profile.color = DarkRed;
+    // The rectangle is in 1/1440 inch, the unit the print draws in.
+    drawProfile(wafobj, surface, profile, RenderTarget::rectangle(L, T, W, H));
     ResetPrinterObj();
 }
 
