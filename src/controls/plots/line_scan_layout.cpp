@@ -3,6 +3,7 @@
 #include "forms/twips.h"
 #include "model/steps.h"
 #include "plots/up_down.h"
+#include "render1d/profile.h"
 #include "surface/picture_area.h"
 #include "surface/system_colors.h"
 #include <QuorvelPlots/line_scan.h>
@@ -256,9 +257,16 @@ void LineScan::drawProfile()
 {
     const Section s = section(m_plotType);
     const bool angleMode = m_plotType == vbAngle;
-    mutableData().D1Plot(drawingArea().surface(), ProfileSegments, s.phi, toFlag(angleMode),
-                         angleMode ? s.x3 : s.x1, angleMode ? s.y3 : s.y1, s.x2, s.y2, ProfileColor,
-                         0, 0, 0, 0, 0);
+    ProfileOptions options;
+    options.segments = ProfileSegments;
+    options.section = {.angleMode = angleMode,
+                       .angle = s.phi,
+                       .x1 = angleMode ? s.x3 : s.x1,
+                       .y1 = angleMode ? s.y3 : s.y1,
+                       .x2 = s.x2,
+                       .y2 = s.y2};
+    options.color = ProfileColor;
+    quorvel::drawProfile(mutableData(), drawingArea().surface(), options, RenderTarget::ownArea());
 }
 
 } // namespace quorvel

@@ -1,6 +1,7 @@
 #include <QuorvelPlots/plot3d.h>
 
 #include "print/print_wafer.h"
+#include "render3d/relief.h"
 
 #include "frame/legend_panel.h"
 #include "options/frm_plot_opt_3d.h"
@@ -66,9 +67,16 @@ void Plot3D::updateLegend()
 
 void Plot3D::drawPlot(PlotSurface &plota)
 {
-    mutableData().D3Plot(plota, XResolution(), YResolution(), PlotScale(), GridRotation(),
-                         WaferRotation(), GridInclination(), m_plotType, 0, FlagFalse, 0, 0, 0, 0,
-                         0);
+    ReliefOptions options;
+    options.resolutionX = XResolution();
+    options.resolutionY = YResolution();
+    options.heightScale = PlotScale();
+    options.gridRotation = GridRotation();
+    options.waferRotation = WaferRotation();
+    options.inclination = GridInclination();
+    options.plotStyle = m_plotType;
+    options.sigmaRange = 0.0f;
+    keepReliefResult(mutableData(), drawRelief(data(), plota, options, RenderTarget::ownArea()));
 }
 
 void Plot3D::runOptionsDialog()

@@ -1,6 +1,7 @@
 #include <QuorvelPlots/plot3db.h>
 
 #include "print/print_wafer.h"
+#include "render3d/relief.h"
 
 #include "options/frm_plot_opt_3db.h"
 #include "surface/picture_area.h"
@@ -59,8 +60,14 @@ void Plot3DB::applyPlotDefaults()
 
 void Plot3DB::drawPlot(PlotSurface &plota)
 {
-    mutableData().D2BeamPlot(plota, m_beamWidth, m_beamHeight, m_beamScale, GridRotation(),
-                             WaferRotation(), GridInclination(), FlagFalse, 0, 0, 0, 0, 0);
+    BarOptions options;
+    options.halfWidth = m_beamWidth;
+    options.halfDepth = m_beamHeight;
+    options.heightScale = m_beamScale;
+    options.barRotation = GridRotation();
+    options.waferRotation = WaferRotation();
+    options.inclination = GridInclination();
+    keepReliefResult(mutableData(), drawBars(data(), plota, options, RenderTarget::ownArea()));
 }
 
 void Plot3DB::runOptionsDialog()

@@ -1,6 +1,7 @@
 #include <QuorvelPlots/plot3ds.h>
 
 #include "print/print_wafer.h"
+#include "render3d/relief.h"
 
 #include "options/frm_plot_opt_3ds.h"
 #include "surface/picture_area.h"
@@ -42,9 +43,16 @@ void Plot3DS::applyPlotDefaults()
 void Plot3DS::drawPlot(PlotSurface &plota)
 {
     fillSigmaLegend();
-    mutableData().D3Plot(plota, XResolution(), YResolution(), PlotScale(), GridRotation(),
-                         WaferRotation(), GridInclination(), SigmaStyle, SigmaRange(), FlagFalse, 0,
-                         0, 0, 0, 0);
+    ReliefOptions options;
+    options.resolutionX = XResolution();
+    options.resolutionY = YResolution();
+    options.heightScale = PlotScale();
+    options.gridRotation = GridRotation();
+    options.waferRotation = WaferRotation();
+    options.inclination = GridInclination();
+    options.plotStyle = SigmaStyle;
+    options.sigmaRange = SigmaRange();
+    keepReliefResult(mutableData(), drawRelief(data(), plota, options, RenderTarget::ownArea()));
 }
 
 void Plot3DS::runOptionsDialog()

@@ -4,6 +4,8 @@
 #include "print/print_wafer.h"
 
 #include "model/steps.h"
+#include "render1d/profile.h"
+#include "render3d/relief.h"
 #include <QuorvelPlots/colors.h>
 #include <QuorvelPlots/contour.h>
 #include <QuorvelPlots/line_scan_geometry.h>
@@ -183,8 +185,17 @@ void PrintWafer::Print_3DPlot(wafer &wafobj, float left, float top, float width,
 {
     printRelief(wafobj, left, top, width, height, phi2, thet2, caption,
                 [&](float l, float t, float side) {
-                    wafobj.D3Plot(target(), resx, resy, fwscal, alp2, phi2, thet2, PlotStyle, 0.0f,
-                                  FlagTrue, l, t, side, side, 1);
+                    const ReliefOptions options{.resolutionX = resx,
+                                                .resolutionY = resy,
+                                                .heightScale = fwscal,
+                                                .gridRotation = alp2,
+                                                .waferRotation = phi2,
+                                                .inclination = thet2,
+                                                .plotStyle = PlotStyle,
+                                                .sigmaRange = 0.0f,
+                                                .printing = true};
+                    keepReliefResult(wafobj, drawRelief(wafobj, target(), options,
+                                                        RenderTarget::rectangle(l, t, side, side)));
                 });
 }
 
@@ -194,8 +205,17 @@ void PrintWafer::Print_3DSigmaPlot(wafer &wafobj, float left, float top, float w
 {
     printRelief(wafobj, left, top, width, height, phi2, thet2, caption,
                 [&](float l, float t, float side) {
-                    wafobj.D3Plot(target(), resx, resy, fwscal, alp2, phi2, thet2, 4, SigmaRange,
-                                  FlagTrue, l, t, side, side, 1);
+                    const ReliefOptions options{.resolutionX = resx,
+                                                .resolutionY = resy,
+                                                .heightScale = fwscal,
+                                                .gridRotation = alp2,
+                                                .waferRotation = phi2,
+                                                .inclination = thet2,
+                                                .plotStyle = 4,
+                                                .sigmaRange = SigmaRange,
+                                                .printing = true};
+                    keepReliefResult(wafobj, drawRelief(wafobj, target(), options,
+                                                        RenderTarget::rectangle(l, t, side, side)));
                 });
 }
 
@@ -205,8 +225,14 @@ void PrintWafer::Print_2DBPlot(wafer &wafobj, float left, float top, float width
 {
     printRelief(wafobj, left, top, width, height, phi2, thet2, caption,
                 [&](float l, float t, float side) {
-                    wafobj.D2BeamPlot(target(), bx, by, fwscal, alp2, phi2, thet2, FlagTrue, l, t,
-                                      side, side, 1);
+                    const BarOptions options{.halfWidth = bx,
+                                             .halfDepth = by,
+                                             .heightScale = fwscal,
+                                             .barRotation = alp2,
+                                             .waferRotation = phi2,
+                                             .inclination = thet2};
+                    keepReliefResult(wafobj, drawBars(wafobj, target(), options,
+                                                      RenderTarget::rectangle(l, t, side, side)));
                 });
 }
 
@@ -383,12 +409,13 @@ void PrintWafer::Print_1DPlot(wafer &wafobj, std::int16_t angle, std::int16_t Pl
     surface.Line(L, top + 310.0f, L, top + 400.0f, DarkBlue);
 
     surface.setDrawWidth(printer ? 4 : 2);
-    if (angleMode)
-        wafobj.D1Plot(surface, ProfileSegments, angle, FlagTrue, x1, y1, 0.0f, 0.0f, DarkRed, L, T,
-                      W, H, 1);
-    else
-        wafobj.D1Plot(surface, ProfileSegments, 0, FlagFalse, x2, y2, x3, y3, DarkRed, L, T, W, H,
-                      1);
+    ProfileOptions profile;
+    profile.segments = ProfileSegments;
+    profile.section = angleMode ? ProfileSection{true, angle, x1, y1, 0.0f, 0.0f}
+                                : ProfileSection{false, 0, x2, y2, x3, y3};
+    profile.color = DarkRed;
+    // The rectangle is in 1/1440 inch, the unit the print draws in.
+    drawProfile(wafobj, surface, profile, RenderTarget::rectangle(L, T, W, H));
     ResetPrinterObj();
 }
 

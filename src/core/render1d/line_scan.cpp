@@ -1,5 +1,7 @@
 #include <QuorvelPlots/line_scan_geometry.h>
 
+#include "render1d/profile.h"
+
 #include <QuorvelPlots/colors.h>
 #include <QuorvelPlots/number_format.h>
 #include <QuorvelPlots/plot_surface.h>
@@ -17,13 +19,7 @@ namespace {
 
 constexpr Color GridColor = paletteColor(1);
 
-/*! \brief A section as the operations receive it: through (x1, y1) at phi degrees in angle
- *         mode, from (x1, y1) towards (x2, y2) in line mode. */
-struct Section {
-    bool angleMode = true;
-    std::int16_t phi = 0;
-    float x1 = 0.0f, y1 = 0.0f, x2 = 0.0f, y2 = 0.0f;
-};
+using Section = ProfileSection;
 
 Section sectionOf(std::int16_t Plotopt, std::int16_t phi, float x3, float y3, float x1, float y1,
                   float x2, float y2)
@@ -39,7 +35,7 @@ std::string describe(const Section &s)
         return "(" + numberText(x) + ", " + numberText(y) + ")";
     };
     if (s.angleMode)
-        return "through " + point(s.x1, s.y1) + " at " + std::to_string(s.phi) + " degrees";
+        return "through " + point(s.x1, s.y1) + " at " + std::to_string(s.angle) + " degrees";
     return "through " + point(s.x1, s.y1) + " and " + point(s.x2, s.y2);
 }
 
@@ -119,7 +115,7 @@ ScanChord chordOf(const Section &s, float diameter, float pi)
 {
     const float r = diameter / 2.0f;
     const std::optional<ScanChord> chord =
-        s.angleMode ? angleChord(r, pi, s.x1, s.y1, s.phi) : lineChord(r, s.x1, s.y1, s.x2, s.y2);
+        s.angleMode ? angleChord(r, pi, s.x1, s.y1, s.angle) : lineChord(r, s.x1, s.y1, s.x2, s.y2);
     const auto finite = [](const ScanChord &c) {
         return std::isfinite(c.xs) && std::isfinite(c.ys) && std::isfinite(c.xe) &&
                std::isfinite(c.ye);
@@ -157,6 +153,33 @@ float onePixelY(const PlotSurface &plot)
     return plot.scaleMode() == ScaleMode::Twips ? plot.PixelSizeY() : 1.0f;
 }
 
+/*! \brief Where a profile goes, in the surface's current unit: x of its left end, y of the
+ *         floor line, and its width and height. */
+struct ProfileArea {
+    float left = 0.0f, base = 0.0f, width = 0.0f, height = 0.0f;
+};
+
+/*! \brief The target's rectangle in the surface's current unit (a twips rectangle converted
+ *         on a surface that counts in pixels), or the whole surface. */
+ProfileArea profileArea(const PlotSurface &plot, const RenderTarget &target)
+{
+    if (!target.isRectangle()) {
+        return {plot.ScaleLeft(), plot.ScaleTop() + plot.ScaleHeight(), plot.ScaleWidth(),
+                plot.ScaleHeight()};
+    }
+    float left = target.left;
+    float top = target.top;
+    float width = target.width;
+    float height = target.height;
+    if (target.unit == TargetUnit::Twips && plot.scaleMode() == ScaleMode::Pixels) {
+        left = toSingle(checkedDivide(left, plot.PixelSizeX()));
+        top = toSingle(checkedDivide(top, plot.PixelSizeY()));
+        width = toSingle(checkedDivide(width, plot.PixelSizeX()));
+        height = toSingle(checkedDivide(height, plot.PixelSizeY()));
+    }
+    return {left, top + height, width, height};
+}
+
 } // namespace
 
 SymbolScale symbolScale(float WafDiam)
@@ -192,28 +215,25 @@ ScanChord wafer::SectionChord(std::int16_t Plotopt, std::int16_t phi, float x3, 
     return ChordFromLine(x1, y1, x2, y2);
 }
 
-void wafer::D1Plot(PlotSurface &Plot, std::int16_t resol, std::int16_t phi, Flag D1Angle, float x1,
-                   float y1, float x2, float y2, std::uint32_t DrawCol, float left, float top,
-                   float width, float height, std::int16_t ShowDisp)
+void drawProfile(wafer &data, PlotSurface &plot, const ProfileOptions &options,
+                 const RenderTarget &target)
 {
+    const std::int16_t resol = options.segments;
     if (resol < 1)
         throw InvalidArgumentError("invalid argument: a profile needs at least 1 segment, not " +
                                    std::to_string(resol));
-    const bool inArea = ShowDisp == 1;
-    const float x0 = inArea ? left : Plot.ScaleLeft();
-    const float base = inArea ? top + height : Plot.ScaleTop() + Plot.ScaleHeight();
-    const float w = inArea ? width : Plot.ScaleWidth();
-    const float h = inArea ? height : Plot.ScaleHeight();
-    if (Nop <= 3.0f)
+    const ProfileArea area = profileArea(plot, target);
+    if (data.GetNop() <= 3.0f)
         return;
 
-    const ScanChord chord =
-        isSet(D1Angle) ? ChordFromAngle(x1, y1, phi) : ChordFromLine(x1, y1, x2, y2);
-    const float floor = profileFloor(maximal, minimal, mini);
-    const float span = maximal - floor;
+    const ProfileSection &s = options.section;
+    const ScanChord chord = data.SectionChord(s.angleMode ? vbAngle : vbline, s.angle, s.x1, s.y1,
+                                              s.x1, s.y1, s.x2, s.y2);
+    const float floor = profileFloor(data.maximal, data.minimal, data.mini);
+    const float span = data.maximal - floor;
     if (span == 0.0f)
         throw DivisionByZeroError("division by zero: the value axis from " + numberText(floor) +
-                                  " to " + numberText(maximal) + " has no length");
+                                  " to " + numberText(data.maximal) + " has no length");
 
     // Every value first, so that a failing interpolation leaves the surface as it was. The
     // sample point moves in single-precision steps, as the chord was computed.
@@ -224,20 +244,31 @@ void wafer::D1Plot(PlotSurface &Plot, std::int16_t resol, std::int16_t phi, Flag
     std::vector<float> values(segments + 1);
     float x = chord.xs;
     float y = chord.ys;
-    values[0] = Interpolation(x, y);
+    values[0] = data.Interpolation(x, y);
     for (std::size_t i = 1; i <= segments; ++i) {
         x += dx;
         y += dy;
-        values[i] = Interpolation(x, y);
+        values[i] = data.Interpolation(x, y);
     }
 
-    Low = floor;
-    const float step = w / fraction;
-    const auto plotY = [&](float v) { return base - (v - Low) * h / span; };
+    data.Low = floor;
+    const float step = area.width / fraction;
+    const auto plotY = [&](float v) { return area.base - (v - data.Low) * area.height / span; };
     for (std::size_t i = 1; i <= segments; ++i) {
-        Plot.Line(x0 + static_cast<float>(i - 1) * step, plotY(values[i - 1]),
-                  x0 + static_cast<float>(i) * step, plotY(values[i]), DrawCol);
+        plot.Line(area.left + static_cast<float>(i - 1) * step, plotY(values[i - 1]),
+                  area.left + static_cast<float>(i) * step, plotY(values[i]), options.color);
     }
+}
+
+void wafer::D1Plot(PlotSurface &Plot, std::int16_t resol, std::int16_t phi, Flag D1Angle, float x1,
+                   float y1, float x2, float y2, std::uint32_t DrawCol, float left, float top,
+                   float width, float height, std::int16_t ShowDisp)
+{
+    const ProfileOptions options{
+        .segments = resol, .section = {isSet(D1Angle), phi, x1, y1, x2, y2}, .color = DrawCol};
+    drawProfile(*this, Plot, options,
+                RenderTarget::fromDisplaySwitch(ShowDisp, left, top, width, height,
+                                                TargetUnit::SurfaceUnits));
 }
 
 void wafer::D1Plot_AdjustLines(PlotSurface &Plot, float left, float top, float width,

@@ -1,6 +1,7 @@
 #include "draw/color_scale.h"
 #include "draw/target_area.h"
 #include "model/steps.h"
+#include "render3d/relief.h"
 #include <QuorvelPlots/plot_surface.h>
 #include <QuorvelPlots/wafer.h>
 
@@ -295,50 +296,53 @@ private:
 
 } // namespace
 
-void wafer::D2BeamPlot(PlotSurface &Plot, float bx, float by, float fwscal, float alp2, float phi2,
-                       float thet2, Flag fprint, float left, float top, float width, float height,
-                       std::int16_t ShowDispl)
+ReliefResult drawBars(const wafer &data, PlotSurface &plot, const BarOptions &options,
+                      const RenderTarget &target)
 {
-    (void)fprint; // printed bars look as on screen
+    const float pi = static_cast<float>(4.0 * std::atan(1.0));
     BeamArea area;
     BarSetup r;
-    Runner step(AreaFallback{area, left, top, width, height});
+    ReliefResult result;
+    Runner step(AreaFallback{area, target.left, target.top, target.width, target.height});
 
     step([&] {
         // A given rectangle keeps what is drawn around it; otherwise the surface is cleared.
-        if (ShowDispl != 1) {
-            Plot.Cls();
-            Plot.Refresh();
+        if (!target.isRectangle()) {
+            plot.Cls();
+            plot.Refresh();
         }
     });
     step([&] {
-        r.floorValue = mapFloor(mini, maxi);
-        Low = r.floorValue;
+        r.floorValue = mapFloor(data.mini, data.maxi);
+        result.floor = r.floorValue;
     });
     step([&] {
-        const PixelRect target =
-            targetArea(Plot, RenderTarget::fromDisplaySwitch(ShowDispl, left, top, width, height));
-        area = {target.left, target.top, target.width, toInt16(target.height)};
+        const PixelRect pixels = targetArea(plot, target);
+        area = {pixels.left, pixels.top, pixels.width, toInt16(pixels.height)};
     });
     {
-        const auto cosSin = [this](float degrees) {
+        const auto cosSin = [pi](float degrees) {
             const float radians = degrees * pi / 180.0f;
             return std::array{std::cos(double{radians}), std::sin(double{radians})};
         };
-        const auto [cosA, sinA] = cosSin(alp2);
-        const auto [cosP, sinP] = cosSin(phi2);
-        const auto [cosT, sinT] = cosSin(thet2);
+        const auto [cosA, sinA] = cosSin(options.barRotation);
+        const auto [cosP, sinP] = cosSin(options.waferRotation);
+        const auto [cosT, sinT] = cosSin(options.inclination);
         r.view = {cosA, sinA, cosP, sinP, cosT, sinT};
     }
     const View &v = r.view;
+    const float diameter = data.WafDiam;
+    const float fwscal = options.heightScale;
+    const float bx = options.halfWidth;
+    const float by = options.halfDepth;
 
     std::vector<SiteRow> rows;
-    step([&] { rows.resize(static_cast<std::size_t>(toInt32(Nop))); });
+    step([&] { rows.resize(static_cast<std::size_t>(toInt32(data.GetNop()))); });
     for (std::size_t k = 0; k < rows.size(); ++k) {
         step([&] {
             float x = 0;
             float y = 0;
-            const float value = GetGridValue(toInt16(static_cast<double>(k) + 1), x, y);
+            const float value = data.GetGridValue(toInt16(static_cast<double>(k) + 1), x, y);
             rows[k] = {toSingle(x * v.cosP - y * v.sinP), toSingle(x * v.sinP + y * v.cosP), value};
         });
     }
@@ -353,46 +357,61 @@ void wafer::D2BeamPlot(PlotSurface &Plot, float bx, float by, float fwscal, floa
     // no bar reaches below the floor, so the plot keeps the size and place it has without
     // limits and stays inside the area (moving the wafer down by that height instead would
     // push the front of the plot out of the area).
-    double tall = v.sinT * WafDiam + 2.0 * foot.depth();
-    if (const float above = toSingle(double{maximal} - r.floorValue); above > 0.0f)
+    double tall = v.sinT * diameter + 2.0 * foot.depth();
+    if (const float above = toSingle(double{data.maximal} - r.floorValue); above > 0.0f)
         tall += fwscal * double{above} * v.cosT;
-    const double wide = 2.0 * (std::abs(foot.ax) + std::abs(foot.bxx)) + WafDiam;
+    const double wide = 2.0 * (std::abs(foot.ax) + std::abs(foot.bxx)) + diameter;
     const double sV = tall != 0.0 ? (area.height - 10.0) / tall : 0.0;
     const double sH = wide != 0.0 ? (area.width - 10.0) / wide : 0.0;
     r.scale = sV < sH ? sV : sH;
     foot = {foot.ax * r.scale, foot.ay * r.scale, foot.bxx * r.scale, foot.byy * r.scale};
 
     // The bands keep their top at the data maximum; plot limits set only their width.
-    r.bandTop = maxi;
-    r.bandWidth = (maximal - minimal) / 10.0f;
+    r.bandTop = data.maxi;
+    r.bandWidth = (data.maximal - data.minimal) / 10.0f;
 
-    Plot.setForeColor(Black);
-    Plot.setFillColor(White);
-    const bool onPictureArea = Plot.isPictureArea() && ShowDispl != 1;
+    plot.setForeColor(Black);
+    plot.setFillColor(White);
+    const bool onPictureArea = plot.isPictureArea() && !target.isRectangle();
     step([&] {
         if (onPictureArea)
-            Plot.Cls();
+            plot.Cls();
     });
 
     // The front of the wafer with its footprints ends 5 pixels above the bottom.
     r.cx = area.left + area.width / 2.0;
-    r.cy = area.top + area.height - (WafDiam / 2.0 * v.sinT * r.scale + foot.depth()) - 5.0;
+    r.cy = area.top + area.height - (diameter / 2.0 * v.sinT * r.scale + foot.depth()) - 5.0;
     step([&] {
-        Plot.Circle(toSingle(r.cx), toSingle(r.cy), toSingle(r.scale * WafDiam / 2.0), {}, {}, {},
+        plot.Circle(toSingle(r.cx), toSingle(r.cy), toSingle(r.scale * diameter / 2.0), {}, {}, {},
                     toSingle(v.sinT));
     });
 
     // A color field that holds no color value paints its band black.
     for (std::size_t k = 0; k < r.colors.size(); ++k) {
         r.colors[k] =
-            step.value(Black, [&] { return intervalColor(*this, static_cast<int>(k) + 1); });
+            step.value(Black, [&] { return intervalColor(data, static_cast<int>(k) + 1); });
     }
     r.fwscal = fwscal;
-    r.faces = visibleFaces(alp2, thet2);
+    r.faces = visibleFaces(options.barRotation, options.inclination);
     r.refreshEachBar = onPictureArea;
-    BarPainter(Plot, r, step).paint(rows);
+    BarPainter(plot, r, step).paint(rows);
+    return result;
+}
 
-    step([&] { setMaximalMinial(maximal, minimal); });
+void wafer::D2BeamPlot(PlotSurface &Plot, float bx, float by, float fwscal, float alp2, float phi2,
+                       float thet2, Flag fprint, float left, float top, float width, float height,
+                       std::int16_t ShowDispl)
+{
+    (void)fprint; // printed bars look as on screen
+    const BarOptions options{.halfWidth = bx,
+                             .halfDepth = by,
+                             .heightScale = fwscal,
+                             .barRotation = alp2,
+                             .waferRotation = phi2,
+                             .inclination = thet2};
+    keepReliefResult(
+        *this, drawBars(*this, Plot, options,
+                        RenderTarget::fromDisplaySwitch(ShowDispl, left, top, width, height)));
 }
 
 } // namespace quorvel

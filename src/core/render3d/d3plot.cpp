@@ -3,6 +3,7 @@
 #include "draw/target_area.h"
 #include "draw/visible_grid.h"
 #include "model/steps.h"
+#include "render3d/relief.h"
 #include <QuorvelPlots/plot_surface.h>
 #include <QuorvelPlots/wafer.h>
 
@@ -332,39 +333,40 @@ private:
 
 } // namespace
 
-void wafer::D3Plot(PlotSurface &Plot, float resx, float resy, float fwscal, float alp2, float phi2,
-                   float thet2, std::int16_t PlotStyle, float SigmaRange, Flag fprint, float left,
-                   float top, float width, float height, std::int16_t ShowDispl)
+ReliefResult drawRelief(const wafer &data, PlotSurface &plot, const ReliefOptions &options,
+                        const RenderTarget &target)
 {
+    const float pi = static_cast<float>(4.0 * std::atan(1.0));
     Area area;
     ReliefSetup r;
     PlotRange colorRange;
-    Runner step(AreaFallback{area, left, top, width, height});
+    ReliefResult result;
+    Runner step(AreaFallback{area, target.left, target.top, target.width, target.height});
 
     step([&] {
         // A given rectangle keeps what is drawn around it; otherwise the surface is cleared.
-        if (ShowDispl != 1) {
-            Plot.Cls();
-            Plot.Refresh();
+        if (!target.isRectangle()) {
+            plot.Cls();
+            plot.Refresh();
         }
     });
-    r.style = switchesOf(PlotStyle);
-    step([&] { colorRange = plotRange(*this); });
+    r.style = switchesOf(options.plotStyle);
+    step([&] { colorRange = plotRange(data); });
     step([&] {
-        r.floorValue = mapFloor(mini, maxi);
-        Low = r.floorValue;
+        r.floorValue = mapFloor(data.mini, data.maxi);
+        result.floor = r.floorValue;
     });
     step([&] {
-        const PixelRect target =
-            targetArea(Plot, RenderTarget::fromDisplaySwitch(ShowDispl, left, top, width, height));
-        area = {toInt16(target.left), toInt16(target.top), toInt16(target.width),
-                toInt16(target.height)};
+        const PixelRect pixels = targetArea(plot, target);
+        area = {toInt16(pixels.left), toInt16(pixels.top), toInt16(pixels.width),
+                toInt16(pixels.height)};
     });
-    r.topView = alp2 == 0.0f && phi2 == 0.0f && thet2 == 90.0f && !isSet(fprint);
+    r.topView = options.gridRotation == 0.0f && options.waferRotation == 0.0f &&
+                options.inclination == 90.0f && !options.printing;
     step([&] {
-        const float alpha = alp2 * pi / 180.0f;
-        const float delta = phi2 * pi / 180.0f - alpha;
-        const float theta = thet2 * pi / 180.0f;
+        const float alpha = options.gridRotation * pi / 180.0f;
+        const float delta = options.waferRotation * pi / 180.0f - alpha;
+        const float theta = options.inclination * pi / 180.0f;
         const auto cosSin = [](double angle) {
             return std::array{std::cos(angle), std::sin(angle)};
         };
@@ -373,17 +375,18 @@ void wafer::D3Plot(PlotSurface &Plot, float resx, float resy, float fwscal, floa
         const auto [cosT, sinT] = cosSin(theta);
         r.view = {cosA, sinA, cosD, sinD, cosT, sinT};
     });
-    r.grid.resx = resx;
-    r.grid.resy = resy;
-    boundToDevicePixels(area, r.view, fwscal, test_diam, r.grid.resx, r.grid.resy);
-    fitAxis(step, test_diam, r.grid.nx, r.grid.resx);
-    fitAxis(step, test_diam, r.grid.ny, r.grid.resy);
+    const float fwscal = options.heightScale;
+    r.grid.resx = options.resolutionX;
+    r.grid.resy = options.resolutionY;
+    boundToDevicePixels(area, r.view, fwscal, data.test_diam, r.grid.resx, r.grid.resy);
+    fitAxis(step, data.test_diam, r.grid.nx, r.grid.resx);
+    fitAxis(step, data.test_diam, r.grid.ny, r.grid.resy);
     step([&] { r.projection.scale = fitScale(area, r.grid, r.view, fwscal); });
     step([&] {
         r.projection.cx = area.left + area.width / 2.0;
         r.projection.yb = static_cast<double>(area.top) + area.height;
     });
-    step([&] { r.height = {fwscal * r.projection.scale, r.floorValue, maxi}; });
+    step([&] { r.height = {fwscal * r.projection.scale, r.floorValue, data.maxi}; });
     step([&] {
         r.bands.upper = r.height(colorRange.hi);
         r.bands.lower = r.height(colorRange.lo);
@@ -391,17 +394,45 @@ void wafer::D3Plot(PlotSurface &Plot, float resx, float resy, float fwscal, floa
     });
     if (r.style.sigma) {
         step([&] {
-            r.bands.sigmaLow = r.height(mean - SigmaRange * StdDev);
-            r.bands.sigmaHigh = r.height(mean + SigmaRange * StdDev);
+            r.bands.sigmaLow = r.height(data.mean - options.sigmaRange * data.StdDev);
+            r.bands.sigmaHigh = r.height(data.mean + options.sigmaRange * data.StdDev);
         });
     }
-    r.flatLine = -(double{flat_ratio} - 0.5) * WafDiam;
-    r.testRadius = test_diam / 2.0;
+    r.flatLine = -(double{data.flat_ratio} - 0.5) * data.WafDiam;
+    r.testRadius = data.test_diam / 2.0;
 
-    if (Nop > 3.0f)
-        ReliefPainter(*this, Plot, r, step).paint();
+    if (data.GetNop() > 3.0f)
+        ReliefPainter(data, plot, r, step).paint();
+    return result;
+}
 
-    step([&] { setMaximalMinial(maximal, minimal); });
+void keepReliefResult(wafer &data, const ReliefResult &result)
+{
+    if (result.floor)
+        data.Low = *result.floor;
+    try {
+        data.setMaximalMinial(data.maximal, data.minimal);
+    } catch (const QuorvelError &) {
+        // A floor beyond single precision: Low keeps the drawing's floor.
+    }
+}
+
+void wafer::D3Plot(PlotSurface &Plot, float resx, float resy, float fwscal, float alp2, float phi2,
+                   float thet2, std::int16_t PlotStyle, float SigmaRange, Flag fprint, float left,
+                   float top, float width, float height, std::int16_t ShowDispl)
+{
+    const ReliefOptions options{.resolutionX = resx,
+                                .resolutionY = resy,
+                                .heightScale = fwscal,
+                                .gridRotation = alp2,
+                                .waferRotation = phi2,
+                                .inclination = thet2,
+                                .plotStyle = PlotStyle,
+                                .sigmaRange = SigmaRange,
+                                .printing = isSet(fprint)};
+    keepReliefResult(
+        *this, drawRelief(*this, Plot, options,
+                          RenderTarget::fromDisplaySwitch(ShowDispl, left, top, width, height)));
 }
 
 } // namespace quorvel
