@@ -1,6 +1,7 @@
 #include <QuorvelPlots/histo.h>
 
 #include "print/print_wafer.h"
+#include "render1d/histogram.h"
 
 #include "forms/caption_group_box.h"
 #include "forms/line_overlay.h"
@@ -281,10 +282,16 @@ void Histo::redrawPlot()
     m_histPic->surface().Cls();
     // The plot area's place in histPic and its extent, in pixels; bars and curve are drawn on
     // the area from its own origin.
-    mutableData().Statistic(
-        m_plotType, plota.surface(), m_histPic->surface(), static_cast<float>(plota.x()),
-        static_cast<float>(plota.y()), static_cast<float>(plota.width() - 1),
-        static_cast<float>(plota.height() - 1), m_resolution, TickLength, 0.0f, 0.0f, 0);
+    HistogramOptions options;
+    options.orientation = static_cast<PlotTyEnum>(m_plotType);
+    options.classes = m_resolution;
+    options.x0 = static_cast<float>(plota.x());
+    options.y0 = static_cast<float>(plota.y());
+    options.width = static_cast<float>(plota.width() - 1);
+    options.height = static_cast<float>(plota.height() - 1);
+    options.tickLength = TickLength;
+    drawHistogram(data(), plota.surface(), m_histPic->surface(), options, RenderTarget::ownArea())
+        .storeInto(mutableData());
     setPlotValid(true);
     plota.update();
     m_histPic->update();

@@ -403,11 +403,6 @@ private:
     void BuildSiteBuckets();
     float indexedInterpolation(float x, float y) const;
 
-    // Histogram: one drawing with its working values (defined by the histogram unit), and the
-    // standard normal density exp(-z²/2) / sqrt(2·pi) in single precision.
-    class HistogramDrawing;
-    float StdNormal(float z) const;
-
     float Nop = 0.0f;
     std::vector<float> SiteX, SiteY, SiteValue; // site i at slot i - 1
     float NextSite = 1.0f;

@@ -4,6 +4,7 @@
 #include "print/print_wafer.h"
 
 #include "model/steps.h"
+#include "render1d/histogram.h"
 #include "render1d/profile.h"
 #include "render3d/relief.h"
 #include <QuorvelPlots/colors.h>
@@ -303,9 +304,17 @@ void printHistogram(Target target, wafer &wafobj, std::int16_t plott, float left
         // geometry from 1/1440 inch itself.
         const float areaLeft = left + mx;
         const float areaTop = top + marginY;
-        wafobj.Statistic(plott, target(), target(), areaLeft, areaTop, width - 2.0f * mx,
-                         toSingle(height - 2.2 * marginY), stat_resol, HistoTick, areaLeft, areaTop,
-                         1);
+        HistogramOptions options;
+        options.orientation = static_cast<PlotTyEnum>(plott);
+        options.classes = stat_resol;
+        options.x0 = areaLeft;
+        options.y0 = areaTop;
+        options.width = width - 2.0f * mx;
+        options.height = toSingle(height - 2.2 * marginY);
+        options.tickLength = HistoTick;
+        drawHistogram(wafobj, target(), target(), options,
+                      RenderTarget::rectangle(areaLeft, areaTop, options.width, options.height))
+            .storeInto(wafobj);
     });
     skip([&] {
         target().setScaleMode(ScaleMode::Twips);
