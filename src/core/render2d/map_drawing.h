@@ -37,8 +37,9 @@ struct MapOptions {
  *        own area is cleared first; a printer always takes the rectangle.
  *
  * Errors are not raised: a failed step falls back to the rectangle at 300 dots per inch and
- * the drawing carries on. \a data is written in place: Low holds the map's floor from the
- * third step on (also when a later step fails) and the plot limits are re-applied at the end.
+ * the drawing carries on. \a data is written while drawing, not after: Low holds the map's
+ * floor while the map is drawn (and keeps it when the last step fails), and the last step
+ * re-applies the plot limits.
  */
 void drawMap(wafer &data, PlotSurface &plot, const MapOptions &options, const RenderTarget &target);
 

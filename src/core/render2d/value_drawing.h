@@ -16,8 +16,8 @@ struct ValuePlotOptions {};
  *        area is cleared first; a printer always takes the rectangle.
  *
  * A failed step falls back to the rectangle at 300 dots per inch and the drawing carries on.
- * \a data is written in place: Low holds the floor from the third step on (also when a later
- * step fails) and the plot limits are re-applied at the end.
+ * \a data is written while drawing, not after: Low holds the floor while the values are
+ * drawn (and keeps it when the last step fails), and the last step re-applies the plot limits.
  */
 void drawValuePlot(wafer &data, PlotSurface &plot, const ValuePlotOptions &options,
                    const RenderTarget &target);
