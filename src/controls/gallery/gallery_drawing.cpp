@@ -18,9 +18,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr std::int16_t ColoredStyle = 5;
-constexpr std::int16_t SigmaStyle = 4;
-
 const QColor CaptionColor(Qt::black);
 const QColor ReasonColor(0x9c, 0x1c, 0x1c);
 const QColor FrameColor(0xb0, 0xb0, 0xb0);
@@ -74,9 +71,12 @@ QImage drawGalleryMap(wafer &data, const GalleryStyle &style, QSize size)
     surface.setForeColor(Black);
     surface.setFillStyle(FillSolid);
     surface.setScaleMode(ScaleMode::Pixels);
-    drawMapInRange(data, surface, style.resolution, style.sigma ? SigmaStyle : ColoredStyle,
-                   style.sigma ? style.sigmaRange : 0.0f, style.sitesMarked ? FlagTrue : FlagFalse,
-                   style.range);
+    const MapOptions options{.resolution = style.resolution,
+                             .plotStyle = style.sigma ? MapSigmaStyle : MapColoredStyle,
+                             .sigmaRange = style.sigma ? style.sigmaRange : 0.0f,
+                             .markSites = toFlag(style.sitesMarked),
+                             .range = style.range};
+    drawMap(data, surface, options, RenderTarget::ownArea());
     surface.flush();
     return image;
 }

@@ -4,13 +4,12 @@
 
 #include "frame/map_resolution.h"
 #include "options/frm_plot_opt_2d.h"
+#include "render2d/map_drawing.h"
 #include "surface/picture_area.h"
 
 namespace quorvel {
 
 namespace {
-
-constexpr std::int16_t ColoredStyle = 5;
 
 PlotFrameTraits plot2dTraits()
 {
@@ -56,7 +55,9 @@ void Plot2D::checkBeforeDrawing()
 
 void Plot2D::drawPlot(PlotSurface &plota)
 {
-    mutableData().D2Plot(plota, m_resolution, ColoredStyle, 0.0f, m_showSites, 0, 0, 0, 0, 0);
+    drawMap(mutableData(), plota,
+            {.resolution = m_resolution, .plotStyle = MapColoredStyle, .markSites = m_showSites},
+            RenderTarget::ownArea());
 }
 
 void Plot2D::runOptionsDialog()

@@ -7,6 +7,7 @@
 #include "forms/twips.h"
 #include "frame/legend_panel.h"
 #include "options/frm_plot_opt_2dc.h"
+#include "render2d/contour_drawing.h"
 #include "surface/picture_area.h"
 #include "surface/system_colors.h"
 
@@ -150,8 +151,12 @@ void Plot2DC::drawPlot(PlotSurface &plota)
     const std::int16_t radius = toInt16(side / 2.0f - 5.0f);
     m_lbldist->setText(plainNumberText(m_interval));
     update();
-    reportContour(mutableData().D2Contour(plota, radius, m_interval, m_markSites, m_resolution,
-                                          m_plotColored, 0, 0, 0, 0, 0));
+    const ContourOptions options{.radius = radius,
+                                 .distance = m_interval,
+                                 .markedSites = m_markSites,
+                                 .resolution = m_resolution,
+                                 .colored = m_plotColored};
+    reportContour(drawContour(data(), plota, options, RenderTarget::ownArea()));
 }
 
 void Plot2DC::applyBackColor(Color color)

@@ -1,6 +1,7 @@
 #include <QuorvelPlots/plot2dn.h>
 
 #include "print/print_wafer.h"
+#include "render2d/value_drawing.h"
 
 #include "surface/picture_area.h"
 
@@ -36,7 +37,7 @@ Plot2DN::Plot2DN(QWidget *parent)
 
 void Plot2DN::drawPlot(PlotSurface &plota)
 {
-    mutableData().D2Number(plota, 0, 0, 0, 0, 0);
+    drawValuePlot(mutableData(), plota, {}, RenderTarget::ownArea());
     // Later drawings write the values in the control's (form) font face at 8 points.
     SurfaceFont font = plota.Font();
     font.size = ValueFontSize;

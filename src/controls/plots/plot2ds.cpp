@@ -5,13 +5,12 @@
 #include "frame/legend_panel.h"
 #include "frame/map_resolution.h"
 #include "options/frm_plot_opt_2ds.h"
+#include "render2d/map_drawing.h"
 #include "surface/picture_area.h"
 
 namespace quorvel {
 
 namespace {
-
-constexpr std::int16_t SigmaStyle = 4;
 
 PlotFrameTraits plot2dsTraits()
 {
@@ -68,7 +67,12 @@ void Plot2DS::checkBeforeDrawing()
 void Plot2DS::drawPlot(PlotSurface &plota)
 {
     fillSigmaLegend();
-    mutableData().D2Plot(plota, m_resolution, SigmaStyle, SigmaRange(), m_showSites, 0, 0, 0, 0, 0);
+    drawMap(mutableData(), plota,
+            {.resolution = m_resolution,
+             .plotStyle = MapSigmaStyle,
+             .sigmaRange = SigmaRange(),
+             .markSites = m_showSites},
+            RenderTarget::ownArea());
 }
 
 void Plot2DS::runOptionsDialog()

@@ -387,6 +387,15 @@ public:
      *         DivisionByZeroError when StdDev is 0. */
     float Gauss(float hist_x) const;
 
+    // ---- Read access to the sites (the renderers) --------------------------------------------
+
+    /*! \brief x of every site in mm, site i at index i - 1. */
+    const std::vector<float> &siteX() const noexcept { return SiteX; }
+    /*! \brief y of every site in mm, site i at index i - 1. */
+    const std::vector<float> &siteY() const noexcept { return SiteY; }
+    /*! \brief The value of every site, site i at index i - 1. */
+    const std::vector<float> &siteValue() const noexcept { return SiteValue; }
+
     // ---- Read access to the neighbour index (diagnostics and tests) -------------------------
 
     /*! \brief Edge of a cell of the neighbour index in mm; 0 before the first index. */

@@ -6,6 +6,9 @@
 #include "model/steps.h"
 #include "render1d/histogram.h"
 #include "render1d/profile.h"
+#include "render2d/contour_drawing.h"
+#include "render2d/map_drawing.h"
+#include "render2d/value_drawing.h"
 #include "render3d/relief.h"
 #include <QuorvelPlots/colors.h>
 #include <QuorvelPlots/contour.h>
@@ -100,7 +103,8 @@ void PrintWafer::Print_2DPlot(wafer &wafobj, float left, float top, float width,
     const float th = target().TextHeight("0");
     const PrintSquare sq = squareIn(left, top + th, width - MapBoxRoom, height);
     switchToPixels(target());
-    wafobj.D2Plot(target(), resx, 5, 0.0f, markSites, sq.left, sq.top, sq.side, sq.side, 1);
+    drawMap(wafobj, target(), {.resolution = resx, .markSites = markSites},
+            RenderTarget::rectangle(sq.left, sq.top, sq.side, sq.side));
     ResetPrinterObj();
     DrawTitledFrame(caption, left, top, width, height);
 }
@@ -114,7 +118,8 @@ void PrintWafer::Print_2DPlot_THN(wafer &wafobj, float left, float top, float wi
     // The information line below the square needs the room: the square moves up.
     sq.top = toSingle(top + 1.5 * th);
     switchToPixels(target());
-    wafobj.D2Plot(target(), resx, 5, 0.0f, FlagFalse, sq.left, sq.top, sq.side, sq.side, 1);
+    drawMap(wafobj, target(), {.resolution = resx},
+            RenderTarget::rectangle(sq.left, sq.top, sq.side, sq.side));
     ResetPrinterObj();
     PrintTextLeft(winfo, sq.left, sq.top + sq.side + th / 2.0f, sq.side, BlackText);
     DrawTitledFrame(caption, left, top, width, height);
@@ -133,7 +138,12 @@ void PrintWafer::Print_2DSigmaPlot(wafer &wafobj, float left, float top, float w
     const PrintSquare sq = squareIn(left, top + th, width - MapBoxRoom, height);
     ResetPrinterObj();
     switchToPixels(target());
-    wafobj.D2Plot(target(), resx, 4, sigma, markSites, sq.left, sq.top, sq.side, sq.side, 1);
+    drawMap(wafobj, target(),
+            {.resolution = resx,
+             .plotStyle = MapSigmaStyle,
+             .sigmaRange = sigma,
+             .markSites = markSites},
+            RenderTarget::rectangle(sq.left, sq.top, sq.side, sq.side));
     ResetPrinterObj();
 }
 
@@ -146,7 +156,8 @@ void PrintWafer::Print_2DSigmaPlot_THN(wafer &wafobj, float left, float top, flo
     const float th = target().TextHeight("0");
     const PrintSquare sq = squareIn(left, top + th, width, height);
     switchToPixels(target());
-    wafobj.D2Plot(target(), resx, 4, sigma, FlagFalse, sq.left, sq.top, sq.side, sq.side, 1);
+    drawMap(wafobj, target(), {.resolution = resx, .plotStyle = MapSigmaStyle, .sigmaRange = sigma},
+            RenderTarget::rectangle(sq.left, sq.top, sq.side, sq.side));
     ResetPrinterObj();
 }
 
@@ -159,7 +170,7 @@ void PrintWafer::Print_2DNPlot(wafer &wafobj, float left, float top, float width
     const float th = target().TextHeight("0");
     const PrintSquare sq = squareIn(left, top + th, width - MapBoxRoom, height);
     switchToPixels(target());
-    wafobj.D2Number(target(), sq.left, sq.top, sq.side, sq.side, 1);
+    drawValuePlot(wafobj, target(), {}, RenderTarget::rectangle(sq.left, sq.top, sq.side, sq.side));
     ResetPrinterObj();
     DrawTitledFrame(caption, left, top, width, height);
 }
@@ -240,6 +251,25 @@ void PrintWafer::Print_2DBPlot(wafer &wafobj, float left, float top, float width
 // ---- Contour ----------------------------------------------------------------------------------
 // Drawn in 1/1440 inch: the renderer takes its radius in the surface's units.
 
+namespace {
+
+/*! \brief The contour plot in \a sq, a disc of half its side. */
+ContourResult contourInSquare(const wafer &data, PlotSurface &surface, const PrintSquare &sq,
+                              float distance, std::int16_t markedSites, std::int16_t reso,
+                              std::int16_t colored)
+{
+    const ContourOptions options{.radius = toInt16(sq.side / 2.0),
+                                 .distance = distance,
+                                 .markedSites = markedSites,
+                                 .resolution = reso,
+                                 .colored = colored};
+    return drawContour(
+        data, surface, options,
+        RenderTarget::rectangle(sq.left, sq.top, sq.side, sq.side, TargetUnit::SurfaceUnits));
+}
+
+} // namespace
+
 ContourResult PrintWafer::Print_Contour(wafer &wafobj, float left, float top, float width,
                                         float height, float distance, std::int16_t marked_sites,
                                         std::int16_t reso, std::int16_t colored,
@@ -254,8 +284,7 @@ ContourResult PrintWafer::Print_Contour(wafer &wafobj, float left, float top, fl
     const float th = target().TextHeight("0");
     const PrintSquare sq = squareIn(left, top + th, width - ContourBoxRoom, height);
     const ContourResult result =
-        wafobj.D2Contour(target(), toInt16(sq.side / 2.0), distance, marked_sites, reso, colored,
-                         sq.left, sq.top, sq.side, sq.side, 1);
+        contourInSquare(wafobj, target(), sq, distance, marked_sites, reso, colored);
     ResetPrinterObj();
     return result;
 }
@@ -270,8 +299,7 @@ ContourResult PrintWafer::Print_Contour_THN(wafer &wafobj, float left, float top
     const float th = target().TextHeight("0");
     const PrintSquare sq = squareIn(left, top + th, width, height);
     const ContourResult result =
-        wafobj.D2Contour(target(), toInt16(sq.side / 2.0), distance, marked_sites, reso, colored,
-                         sq.left, sq.top, sq.side, sq.side, 1);
+        contourInSquare(wafobj, target(), sq, distance, marked_sites, reso, colored);
     ResetPrinterObj();
     return result;
 }

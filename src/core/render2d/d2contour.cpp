@@ -1,6 +1,7 @@
 #include <QuorvelPlots/contour.h>
 
 #include "draw/visible_grid.h"
+#include "render2d/contour_drawing.h"
 #include <QuorvelPlots/plot_surface.h>
 #include <QuorvelPlots/wafer.h>
 
@@ -213,132 +214,143 @@ ConversionGrid wafer::BuildConversionGrid(std::int16_t reso, std::int32_t mostRi
     return grid;
 }
 
-ContourResult wafer::D2Contour(PlotSurface &Plot, std::int16_t Radius, float distance,
-                               std::int16_t marked_sites, std::int16_t reso, Flag colored,
-                               float left, float top, float width, float height,
-                               std::int16_t ShowDispl)
+ContourResult drawContour(const wafer &data, PlotSurface &plot, const ContourOptions &options,
+                          const RenderTarget &target)
 {
+    const std::int16_t radius = options.radius;
     // Without a wafer diameter the scale is infinite: fail before the surface is touched.
     Placement at;
-    at.s = checkedDivide(Radius, WafDiam / 2.0f);
+    at.s = checkedDivide(radius, data.WafDiam / 2.0f);
 
     float a = 3.0f;      // half size of a mark
     std::int16_t hb = 0; // bottom of the area: where the flat cut ends
-    if (ShowDispl == 1) {
+    if (target.isRectangle()) {
         a = 45.0f;
-        at.xm = toInt16(width / 2.0 + left);
-        at.ym = toInt16(height / 2.0 + top);
+        const PixelRect r = targetArea(plot, target);
+        at.xm = toInt16(r.width / 2.0 + r.left);
+        at.ym = toInt16(r.height / 2.0 + r.top);
         // The bottom of the rectangle; its height alone would reach above the flat whenever
         // the rectangle does not start at the top.
-        hb = toInt16(double{top} + height);
+        hb = toInt16(r.top + r.height);
     } else {
-        Plot.Cls();
-        Plot.Refresh();
-        hb = toInt16(Plot.ScaleHeight());
-        const std::int16_t wd = toInt16(Plot.ScaleWidth());
+        plot.Cls();
+        plot.Refresh();
+        hb = toInt16(plot.ScaleHeight());
+        const std::int16_t wd = toInt16(plot.ScaleWidth());
         at.xm = toInt16(wd / 2.0);
         at.ym = toInt16(hb / 2.0);
     }
 
     // The grid is no finer than the test circle's device pixels.
-    const double testRadius = at.s * test_diam / 2.0;
+    const double testRadius = at.s * data.test_diam / 2.0;
     const ConversionGrid grid =
-        BuildConversionGrid(reso, visibleRings(Plot.devicePixelsX(testRadius)));
+        data.BuildConversionGrid(options.resolution, visibleRings(plot.devicePixelsX(testRadius)));
 
-    Plot.setFillColor(White);
-    Plot.setDrawStyle(DrawSolid);
-    Plot.Circle(toSingle(at.xm), toSingle(at.ym), Radius, Black);
-    Plot.setForeColor(Black);
+    plot.setFillColor(White);
+    plot.setDrawStyle(DrawSolid);
+    plot.Circle(toSingle(at.xm), toSingle(at.ym), radius, Black);
+    plot.setForeColor(Black);
 
     // The flat: the disc below its chord is erased and the chord drawn in red. Only a ratio
     // below 1 and above 0 describes a chord across the disc.
-    if (Plot.isPictureArea() && flat_ratio != 1.0f) {
-        const double q = 2.0 * flat_ratio - 1.0;
+    if (plot.isPictureArea() && data.flat_ratio != 1.0f) {
+        const double q = 2.0 * data.flat_ratio - 1.0;
         if (q > -1.0 && q < 1.0) {
             const double w = std::sqrt(1.0 - q * q);
-            const float x1 = toSingle(at.xm - Radius * w);
-            const float x2 = toSingle(at.xm + Radius * w);
-            const float chord = toSingle(at.ym + q * Radius);
-            Plot.Line(x1, chord, x2, hb, Plot.BackColor(), LineShape::FilledBox);
-            Plot.Line(x1, chord, x2, chord, Red);
+            const float x1 = toSingle(at.xm - radius * w);
+            const float x2 = toSingle(at.xm + radius * w);
+            const float chord = toSingle(at.ym + q * radius);
+            plot.Line(x1, chord, x2, hb, plot.BackColor(), LineShape::FilledBox);
+            plot.Line(x1, chord, x2, chord, Red);
         }
     }
-    if (ShowDispl != 1)
-        Plot.Refresh();
+    if (!target.isRectangle())
+        plot.Refresh();
 
-    if (Nop <= 3.0f)
+    if (data.GetNop() <= 3.0f)
         return ContourResult::Drawn;
 
     // The line distance: a percentage of the mean, of the extreme farther from zero, or of
     // the range when the mean is too close to zero for it.
-    const float p = distance / 100.0f;
-    const float meanSingle = toSingle(mean);
-    float d = toSingle(std::fabs(mean) * p);
-    if (range / 10000.0f > d)
-        d = p * range;
-    else if (std::fabs(meanSingle) < std::fabs(maxi))
-        d = std::fabs(maxi) * p;
-    else if (std::fabs(meanSingle) < std::fabs(mini))
-        d = std::fabs(mini) * p;
-    if (range / 10000.0f > d)
+    const float p = options.distance / 100.0f;
+    const float meanSingle = toSingle(data.mean);
+    float d = toSingle(std::fabs(data.mean) * p);
+    if (data.range / 10000.0f > d)
+        d = p * data.range;
+    else if (std::fabs(meanSingle) < std::fabs(data.maxi))
+        d = std::fabs(data.maxi) * p;
+    else if (std::fabs(meanSingle) < std::fabs(data.mini))
+        d = std::fabs(data.mini) * p;
+    if (data.range / 10000.0f > d)
         return ContourResult::DistanceTooSmall;
-    d = visibleDistance(Plot, Radius, d, mini, maximal);
+    d = visibleDistance(plot, radius, d, data.mini, data.maximal);
 
-    if (colored == ColorPlot)
-        Plot.setForeColor(colorFromSingle(ColS2));
-    Plot.setDrawWidth(2);
-    drawLevel(Plot, grid, at, meanSingle);
-    if (Plot.isPictureArea())
-        Plot.Refresh();
-    Plot.setDrawWidth(1);
+    const bool colored = options.colored == ColorPlot;
+    if (colored)
+        plot.setForeColor(colorFromSingle(data.ColS2));
+    plot.setDrawWidth(2);
+    drawLevel(plot, grid, at, meanSingle);
+    if (plot.isPictureArea())
+        plot.Refresh();
+    plot.setDrawWidth(1);
 
     // Each loop ends at its bound, at a level that a step of d no longer moves towards it,
     // or after as many levels as the span can hold.
-    if (colored == ColorPlot)
-        Plot.setForeColor(colorFromSingle(ColS1));
-    float level = toSingle(d + mean);
-    const double upperLimit = levelLimit(level, maximal, d);
-    for (double n = 0; level < maximal && n < upperLimit; ++n) {
-        drawLevel(Plot, grid, at, level);
+    if (colored)
+        plot.setForeColor(colorFromSingle(data.ColS1));
+    float level = toSingle(d + data.mean);
+    const double upperLimit = levelLimit(level, data.maximal, d);
+    for (double n = 0; level < data.maximal && n < upperLimit; ++n) {
+        drawLevel(plot, grid, at, level);
         const float next = level + d;
-        if (Plot.isPictureArea())
-            Plot.Refresh();
+        if (plot.isPictureArea())
+            plot.Refresh();
         if (!(next > level))
             break;
         level = next;
     }
 
-    if (colored == ColorPlot)
-        Plot.setForeColor(colorFromSingle(ColS3));
-    level = toSingle(mean - d);
-    const double lowerLimit = levelLimit(level, mini, d);
-    for (double n = 0; level > mini && n < lowerLimit; ++n) {
-        drawLevel(Plot, grid, at, level);
+    if (colored)
+        plot.setForeColor(colorFromSingle(data.ColS3));
+    level = toSingle(data.mean - d);
+    const double lowerLimit = levelLimit(level, data.mini, d);
+    for (double n = 0; level > data.mini && n < lowerLimit; ++n) {
+        drawLevel(plot, grid, at, level);
         const float next = level - d;
-        if (ShowDispl != 1)
-            Plot.Refresh();
+        if (!target.isRectangle())
+            plot.Refresh();
         if (!(next < level))
             break;
         level = next;
     }
 
-    Plot.setForeColor(Black);
-    Plot.setDrawWidth(1);
+    plot.setForeColor(Black);
+    plot.setDrawWidth(1);
     const auto mark = [&](float x, float y, float value) {
         const float cx = toInt16(at.s * x + at.xm);
         const float cy = toInt16(at.ym - at.s * y);
-        Plot.Line(cx - a, cy, cx + a, cy, Black);
+        plot.Line(cx - a, cy, cx + a, cy, Black);
         if (value > meanSingle)
-            Plot.Line(cx, cy - a, cx, cy + a, Black);
+            plot.Line(cx, cy - a, cx, cy + a, Black);
     };
-    if (marked_sites == Converted) {
+    if (options.markedSites == Converted) {
         for (std::size_t k = 0; k < grid.x.size(); ++k)
             mark(grid.x[k], grid.y[k], grid.value[k]);
-    } else if (marked_sites == Exact) {
-        for (std::size_t k = 0; k < SiteValue.size(); ++k)
-            mark(SiteX[k], SiteY[k], SiteValue[k]);
+    } else if (options.markedSites == Exact) {
+        for (std::size_t k = 0; k < data.siteValue().size(); ++k)
+            mark(data.siteX()[k], data.siteY()[k], data.siteValue()[k]);
     }
     return ContourResult::Drawn;
+}
+
+ContourResult wafer::D2Contour(PlotSurface &Plot, std::int16_t Radius, float distance,
+                               std::int16_t marked_sites, std::int16_t reso, Flag colored,
+                               float left, float top, float width, float height,
+                               std::int16_t ShowDispl)
+{
+    return drawContour(*this, Plot, {Radius, distance, marked_sites, reso, colored},
+                       RenderTarget::fromDisplaySwitch(ShowDispl, left, top, width, height,
+                                                       TargetUnit::SurfaceUnits));
 }
 
 } // namespace quorvel

@@ -1,6 +1,7 @@
 #include "draw/color_scale.h"
 #include "draw/target_area.h"
 #include "model/steps.h"
+#include "render2d/value_drawing.h"
 #include <QuorvelPlots/number_format.h>
 #include <QuorvelPlots/plot_surface.h>
 #include <QuorvelPlots/wafer.h>
@@ -37,34 +38,33 @@ using Runner = StepRunner<AreaFallback>;
 
 } // namespace
 
-void wafer::D2Number(PlotSurface &Plot, float left, float top, float width, float height,
-                     std::int16_t ShowDispl)
+void drawValuePlot(wafer &data, PlotSurface &plot, const ValuePlotOptions & /*options*/,
+                   const RenderTarget &target)
 {
     ValueArea area;
     PlotRange range;
     float floorValue = 0.0f;
     double scale = 0, xc = 0, yc = 0;
-    Runner step(AreaFallback{area, left, top, width, height});
+    Runner step(AreaFallback{area, target.left, target.top, target.width, target.height});
 
     step([&] {
-        if (ShowDispl != 1) {
-            Plot.Cls();
-            Plot.Refresh();
+        if (!target.isRectangle()) {
+            plot.Cls();
+            plot.Refresh();
         }
     });
-    step([&] { range = plotRange(*this); });
+    step([&] { range = plotRange(data); });
     step([&] {
         floorValue = mapFloor(range.lo, range.hi);
-        Low = floorValue;
+        data.Low = floorValue;
     });
     step([&] {
-        const PixelRect r =
-            targetArea(Plot, RenderTarget::fromDisplaySwitch(ShowDispl, left, top, width, height));
+        const PixelRect r = targetArea(plot, target);
         area = {r.left, r.top, r.width, toInt16(r.height)};
     });
     step([&] {
-        scale = std::min(checkedDivide(area.width - 6.0, test_diam),
-                         checkedDivide(area.height - 6.0, test_diam));
+        scale = std::min(checkedDivide(area.width - 6.0, data.test_diam),
+                         checkedDivide(area.height - 6.0, data.test_diam));
     });
     step([&] {
         xc = area.left + area.width / 2.0;
@@ -72,29 +72,35 @@ void wafer::D2Number(PlotSurface &Plot, float left, float top, float width, floa
     });
     // The disc takes the surface's own pen and fill: the plot area draws it white with a
     // black outline.
-    step([&] { Plot.Circle(toSingle(xc), toSingle(yc), toSingle(scale * test_diam / 2.0)); });
+    step([&] { plot.Circle(toSingle(xc), toSingle(yc), toSingle(scale * data.test_diam / 2.0)); });
 
-    for (std::int32_t s = 1; s <= siteCount(); ++s) {
+    for (std::size_t k = 0; k < data.siteValue().size(); ++k) {
         step([&] {
-            const auto k = static_cast<std::size_t>(s - 1);
-            const float value = SiteValue[k];
-            const double px = xc + scale * SiteX[k];
-            const double py = yc - scale * SiteY[k];
+            const float value = data.siteValue()[k];
+            const double px = xc + scale * data.siteX()[k];
+            const double py = yc - scale * data.siteY()[k];
             // A value at the floor is a position without data on the colored scales.
             const Color color =
-                value == floorValue ? White : intervalColor(*this, intervalOf(value, range));
-            Plot.setForeColor(color);
+                value == floorValue ? White : intervalColor(data, intervalOf(value, range));
+            plot.setForeColor(color);
             const std::string text = FormatLbl(value);
             // Centred on the site: across by the text's width, down by one line's height.
-            Plot.setCurrentX(toSingle(px - Plot.TextWidth(text) / 2.0));
-            Plot.setCurrentY(toSingle(py - Plot.TextHeight("0") / 2.0));
-            Plot.PrintText(text);
-            if (Plot.isPictureArea())
-                Plot.Refresh();
+            plot.setCurrentX(toSingle(px - plot.TextWidth(text) / 2.0));
+            plot.setCurrentY(toSingle(py - plot.TextHeight("0") / 2.0));
+            plot.PrintText(text);
+            if (plot.isPictureArea())
+                plot.Refresh();
         });
     }
 
-    step([&] { setMaximalMinial(maximal, minimal); });
+    step([&] { data.setMaximalMinial(data.maximal, data.minimal); });
+}
+
+void wafer::D2Number(PlotSurface &Plot, float left, float top, float width, float height,
+                     std::int16_t ShowDispl)
+{
+    drawValuePlot(*this, Plot, {},
+                  RenderTarget::fromDisplaySwitch(ShowDispl, left, top, width, height));
 }
 
 } // namespace quorvel

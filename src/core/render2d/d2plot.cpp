@@ -18,8 +18,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr std::int16_t ColoredStyle = 5;
-
 /*! \brief Where and how large the map is drawn, in device pixels. */
 struct MapFrame {
     double left = 0, top = 0, width = 0, height = 0; // the target area L, T, W, H
@@ -243,52 +241,45 @@ void markSite(PlotSurface &plot, const MapFrame &f, float x, float y, bool above
         plot.Line(at(px), at(py - f.markArm), at(px), at(py + f.markArm), Black);
 }
 
-/*! \brief The map of D2Plot, its colors over \a given or, without one, \a w's plot range. */
-void drawMap(wafer &w, PlotSurface &Plot, double Resolution, std::int16_t PlotStyle,
-             float SigmaRange, Flag markSites, float left, float top, float width, float height,
-             std::int16_t ShowDispl, const std::optional<PlotRange> &given)
+} // namespace
+
+void drawMap(wafer &w, PlotSurface &plot, const MapOptions &options, const RenderTarget &target)
 {
     MapFrame f;
     MapRaster raster;
     PlotRange range;
     float floorValue = 0.0f;
-    Runner step(AreaFallback{f, left, top, width, height});
+    Runner step(AreaFallback{f, target.left, target.top, target.width, target.height});
 
     step([&] {
-        if (ShowDispl != 1) {
-            Plot.Cls();
-            Plot.Refresh();
+        if (!target.isRectangle()) {
+            plot.Cls();
+            plot.Refresh();
         }
     });
-    step([&] { range = given ? *given : plotRange(w); });
+    step([&] { range = options.range ? *options.range : plotRange(w); });
     step([&] {
         floorValue = mapFloor(range.lo, range.hi);
         w.Low = floorValue;
     });
     step([&] {
-        if (Plot.isPrinter() || ShowDispl == 1) {
-            f.left = checkedDivide(left, Plot.PixelSizeX());
-            f.width = checkedDivide(width, Plot.PixelSizeX());
-            f.top = checkedDivide(top, Plot.PixelSizeY());
-            f.height = checkedDivide(height, Plot.PixelSizeY());
-        } else {
-            f.left = Plot.ScaleLeft();
-            f.width = Plot.ScaleWidth();
-            f.top = Plot.ScaleTop();
-            f.height = Plot.ScaleHeight();
-        }
+        const PixelRect area = targetArea(plot, target);
+        f.left = area.left;
+        f.width = area.width;
+        f.top = area.top;
+        f.height = area.height;
     });
     step([&] {
-        if (Plot.isPrinter()) { // marks of the same physical size as on screen
-            f.markLong = toInt16(12.0 * Plot.PixelSizeX());
-            f.markShort = toInt16(4.0 * Plot.PixelSizeY());
-            f.markArm = toInt16(6.0 * Plot.PixelSizeX());
+        if (plot.isPrinter()) { // marks of the same physical size as on screen
+            f.markLong = toInt16(12.0 * plot.PixelSizeX());
+            f.markShort = toInt16(4.0 * plot.PixelSizeY());
+            f.markArm = toInt16(6.0 * plot.PixelSizeX());
         }
     });
     step([&] {
         // The raster spans the smaller side of the area less the margins.
         const double pixels = std::min(f.width, f.height) - 6.0;
-        raster = fitVisibleMapRaster(w.test_diam, Resolution, pixels);
+        raster = fitVisibleMapRaster(w.test_diam, options.resolution, pixels);
     });
     step([&] {
         const double span = raster.span();
@@ -302,13 +293,13 @@ void drawMap(wafer &w, PlotSurface &Plot, double Resolution, std::int16_t PlotSt
     const NormalScale normalized{f.scale, floorValue, double{range.hi} - floorValue};
     if (w.GetNop() > 3.0f) {
         step([&] {
-            Plot.setFillColor(White);
-            Plot.setFillStyle(FillSolid);
-            Plot.Circle(toSingle(f.xc), toSingle(f.yc), toSingle(f.scale * w.test_diam / 2.0),
+            plot.setFillColor(White);
+            plot.setFillStyle(FillSolid);
+            plot.Circle(toSingle(f.xc), toSingle(f.yc), toSingle(f.scale * w.test_diam / 2.0),
                         White);
         });
         std::function<Color(double)> colorOf;
-        if (PlotStyle == ColoredStyle) {
+        if (options.plotStyle == MapColoredStyle) {
             // Interval k begins at S - k·u on the normalized scale.
             const double u =
                 f.scale *
@@ -318,8 +309,8 @@ void drawMap(wafer &w, PlotSurface &Plot, double Resolution, std::int16_t PlotSt
                 return intervalColor(w, range.isFlat() ? 6 : intervalIndex(v, f.scale, u));
             };
         } else {
-            const double below = normalized(w.mean - SigmaRange * w.StdDev);
-            const double above = normalized(w.mean + SigmaRange * w.StdDev);
+            const double below = normalized(w.mean - options.sigmaRange * w.StdDev);
+            const double above = normalized(w.mean + options.sigmaRange * w.StdDev);
             const bool flat = w.maxi == w.mini;
             colorOf = [&w, below, above, flat](double v) {
                 if (!flat && v < below)
@@ -329,21 +320,21 @@ void drawMap(wafer &w, PlotSurface &Plot, double Resolution, std::int16_t PlotSt
                 return sigmaColor(w, SigmaClass::Within);
             };
         }
-        CellPainter(w, Plot, f, raster, normalized, colorOf, step).paint();
+        CellPainter(w, plot, f, raster, normalized, colorOf, step).paint();
     }
 
-    if (isSet(markSites)) {
+    if (isSet(options.markSites)) {
         const float meanSingle = step.value(0.0f, [&] { return toSingle(w.mean); });
         // The cells leave the pen invisible; the signs of the marks need it back.
-        Plot.setDrawStyle(DrawSolid);
+        plot.setDrawStyle(DrawSolid);
         for (std::int32_t s = 1; s <= wafer::siteCountFor(w.GetNop()); ++s) {
             step([&] {
                 float x = 0.0f;
                 float y = 0.0f;
                 const float value = w.GetGridValue(toInt16(s), x, y);
-                markSite(Plot, f, x, y, value > meanSingle);
-                if (Plot.isPictureArea())
-                    Plot.Refresh();
+                markSite(plot, f, x, y, value > meanSingle);
+                if (plot.isPictureArea())
+                    plot.Refresh();
             });
         }
     }
@@ -351,20 +342,12 @@ void drawMap(wafer &w, PlotSurface &Plot, double Resolution, std::int16_t PlotSt
     step([&] { w.setMaximalMinial(w.maximal, w.minimal); });
 }
 
-} // namespace
-
 void wafer::D2Plot(PlotSurface &Plot, double Resolution, std::int16_t PlotStyle, float SigmaRange,
                    Flag markSites, float left, float top, float width, float height,
                    std::int16_t ShowDispl)
 {
-    drawMap(*this, Plot, Resolution, PlotStyle, SigmaRange, markSites, left, top, width, height,
-            ShowDispl, std::nullopt);
-}
-
-void drawMapInRange(wafer &data, PlotSurface &plot, double resolution, std::int16_t style,
-                    float sigmaRange, Flag markSites, const PlotRange &range)
-{
-    drawMap(data, plot, resolution, style, sigmaRange, markSites, 0, 0, 0, 0, 0, range);
+    drawMap(*this, Plot, {Resolution, PlotStyle, SigmaRange, markSites, std::nullopt},
+            RenderTarget::fromDisplaySwitch(ShowDispl, left, top, width, height));
 }
 
 } // namespace quorvel

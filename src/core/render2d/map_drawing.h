@@ -1,24 +1,46 @@
 #pragma once
 
 #include "draw/color_scale.h"
+#include "draw/target_area.h"
 #include <QuorvelPlots/numeric.h>
 
 #include <cstdint>
+#include <optional>
 
 namespace quorvel {
 
 class PlotSurface;
 class wafer;
 
+/*! \brief The map's plot style of ten interval colors; any other style draws sigma classes. */
+inline constexpr std::int16_t MapColoredStyle = 5;
+/*! \brief The plot style the sigma-range maps are drawn with. */
+inline constexpr std::int16_t MapSigmaStyle = 4;
+
+/*! \brief The settings of the colored map and the sigma-range map. */
+struct MapOptions {
+    /*! \brief The raster spacing in mm. */
+    double resolution = 5.0;
+    /*! \brief MapColoredStyle: ten interval colors; any other value: three sigma classes. */
+    std::int16_t plotStyle = MapColoredStyle;
+    /*! \brief The sigma classes' bound, in standard deviations around the mean. */
+    float sigmaRange = 0.0f;
+    /*! \brief Set: a "+" (above the mean) or "-" at every site. */
+    Flag markSites = FlagFalse;
+    /*! \brief The range the colors span; without one the data set's plot range. Maps of
+     *         several data sets drawn on one range share one legend. */
+    std::optional<PlotRange> range{};
+};
+
 /*!
- * \brief The map wafer::D2Plot draws on \a plot's whole scale area, with the colors spanning
- *        \a range instead of \a data's own plot range: maps of several data sets drawn on one
- *        range share one legend.
+ * \brief Draws the colored map or the sigma-range map of \a data on \a target of \a plot: the
+ *        own area is cleared first; a printer always takes the rectangle.
  *
- * \a style, \a sigmaRange and \a markSites are D2Plot's PlotStyle, SigmaRange and markSites.
- * Sets Low and the plot limits of \a data as D2Plot does.
+ * Errors are not raised: a failed step falls back to the rectangle at 300 dots per inch and
+ * the drawing carries on. \a data is written while drawing, not after: Low holds the map's
+ * floor while the map is drawn (and keeps it when the last step fails), and the last step
+ * re-applies the plot limits.
  */
-void drawMapInRange(wafer &data, PlotSurface &plot, double resolution, std::int16_t style,
-                    float sigmaRange, Flag markSites, const PlotRange &range);
+void drawMap(wafer &data, PlotSurface &plot, const MapOptions &options, const RenderTarget &target);
 
 } // namespace quorvel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "draw/target_area.h"
+
+namespace quorvel {
+
+class PlotSurface;
+class wafer;
+
+/*! \brief The settings of the value plot: none yet, its look follows the data set alone. */
+struct ValuePlotOptions {};
+
+/*!
+ * \brief Draws the value plot of \a data on \a target of \a plot: a disc of the test diameter
+ *        and every measured value centred on its site in the color of its interval. The own
+ *        area is cleared first; a printer always takes the rectangle.
+ *
+ * A failed step falls back to the rectangle at 300 dots per inch and the drawing carries on.
+ * \a data is written while drawing, not after: Low holds the floor while the values are
+ * drawn (and keeps it when the last step fails), and the last step re-applies the plot limits.
+ */
+void drawValuePlot(wafer &data, PlotSurface &plot, const ValuePlotOptions &options,
+                   const RenderTarget &target);
+
+} // namespace quorvel
