@@ -159,6 +159,17 @@ def _strip_code(text):
     return re.sub(r"\b(Q_INVOKABLE|QUORVEL_EXPORT|Q_SLOT|Q_SIGNAL)\b", "", code)
 
 
+def _trailing_doc(code, i):
+    """The //!< comment that follows a declaration ending before `i` on the same line, as a
+    /*! comment, or None."""
+    j = i
+    while j < len(code) and code[j] in " \t":
+        j += 1
+    if not code.startswith("/*!<", j):
+        return None
+    return "/*!" + code[j + 4:code.index("*/", j)] + "*/"
+
+
 def _matching(text, i, opening, closing):
     """The index after the bracket that closes the one at `i`."""
     depth = 0
@@ -217,7 +228,7 @@ def parse_header(text, classes, functions, enums):
                 head, doc, i = "", None, i + 1
                 continue
         if ch == ";":
-            _declaration(head, doc, scopes, classes, functions)
+            _declaration(head, _trailing_doc(code, i + 1) or doc, scopes, classes, functions)
             head, doc, i = "", None, i + 1
             continue
         if ch == "{":
@@ -252,7 +263,7 @@ def parse_header(text, classes, functions, enums):
                 i = end
                 continue
             # An inline function body ends the declaration.
-            _declaration(head, doc, scopes, classes, functions)
+            _declaration(head, _trailing_doc(code, end) or doc, scopes, classes, functions)
             head, doc, i = "", None, end
             continue
         if ch == "}":

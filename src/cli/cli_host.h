@@ -13,11 +13,15 @@ namespace quorvel::cli {
  */
 class CliHost : public HeadlessHost {
 public:
+    CliHost() = default;
     /*!
      * \brief Delivers the work a control postponed (a message it shows after a drawing), then
      *        raises CliError with the first message shown so far, if any.
      */
     void raiseShownMessage();
+
+private:
+    Q_DISABLE_COPY(CliHost)
 };
 
 } // namespace quorvel::cli

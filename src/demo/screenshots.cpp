@@ -21,6 +21,7 @@ namespace {
  *         shown: nobody is there to answer them. */
 class UnattendedHost : public QtHostServices {
 public:
+    UnattendedHost() = default;
     void messageBox(QWidget *, const QString &text, const QString &title, MessageIcon) override
     {
         reports << title + QStringLiteral(": ") + text;
@@ -32,6 +33,9 @@ public:
     }
 
     QStringList reports;
+
+private:
+    Q_DISABLE_COPY(UnattendedHost)
 };
 
 /*! \brief Lets the event loop run for \a msec milliseconds. */

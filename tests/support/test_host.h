@@ -26,6 +26,8 @@ public:
         MessageIcon icon;
     };
 
+    TestHost() = default;
+
     void messageBox(QWidget *owner, const QString &text, const QString &title,
                     MessageIcon icon) override;
     void showModal(QDialog &dialog) override;
@@ -48,6 +50,9 @@ public:
     std::function<void()> onMessage;         //!< runs while a message box is "open"
     std::vector<std::int16_t> pointerShapes; //!< every shape set, in order
     std::function<std::unique_ptr<PlotSurface>()> makePrinter;
+
+private:
+    Q_DISABLE_COPY(TestHost)
 };
 
 /*! \brief The number of draw routines run on a control with \a host: each shows the hourglass

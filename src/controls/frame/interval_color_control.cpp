@@ -1,5 +1,7 @@
 #include <QuorvelPlots/interval_color_control.h>
 
+#include "frame/change_notices.h"
+
 #include "frame/color_list.h"
 #include "print/print_wafer.h"
 

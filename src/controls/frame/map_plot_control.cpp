@@ -1,8 +1,10 @@
 #include <QuorvelPlots/map_plot_control.h>
 
 #include "forms/caption_group_box.h"
+#include "frame/event_loop_safety.h"
 #include "frame/legend_panel.h"
 #include "frame/map_resolution.h"
+#include "frame/mouse_relay.h"
 #include "frame/stretch_image.h"
 #include "surface/picture_area.h"
 
@@ -52,7 +54,7 @@ public:
         if (!std::exchange(control.m_redrawAsked, false))
             return;
         const quint64 resets = control.plotResets();
-        control.runLater([&control, resets] {
+        control.eventLoop().runLater([&control, resets] {
             if (control.plotResets() == resets)
                 control.redrawPlot();
         });
@@ -82,7 +84,7 @@ void MapPlotControl::redrawPlot()
     if (isCachedImageShown())
         dropCachedImage();
     const quint64 resets = plotResets();
-    if (!runPendingEvents())
+    if (!eventLoop().runPendingEvents())
         return; // the control is gone
     // A load, clear or new wafer diameter during the pass withdrew this drawing, unless a
     // drawing was asked for again after it.
@@ -117,7 +119,7 @@ void MapPlotControl::showEvent(QShowEvent *event)
     if (!std::exchange(m_drawnUnseen, false) || !isPlotValid() || cachedImage().isNull() ||
         cachedImage().size() == drawingArea().size())
         return;
-    runReported([this] { redrawPlot(); });
+    eventLoop().runReported([this] { redrawPlot(); });
 }
 
 void MapPlotControl::showLegendParts(bool shown)
@@ -167,7 +169,8 @@ void MapPlotControl::checkMapResolution(float &resolution)
     if (quarter >= resolution)
         return;
     resolution = quarter;
-    if (showMessage(resolutionMessage(resolution), resolutionMessageTitle(), MessageIcon::Error))
+    if (eventLoop().showMessage(resolutionMessage(resolution), resolutionMessageTitle(),
+                                MessageIcon::Error))
         runOptionsDialog();
 }
 
@@ -201,7 +204,7 @@ bool MapPlotControl::pressOnCachedImage(QEvent *event)
     // Pressing on the cached image brings the drawing area back.
     drawingArea().show();
     m_replot->hide();
-    raiseButtonEvent(*static_cast<QMouseEvent *>(event), 1.0);
+    mouseRelay().raiseButtonEvent(*static_cast<QMouseEvent *>(event), 1.0);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "forms/caption_group_box.h"
 #include "forms/twips.h"
 #include "frame/legend_panel.h"
+#include "frame/mouse_relay.h"
 #include "frame/stretch_image.h"
 #include "model/steps.h"
 #include "surface/picture_area.h"
@@ -69,7 +70,7 @@ void MapPlotControl::createChildren()
         m_frame1->installEventFilter(this);
     else
         m_frame1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    raiseMouseEventsOver(*m_frmove);
+    mouseRelay().raiseEventsOver(*m_frmove);
     m_replot->installEventFilter(this);
 
     applyBackColor(BackColor());

@@ -1,21 +1,20 @@
 #include <QuorvelPlots/plot_control.h>
 
 #include "forms/caption_group_box.h"
-#include "forms/twips.h"
+#include "frame/plot_control_private.h"
 #include "surface/picture_area.h"
 #include "surface/system_colors.h"
 #include <QuorvelPlots/data_exchange.h>
 #include <QuorvelPlots/event_gate.h>
 #include <QuorvelPlots/wafer_statistics.h>
 
-#include <QCoreApplication>
 #include <QFocusEvent>
-#include <QMetaObject>
-#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
 
-#include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace quorvel {
 
@@ -24,47 +23,23 @@ namespace {
 constexpr float FlatRatio = 0.98f;
 constexpr float NotchRatio = 1.0f;
 
-/*! \brief The type of the event that runs the work a control postponed. */
-QEvent::Type postponedWorkEvent()
-{
-    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-    return type;
-}
-
-qint16 mouseButtons(Qt::MouseButtons buttons)
-{
-    qint16 value = 0;
-    if (buttons & Qt::LeftButton)
-        value |= 1;
-    if (buttons & Qt::RightButton)
-        value |= 2;
-    if (buttons & Qt::MiddleButton)
-        value |= 4;
-    return value;
-}
-
-qint16 shiftState(Qt::KeyboardModifiers modifiers)
-{
-    qint16 value = 0;
-    if (modifiers & Qt::ShiftModifier)
-        value |= 1;
-    if (modifiers & Qt::ControlModifier)
-        value |= 2;
-    if (modifiers & Qt::AltModifier)
-        value |= 4;
-    return value;
-}
-
 } // namespace
+
+PlotControlPrivate::PlotControlPrivate(PlotControl &control, PlotFrameTraits traits)
+    : traits(std::move(traits))
+    , host(std::make_shared<QtHostServices>())
+    , events(control)
+    , mouse(control, this->traits)
+    , notices(control)
+{
+}
 
 PlotControl::PlotControl(FrameTraits traits, QWidget *parent)
     : QWidget(parent)
-    , m_traits(std::move(traits))
-    , m_gate(new EventGate(*this))
-    , m_host(std::make_shared<QtHostServices>())
+    , d(std::make_unique<PlotControlPrivate>(*this, std::move(traits)))
 {
-    m_defaultPrinter = m_host->createDefaultPrinter();
-    m_printerObj = m_defaultPrinter.get();
+    d->defaultPrinter = d->host->createDefaultPrinter();
+    d->printerObj = d->defaultPrinter.get();
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -74,62 +49,178 @@ void PlotControl::setHostServices(std::shared_ptr<HostServices> host)
 {
     if (!host)
         return;
-    const bool printerWasDefault = m_printerObj == m_defaultPrinter.get();
-    m_host = std::move(host);
-    m_defaultPrinter = m_host->createDefaultPrinter();
+    const bool printerWasDefault = d->printerObj == d->defaultPrinter.get();
+    d->host = std::move(host);
+    d->defaultPrinter = d->host->createDefaultPrinter();
     if (printerWasDefault)
-        m_printerObj = m_defaultPrinter.get();
+        d->printerObj = d->defaultPrinter.get();
     emit hostServicesChanged();
 }
 
 void PlotControl::setFrameAreas(CaptionGroupBox &frame, PictureArea &drawingArea,
                                 QPushButton &optionsButton)
 {
-    m_frplot = &frame;
-    m_plota = &drawingArea;
-    m_command1 = &optionsButton;
-    connect(m_command1, &QPushButton::clicked, this,
-            [this] { runReported([this] { ShowPlotOption(); }); });
-    if (m_traits.drawingAreaMouse == DrawingAreaMouse::PassedOn)
-        m_plota->setAttribute(Qt::WA_TransparentForMouseEvents);
-    else
-        m_plota->installEventFilter(this);
-    m_plota->setMouseTracking(m_traits.drawingAreaMouse == DrawingAreaMouse::Raised);
-    raiseMouseEventsOver(*this);
-    raiseMouseEventsOver(frame);
+    d->frplot = &frame;
+    d->plota = &drawingArea;
+    d->command1 = &optionsButton;
+    connect(d->command1, &QPushButton::clicked, this,
+            [this] { d->events.runReported([this] { ShowPlotOption(); }); });
+    d->mouse.watchDrawingArea(drawingArea);
+    d->mouse.raiseEventsOver(*this);
+    d->mouse.raiseEventsOver(frame);
 }
 
-void PlotControl::raiseMouseEventsOver(QWidget &area)
+EventLoopSafety &PlotControl::eventLoop()
 {
-    m_mouseAreas.push_back(&area);
-    area.installEventFilter(this);
-    area.setMouseTracking(true);
+    return d->events;
+}
+
+MouseRelay &PlotControl::mouseRelay()
+{
+    return d->mouse;
+}
+
+// ---- State ----------------------------------------------------------------------------------
+
+PlotSurface *PlotControl::PrinterObj() const
+{
+    return d->printerObj;
+}
+
+void PlotControl::setPrinterObj(PlotSurface *surface)
+{
+    d->printerObj = surface;
+}
+
+qint16 PlotControl::MousePointer() const
+{
+    return d->mousePointer;
+}
+
+QPixmap PlotControl::MouseIcon() const
+{
+    return d->mouseIcon;
+}
+
+quint32 PlotControl::BackColor() const
+{
+    return d->backColor;
+}
+
+float PlotControl::TestDiameter() const
+{
+    return d->data.test_diam;
+}
+
+float PlotControl::WaferDiameter() const
+{
+    return d->data.WafDiam;
+}
+
+qint16 PlotControl::HideLegend() const
+{
+    return toFlag(!d->legendShown);
+}
+
+bool PlotControl::isLegendHidden() const
+{
+    return !d->legendShown;
+}
+
+QString PlotControl::errorString() const
+{
+    return d->errorString;
+}
+
+HostServices &PlotControl::host() const
+{
+    return *d->host;
+}
+
+const wafer &PlotControl::data() const
+{
+    return d->data;
+}
+
+wafer &PlotControl::mutableData()
+{
+    return d->data;
+}
+
+const PlotControl::FrameTraits &PlotControl::traits() const
+{
+    return d->traits;
+}
+
+bool PlotControl::isPlotValid() const
+{
+    return d->plotValid;
+}
+
+bool PlotControl::isPlotRequested() const
+{
+    return d->plotRequested;
+}
+
+bool PlotControl::keepsLimits() const
+{
+    return d->keepLimits;
+}
+
+bool PlotControl::isLegendShown() const
+{
+    return d->legendShown;
+}
+
+PictureArea &PlotControl::drawingArea() const
+{
+    return *d->plota;
+}
+
+QPushButton &PlotControl::optionsButton() const
+{
+    return *d->command1;
+}
+
+bool PlotControl::isFollowingPalette() const
+{
+    return d->followingPalette;
+}
+
+quint64 PlotControl::plotResets() const
+{
+    return d->plotResets;
+}
+
+void PlotControl::setPlotValid(bool valid)
+{
+    d->plotValid = valid;
 }
 
 // ---- Common properties ----------------------------------------------------------------------
 
 qint32 PlotControl::hdc() const
 {
-    return m_host->drawingContext(*this);
+    return d->host->drawingContext(*this);
 }
 
 qint32 PlotControl::hwnd() const
 {
-    return m_host->windowHandle(*this);
+    return d->host->windowHandle(*this);
 }
 
 void PlotControl::setMousePointer(qint16 shape)
 {
-    m_mousePointer = shape;
-    m_host->setPointer(*this, shape, m_mouseIcon);
+    d->mousePointer = shape;
+    d->host->setPointer(*this, shape, d->mouseIcon);
     markChanged("MousePointer");
 }
 
 void PlotControl::setMouseIcon(const QPixmap &icon)
 {
-    m_mouseIcon = icon;
-    if (m_mousePointer == PointerCustom)
-        m_host->setPointer(*this, m_mousePointer, m_mouseIcon);
+    d->mouseIcon = icon;
+    if (d->mousePointer == PointerCustom)
+        d->host->setPointer(*this, d->mousePointer, d->mouseIcon);
     markChanged("MouseIcon");
 }
 
@@ -141,49 +232,49 @@ void PlotControl::setBackColor(quint32 color)
 
 qint16 PlotControl::WaferStyle() const
 {
-    return m_data.flat_ratio == FlatRatio ? Flat : Notch;
+    return d->data.flat_ratio == FlatRatio ? Flat : Notch;
 }
 
 void PlotControl::setWaferStyle(qint16 style)
 {
-    m_data.flat_ratio = style == Flat ? FlatRatio : NotchRatio;
+    d->data.flat_ratio = style == Flat ? FlatRatio : NotchRatio;
     drawSymbol();
     invalidatePlot();
-    markChanged("WaferStyle", m_traits.waferStyleChangeName);
+    markChanged("WaferStyle", d->traits.waferStyleChangeName);
 }
 
 void PlotControl::setTestDiameter(float diameter)
 {
-    if (diameter < 0.0f && m_traits.negativeTestDiameterTakesWafer)
-        diameter = m_data.WafDiam;
-    if (m_data.test_diam > diameter && m_data.GetNop() >= 1.0f)
-        ApplyTestDiameter(toFlag(m_keepLimits), m_data, diameter);
-    m_data.test_diam = diameter;
+    if (diameter < 0.0f && d->traits.negativeTestDiameterTakesWafer)
+        diameter = d->data.WafDiam;
+    if (d->data.test_diam > diameter && d->data.GetNop() >= 1.0f)
+        ApplyTestDiameter(toFlag(d->keepLimits), d->data, diameter);
+    d->data.test_diam = diameter;
     invalidatePlot();
-    noteStatistics();
+    d->notices.noteStatistics(d->data);
     markChanged("TestDiameter");
 }
 
 void PlotControl::setWaferDiameter(float diameter)
 {
-    ++m_plotResets;
-    m_data.reset();
+    ++d->plotResets;
+    d->data.reset();
     clearDrawing();
     dropCachedImage();
-    m_plotRequested = false;
-    if (m_traits.waferDiameterInvalidatesPlot)
-        m_plotValid = false;
-    m_data.WafDiam = diameter > 0.0f || !m_traits.waferDiameterDefaultsTo200 ? diameter : 200.0f;
-    m_data.WaferOrigRad = m_data.WafDiam / 2.0f;
+    d->plotRequested = false;
+    if (d->traits.waferDiameterInvalidatesPlot)
+        d->plotValid = false;
+    d->data.WafDiam = diameter > 0.0f || !d->traits.waferDiameterDefaultsTo200 ? diameter : 200.0f;
+    d->data.WaferOrigRad = d->data.WafDiam / 2.0f;
     update();
-    noteStatistics();
+    d->notices.noteStatistics(d->data);
     markChanged("WaferDiameter");
 }
 
 void PlotControl::setHideLegend(qint16 hide)
 {
-    m_legendShown = !isSet(hide);
-    showLegendParts(m_legendShown);
+    d->legendShown = !isSet(hide);
+    showLegendParts(d->legendShown);
     update();
     updateGeometry(); // the minimum size depends on the legend
     const QPointer<PlotControl> self(this);
@@ -194,12 +285,12 @@ void PlotControl::setHideLegend(qint16 hide)
 
 QString PlotControl::PlotCaption() const
 {
-    return m_frplot->title();
+    return d->frplot->title();
 }
 
 void PlotControl::setPlotCaption(const QString &caption)
 {
-    m_frplot->setTitle(caption);
+    d->frplot->setTitle(caption);
     update();
     markChanged("PlotCaption");
 }
@@ -208,66 +299,66 @@ void PlotControl::setPlotCaption(const QString &caption)
 
 float PlotControl::mean() const
 {
-    return statisticsOf(m_data).mean;
+    return statisticsOf(d->data).mean;
 }
 
 float PlotControl::StdDev() const
 {
-    return statisticsOf(m_data).stdDev;
+    return statisticsOf(d->data).stdDev;
 }
 
 float PlotControl::StdDevPercent() const
 {
-    return statisticsOf(m_data).stdDevPercent;
+    return statisticsOf(d->data).stdDevPercent;
 }
 
 float PlotControl::Maximum() const
 {
-    return statisticsOf(m_data).maximum;
+    return statisticsOf(d->data).maximum;
 }
 
 float PlotControl::Minimum() const
 {
-    return statisticsOf(m_data).minimum;
+    return statisticsOf(d->data).minimum;
 }
 
 float PlotControl::range() const
 {
-    return statisticsOf(m_data).range;
+    return statisticsOf(d->data).range;
 }
 
 float PlotControl::HiLo() const
 {
-    return statisticsOf(m_data).hiLo;
+    return statisticsOf(d->data).hiLo;
 }
 
 // ---- Methods --------------------------------------------------------------------------------
 
 qint16 PlotControl::Plot()
 {
-    if (m_data.GetNop() < 1.0f) {
+    if (d->data.GetNop() < 1.0f) {
         setErrorString(tr("There is nothing to plot: no data is loaded."));
         return 1;
     }
     setErrorString({});
-    m_plotRequested = true;
-    if (m_data.flat_ratio == 0.0f)
+    d->plotRequested = true;
+    if (d->data.flat_ratio == 0.0f)
         setWaferStyle(Notch);
-    if (m_data.WafDiam == 0.0f)
+    if (d->data.WafDiam == 0.0f)
         setWaferDiameter(200.0f);
-    if (m_data.test_diam == 0.0f || m_data.test_diam > m_data.WafDiam)
-        setTestDiameter(m_data.WafDiam);
+    if (d->data.test_diam == 0.0f || d->data.test_diam > d->data.WafDiam)
+        setTestDiameter(d->data.WafDiam);
     showRequestedPlot();
     return 0;
 }
 
 void PlotControl::clear()
 {
-    ++m_plotResets;
+    ++d->plotResets;
     clearDrawing();
-    m_plotRequested = false;
-    if (!m_traits.clearKeepsPlotValid)
-        m_plotValid = false;
+    d->plotRequested = false;
+    if (!d->traits.clearKeepsPlotValid)
+        d->plotValid = false;
 }
 
 void PlotControl::SetPlotNotVaild()
@@ -277,7 +368,7 @@ void PlotControl::SetPlotNotVaild()
 
 void PlotControl::discardPlot()
 {
-    m_plotValid = false;
+    d->plotValid = false;
 }
 
 void PlotControl::ShowPlotOption()
@@ -285,107 +376,28 @@ void PlotControl::ShowPlotOption()
     runOptionsDialog();
 }
 
-// ---- Plot flow ------------------------------------------------------------------------------
-
-PlotControl::HourglassPointer::HourglassPointer(PlotControl &control)
-    : m_control(&control)
-{
-    control.m_host->setPointer(control, PointerHourglass, control.m_mouseIcon);
-}
-
-PlotControl::HourglassPointer::~HourglassPointer()
-{
-    if (!m_control)
-        return;
-    m_control->m_mousePointer = PointerDefault;
-    m_control->m_host->setPointer(*m_control, PointerDefault, m_control->m_mouseIcon);
-}
-
-// ---- Living in the host's event loop --------------------------------------------------------
-
-bool PlotControl::mayRunEvents() const
-{
-    return m_gate->mayRunEvents();
-}
-
-bool PlotControl::runPendingEvents()
-{
-    if (!mayRunEvents())
-        return true; // skipped; the drawing goes on
-    const QPointer<PlotControl> self(this);
-    // A copy: the handlers that run may destroy the control and with it its reference.
-    const std::shared_ptr<HostServices> host = m_host;
-    const EventGate::Pass pass;
-    host->processPendingEvents();
-    return !self.isNull();
-}
-
-bool PlotControl::showMessage(const QString &text, const QString &title, MessageIcon icon)
-{
-    if (!mayRunEvents()) {
-        runLater([this, text, title, icon] { showMessage(text, title, icon); });
-        return true;
-    }
-    const QPointer<PlotControl> self(this);
-    const std::shared_ptr<HostServices> host = m_host;
-    host->messageBox(this, text, title, icon);
-    return !self.isNull();
-}
-
-void PlotControl::runLater(std::function<void()> work)
-{
-    m_postponed.push_back(std::move(work));
-    // An event of the control's own, not a queued slot: no name in the meta-object for a host
-    // or a binding to call.
-    if (m_postponed.size() == 1)
-        QCoreApplication::postEvent(this, new QEvent(postponedWorkEvent())); // Qt owns it
-}
-
-void PlotControl::runPostponed()
-{
-    const QPointer<PlotControl> self(this);
-    for (std::function<void()> &work : std::exchange(m_postponed, {})) {
-        if (!self)
-            return;
-        runReported(work);
-    }
-}
-
-void PlotControl::reportError(const QString &message)
-{
-    if (!mayRunEvents()) {
-        // Not inside a delivery Qt is still making: the host's handlers may do anything.
-        runLater([this, message] { reportError(message); });
-        return;
-    }
-    const QPointer<PlotControl> self(this);
-    emit errorOccurred(message);
-    if (self)
-        showMessage(message, objectName(), MessageIcon::Error);
-}
-
 void PlotControl::invalidatePlot()
 {
-    m_plotValid = false;
+    d->plotValid = false;
     update();
 }
 
 void PlotControl::clearDrawing()
 {
-    if (m_placing)
+    if (d->placing)
         return; // a control being made has drawn nothing yet
-    m_plota->surface().Cls();
-    m_plota->update();
+    d->plota->surface().Cls();
+    d->plota->update();
 }
 
 QWidget &PlotControl::plotFrame() const
 {
-    return *m_frplot;
+    return *d->frplot;
 }
 
 void PlotControl::applyDialogBackColor(Color color)
 {
-    if (color != m_plota->surface().BackColor())
+    if (color != d->plota->surface().BackColor())
         applyBackColor(color);
 }
 
@@ -393,20 +405,21 @@ void PlotControl::applyDialogBackColor(Color color)
 
 bool PlotControl::event(QEvent *event)
 {
-    if (event->type() == postponedWorkEvent()) {
-        runPostponed();
+    // Before anything of the state: making it sends the control events (a new child).
+    if (EventLoopSafety::isPostponedWork(*event)) {
+        d->events.runPostponed();
         return true;
     }
     if (!EventGate::isGuardedDelivery(event->type()))
         return QWidget::event(event);
-    const EventGate::ControlDelivery delivery(*m_gate);
+    const EventGate::ControlDelivery delivery(d->events.gate());
     return QWidget::event(event);
 }
 
 void PlotControl::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    runReported([this] { layoutControl(); });
+    d->events.runReported([this] { layoutControl(); });
 }
 
 void PlotControl::changeEvent(QEvent *event)
@@ -414,99 +427,37 @@ void PlotControl::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     const bool newPalette =
         event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange;
-    if (!newPalette || m_applyingBackColor || m_paletteFollowPending || !isSystemColor(m_backColor))
+    if (!newPalette || d->applyingBackColor || d->paletteFollowPending ||
+        !isSystemColor(d->backColor))
         return;
     // From the event loop: the palette may change while the control is still being built.
-    m_paletteFollowPending = true;
-    runLater([this] { followPalette(); });
+    d->paletteFollowPending = true;
+    d->events.runLater([this] { followPalette(); });
 }
 
 void PlotControl::followPalette()
 {
-    m_paletteFollowPending = false;
-    if (!isSystemColor(m_backColor))
+    d->paletteFollowPending = false;
+    if (!isSystemColor(d->backColor))
         return; // the host set a color of its own meanwhile
     // The frames got the system color as an explicit color of their palettes, which a new
     // application palette (a dark theme, say) leaves as it was: resolve it again.
-    const QScopedValueRollback<bool> own(m_applyingBackColor, true);
-    const QScopedValueRollback<bool> following(m_followingPalette, true);
-    applyBackColor(m_backColor);
+    const QScopedValueRollback<bool> own(d->applyingBackColor, true);
+    const QScopedValueRollback<bool> following(d->followingPalette, true);
+    applyBackColor(d->backColor);
     update();
 }
 
 void PlotControl::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    if (m_command1->isVisibleTo(this))
-        m_command1->setFocus(event->reason());
+    if (d->command1->isVisibleTo(this))
+        d->command1->setFocus(event->reason());
 }
 
 bool PlotControl::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-        break;
-    default:
-        return QWidget::eventFilter(watched, event);
-    }
-    if (watched == m_plota)
-        return raiseDrawingAreaEvent(event);
-    if (std::find(m_mouseAreas.begin(), m_mouseAreas.end(), watched) != m_mouseAreas.end())
-        return raiseMouseEvent(*static_cast<QWidget *>(watched), event);
-    return QWidget::eventFilter(watched, event);
-}
-
-bool PlotControl::raiseDrawingAreaEvent(QEvent *event)
-{
-    // The area takes the mouse itself; it raises the button events in its own pixels, and
-    // no Click or DblClick.
-    if (m_traits.drawingAreaMouse == DrawingAreaMouse::Raised)
-        raiseButtonEvent(*static_cast<QMouseEvent *>(event), 1.0);
-    return true;
-}
-
-void PlotControl::raiseButtonEvent(const QMouseEvent &mouse, double unitsPerPixel)
-{
-    const float x = static_cast<float>(unitsPerPixel * mouse.position().x());
-    const float y = static_cast<float>(unitsPerPixel * mouse.position().y());
-    const qint16 shift = shiftState(mouse.modifiers());
-    switch (mouse.type()) {
-    case QEvent::MouseButtonPress:
-        emit MouseDown(mouseButtons(mouse.button()), shift, x, y);
-        break;
-    case QEvent::MouseMove:
-        emit MouseMove(mouseButtons(mouse.buttons()), shift, x, y);
-        break;
-    case QEvent::MouseButtonRelease:
-        emit MouseUp(mouseButtons(mouse.button()), shift, x, y);
-        break;
-    default:
-        break;
-    }
-}
-
-bool PlotControl::raiseMouseEvent(QWidget &area, QEvent *event)
-{
-    const auto *mouse = static_cast<QMouseEvent *>(event);
-    raiseButtonEvent(*mouse, pixelsToTwips(1, area));
-    switch (event->type()) {
-    case QEvent::MouseButtonRelease:
-        if (!std::exchange(m_afterDoubleClick, false) &&
-            area.rect().contains(mouse->position().toPoint()) &&
-            (&area != this || m_traits.surfaceClickRaisesClick))
-            emit Click();
-        break;
-    case QEvent::MouseButtonDblClick:
-        m_afterDoubleClick = true;
-        emit DblClick();
-        break;
-    default:
-        break;
-    }
-    return true;
+    return d->mouse.take(watched, event) || QWidget::eventFilter(watched, event);
 }
 
 } // namespace quorvel

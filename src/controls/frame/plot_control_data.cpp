@@ -1,3 +1,4 @@
+#include "frame/plot_control_private.h"
 #include "surface/picture_area.h"
 #include <QuorvelPlots/data_exchange.h>
 #include <QuorvelPlots/plot_control.h>
@@ -121,12 +122,12 @@ QString limitText(float value)
 
 void PlotControl::afterLoad()
 {
-    ++m_plotResets;
+    ++d->plotResets;
     clearDrawing();
     dropCachedImage();
-    m_plotRequested = false;
-    m_plotValid = false;
-    noteStatistics();
+    d->plotRequested = false;
+    d->plotValid = false;
+    d->notices.noteStatistics(d->data);
 }
 
 qint16 PlotControl::SetWaferData(const BoundedArray<float> &x, const BoundedArray<float> &y,
@@ -135,12 +136,12 @@ qint16 PlotControl::SetWaferData(const BoundedArray<float> &x, const BoundedArra
     loadingData();
     std::int16_t result = LoadFailed;
     try {
-        result = FillWaferData(toFlag(m_keepLimits), m_data, x, y, Z);
+        result = FillWaferData(toFlag(d->keepLimits), d->data, x, y, Z);
     } catch (const QuorvelError &error) {
         setErrorString(
             tr("The sites could not be loaded: %1.").arg(QString::fromUtf8(error.what())) +
             geometryFix(error, x, y));
-        noteStatistics();
+        d->notices.noteStatistics(d->data);
         return LoadFailed; // the drawing area keeps its last image
     }
     setErrorString(result == LoadOk ? QString() : loadReason(result, x, y, Z));
@@ -186,12 +187,12 @@ qint16 PlotControl::SetDataFile(const QString &datafile, float nops)
     loadingData();
     std::string reason;
     const std::int16_t result =
-        ReadWaferDataFile(toFlag(m_keepLimits), m_data, datafile.toStdString(), nops, &reason);
+        ReadWaferDataFile(toFlag(d->keepLimits), d->data, datafile.toStdString(), nops, &reason);
     setErrorString(
         result == LoadOk
             ? QString()
             : tr("The data file could not be loaded: %1.").arg(QString::fromStdString(reason)) +
-                  fileGeometryFix(m_data, datafile, nops));
+                  fileGeometryFix(d->data, datafile, nops));
     afterLoad();
     return result;
 }
@@ -199,7 +200,7 @@ qint16 PlotControl::SetDataFile(const QString &datafile, float nops)
 float PlotControl::GetWaferData(BoundedArray<float> &x, BoundedArray<float> &y,
                                 BoundedArray<float> &Z) const
 {
-    const std::int32_t n = toInt32(m_data.GetNop());
+    const std::int32_t n = toInt32(d->data.GetNop());
     if (n < 1)
         return 0.0f;
     std::vector<float> xs(static_cast<std::size_t>(n));
@@ -207,26 +208,26 @@ float PlotControl::GetWaferData(BoundedArray<float> &x, BoundedArray<float> &y,
     std::vector<float> zs(xs.size());
     for (std::int32_t i = 1; i <= n; ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
-        zs[k] = m_data.GetGridValue(static_cast<std::int16_t>(i), xs[k], ys[k]);
+        zs[k] = d->data.GetGridValue(static_cast<std::int16_t>(i), xs[k], ys[k]);
     }
     x = BoundedArray<float>(1, std::move(xs));
     y = BoundedArray<float>(1, std::move(ys));
     Z = BoundedArray<float>(1, std::move(zs));
-    return m_data.GetNop();
+    return d->data.GetNop();
 }
 
 qint16 PlotControl::SetPlotLimit(float LPL, float UPL)
 {
-    if (m_traits.skipsUnchangedLimits && m_data.maximal == UPL && m_data.minimal == LPL) {
+    if (d->traits.skipsUnchangedLimits && d->data.maximal == UPL && d->data.minimal == LPL) {
         setErrorString(
             tr("The plot limits are %1 .. %2 already.").arg(limitText(LPL), limitText(UPL)));
         return FlagFalse;
     }
-    const Flag result = ApplyPlotLimit(m_data, LPL, UPL);
-    m_keepLimits = isSet(result);
+    const Flag result = ApplyPlotLimit(d->data, LPL, UPL);
+    d->keepLimits = isSet(result);
     limitsChanged();
-    if (m_plotRequested) {
-        m_plotValid = false;
+    if (d->plotRequested) {
+        d->plotValid = false;
         const QPointer<PlotControl> self(this);
         Plot();
         if (!self)
@@ -242,18 +243,18 @@ qint16 PlotControl::SetPlotLimit(float LPL, float UPL)
 
 void PlotControl::ReleasePlotLimit()
 {
-    m_keepLimits = false;
-    m_data.setMaximalMinial(m_data.maxi, m_data.mini);
+    d->keepLimits = false;
+    d->data.setMaximalMinial(d->data.maxi, d->data.mini);
     limitsChanged();
-    if (m_plotRequested) {
-        m_plotValid = false;
+    if (d->plotRequested) {
+        d->plotValid = false;
         Plot();
     }
 }
 
 float PlotControl::Interpolation(const QVariant &x, const QVariant &y) const
 {
-    return m_data.Interpolation(singleOf(x, "x"), singleOf(y, "y"));
+    return d->data.Interpolation(singleOf(x, "x"), singleOf(y, "y"));
 }
 
 } // namespace quorvel

@@ -1,5 +1,6 @@
 #include "forms/caption_group_box.h"
 #include "forms/twips.h"
+#include "frame/plot_control_private.h"
 #include "surface/system_colors.h"
 #include <QuorvelPlots/plot_control.h>
 
@@ -55,14 +56,14 @@ double PlotControl::innerHeight() const
 
 void PlotControl::applyBackColor(Color color)
 {
-    m_backColor = color;
+    d->backColor = color;
     const QColor resolved = resolveColor(color, palette());
     {
         // The control's own palette change, not a new application palette to follow.
-        const QScopedValueRollback<bool> own(m_applyingBackColor, true);
+        const QScopedValueRollback<bool> own(d->applyingBackColor, true);
         setBackground(*this, resolved);
     }
-    setBackground(*m_frplot, resolved);
+    setBackground(*d->frplot, resolved);
 }
 
 bool PlotControl::growTo(double minimumWidth, double minimumHeight)

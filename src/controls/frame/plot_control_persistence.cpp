@@ -1,3 +1,4 @@
+#include "frame/plot_control_private.h"
 #include <QuorvelPlots/plot_control.h>
 #include <QuorvelPlots/property_bag.h>
 
@@ -22,8 +23,8 @@ QVariant asStored(QVariant value, const QVariant &defaultValue)
 
 std::vector<PlotControl::PersistedProperty> PlotControl::persistedProperties() const
 {
-    const QString &p = m_traits.prefix;
-    const QString g = m_traits.prefixesGeometryKeys ? p : QString();
+    const QString &p = d->traits.prefix;
+    const QString g = d->traits.prefixesGeometryKeys ? p : QString();
     std::vector<PersistedProperty> all = {
         {g + "BackColor", "BackColor", QVariant::fromValue(ButtonFace)},
         {g + "FLAT", "WaferStyle", QVariant::fromValue(qint32{Notch})},
@@ -33,8 +34,9 @@ std::vector<PlotControl::PersistedProperty> PlotControl::persistedProperties() c
     for (auto &list : {persistedColors(), persistedOptions()})
         all.insert(all.end(), list.begin(), list.end());
     all.push_back({p + "Legend", "HideLegend", QVariant::fromValue(false)});
-    if (m_traits.persistsCaption)
-        all.push_back({p + "Caption", "PlotCaption", QVariant::fromValue(m_traits.captionDefault)});
+    if (d->traits.persistsCaption)
+        all.push_back(
+            {p + "Caption", "PlotCaption", QVariant::fromValue(d->traits.captionDefault)});
     all.push_back(
         {p + "MousePointer", "MousePointer", QVariant::fromValue(qint16{PointerDefault})});
     all.push_back({p + "MouseIcon", "MouseIcon", QVariant::fromValue(QPixmap())});
@@ -49,15 +51,15 @@ void PlotControl::InitProperties()
     initOptions();
     setHideLegend(FlagFalse);
     initOptionsAfterLegend();
-    if (m_traits.persistsCaption)
-        setPlotCaption(m_traits.captionDefault);
+    if (d->traits.persistsCaption)
+        setPlotCaption(d->traits.captionDefault);
 }
 
 void PlotControl::placeNewly()
 {
     // The drawing area is still blank, so the setters leave clearing it; their change notices
     // reach nobody yet.
-    const QScopedValueRollback<bool> placing(m_placing, true);
+    const QScopedValueRollback<bool> placing(d->placing, true);
     InitProperties();
 }
 
@@ -66,7 +68,7 @@ void PlotControl::ReadProperties(const PropertyBag &bag)
     for (const PersistedProperty &entry : persistedProperties()) {
         // A missing background keeps the one the control has.
         const QVariant fallback = QByteArray(entry.property) == "BackColor"
-                                      ? QVariant::fromValue(m_backColor)
+                                      ? QVariant::fromValue(d->backColor)
                                       : entry.defaultValue;
         setProperty(entry.property, bag.read(entry.key, fallback));
     }

@@ -1,3 +1,4 @@
+#include "frame/plot_control_private.h"
 #include "print/print_wafer.h"
 #include <QuorvelPlots/plot_control.h>
 
@@ -5,12 +6,12 @@ namespace quorvel {
 
 bool PlotControl::hasPrintData() const
 {
-    return m_data.GetNop() >= 1.0f && m_printerObj != nullptr;
+    return d->data.GetNop() >= 1.0f && d->printerObj != nullptr;
 }
 
 QString PlotControl::noPrintDataReason() const
 {
-    if (m_data.GetNop() < 1.0f)
+    if (d->data.GetNop() < 1.0f)
         return tr("There is nothing to print: no data is loaded.");
     return tr("There is nowhere to print: no print target (PrinterObj) is set.");
 }
@@ -29,7 +30,7 @@ void PlotControl::printOn(const std::function<void(PrintWafer &)> &print)
 {
     setErrorString({});
     PrintWafer printer;
-    printer.PrinterObj = m_printerObj;
+    printer.PrinterObj = d->printerObj;
     print(printer);
 }
 
@@ -61,14 +62,14 @@ PlotControl::PrintResult PlotControl::printBlockWith(const std::function<void(Pr
 qint16 PlotControl::PrintWaferStatistic(float left, float top, const QString &units)
 {
     return printBlockWith([&](PrintWafer &printer) {
-        m_data.Meas_unit = units.toStdString();
-        printer.DrawWaferStatistics(m_data, left, top);
+        d->data.Meas_unit = units.toStdString();
+        printer.DrawWaferStatistics(d->data, left, top);
     });
 }
 
 qint16 PlotControl::PrintWaferSize(float left, float top)
 {
-    return printBlockWith([&](PrintWafer &printer) { printer.DrawWaferSize(m_data, left, top); });
+    return printBlockWith([&](PrintWafer &printer) { printer.DrawWaferSize(d->data, left, top); });
 }
 
 } // namespace quorvel

@@ -1,5 +1,7 @@
 #include <QuorvelPlots/sigma_map_control.h>
 
+#include "frame/change_notices.h"
+
 #include "print/print_wafer.h"
 
 #include "frame/color_list.h"

@@ -1,5 +1,7 @@
 #include <QuorvelPlots/histo.h>
 
+#include "frame/event_loop_safety.h"
+
 #include "print/print_wafer.h"
 #include "render1d/histogram.h"
 
@@ -321,7 +323,7 @@ void Histo::applyBackColor(Color color)
 
 void Histo::runOptionsDialog()
 {
-    runOptions<frmPlotHist>(
+    eventLoop().runOptions<frmPlotHist>(
         [this](frmPlotHist &dialog) { dialog.SetValues(data(), m_resolution, BackColor()); },
         [this](const frmPlotHist &dialog) {
             // Taken without change notices: the host stores them with its next save.

@@ -1,5 +1,7 @@
 #include <QuorvelPlots/line_scan.h>
 
+#include "frame/event_loop_safety.h"
+
 #include "print/print_wafer.h"
 
 #include "forms/caption_group_box.h"
@@ -67,8 +69,8 @@ LineScan::~LineScan() = default;
 void LineScan::setAngle(qint16 degrees)
 {
     if (degrees < 0 || degrees > 360) {
-        showMessage(tr("Angle value must be between 0 and 359"), tr("Input Error"),
-                    MessageIcon::Error);
+        eventLoop().showMessage(tr("Angle value must be between 0 and 359"), tr("Input Error"),
+                                MessageIcon::Error);
         return;
     }
     writeAngle(degrees == 360 ? 0 : degrees);
@@ -227,7 +229,7 @@ std::vector<PlotControl::PersistedProperty> LineScan::persistedOptions() const
 
 void LineScan::runOptionsDialog()
 {
-    runOptions<frmPlotOpt1D>(
+    eventLoop().runOptions<frmPlotOpt1D>(
         [this](frmPlotOpt1D &dialog) {
             dialog.SetValues(data(), m_plotType, m_angle, m_rotationX, m_rotationY, m_startX,
                              m_startY, m_endX, m_endY);
@@ -347,7 +349,7 @@ void LineScan::angleTyped(const QString &text)
         m_angleValue->setText(QStringLiteral("0"));
         return;
     }
-    runReported([&] { applyAngleText(text); });
+    eventLoop().runReported([&] { applyAngleText(text); });
 }
 
 void LineScan::stepAngle(bool up)
@@ -363,7 +365,7 @@ void LineScan::showEvent(QShowEvent *event)
 {
     PlotControl::showEvent(event);
     if (isPlotRequested())
-        runReported([this] { drawProfile(); });
+        eventLoop().runReported([this] { drawProfile(); });
 }
 
 bool LineScan::eventFilter(QObject *watched, QEvent *event)
@@ -371,7 +373,7 @@ bool LineScan::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_angleValue && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            runReported([&] { stepAngle(key == Qt::Key_Up); });
+            eventLoop().runReported([&] { stepAngle(key == Qt::Key_Up); });
             return true;
         }
     }

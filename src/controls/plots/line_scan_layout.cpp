@@ -1,6 +1,7 @@
 #include "forms/caption_group_box.h"
 #include "forms/line_overlay.h"
 #include "forms/twips.h"
+#include "frame/mouse_relay.h"
 #include "model/steps.h"
 #include "plots/up_down.h"
 #include "render1d/profile.h"
@@ -93,9 +94,9 @@ void LineScan::createChildren()
 
     setFrameAreas(*plot, *plota, *button);
     for (QLabel *label : m_lblY)
-        raiseMouseEventsOver(*label);
+        mouseRelay().raiseEventsOver(*label);
     for (QLabel *label : m_lblX)
-        raiseMouseEventsOver(*label);
+        mouseRelay().raiseEventsOver(*label);
     m_angleValue->installEventFilter(this);
     connect(m_angleValue, &QLineEdit::textChanged, this, &LineScan::angleTyped);
     connect(m_upDown, &UpDown::valueStepped, this,

@@ -1,5 +1,7 @@
 #include <QuorvelPlots/plot2d.h>
 
+#include "frame/event_loop_safety.h"
+
 #include "print/print_wafer.h"
 
 #include "frame/map_resolution.h"
@@ -62,7 +64,7 @@ void Plot2D::drawPlot(PlotSurface &plota)
 
 void Plot2D::runOptionsDialog()
 {
-    runOptions<frmPlotOpt2d>(
+    eventLoop().runOptions<frmPlotOpt2d>(
         [this](frmPlotOpt2d &dialog) {
             const Color back = drawingArea().surface().BackColor();
             dialog.SetValues(data(), m_resolution, m_showSites, back);

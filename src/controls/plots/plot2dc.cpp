@@ -1,5 +1,7 @@
 #include <QuorvelPlots/plot2dc.h>
 
+#include "frame/event_loop_safety.h"
+
 #include "print/print_wafer.h"
 
 #include "forms/caption_group_box.h"
@@ -169,7 +171,7 @@ void Plot2DC::applyBackColor(Color color)
 
 void Plot2DC::runOptionsDialog()
 {
-    runOptions<frmPlotOpt2DC>(
+    eventLoop().runOptions<frmPlotOpt2DC>(
         [this](frmPlotOpt2DC &dialog) {
             const Color back = drawingArea().surface().BackColor();
             dialog.SetValues(data(), m_markSites, m_resolution, m_plotColored, m_interval, back);
@@ -238,9 +240,10 @@ qint16 Plot2DC::PrintPlot_THN(float left, float top, float width, float height)
 void Plot2DC::reportContour(ContourResult result)
 {
     if (result == ContourResult::DistanceTooSmall)
-        showMessage(QCoreApplication::translate("quorvel::Plot2DC", contourDistanceMessage()),
-                    QCoreApplication::translate("quorvel::Plot2DC", contourDistanceTitle()),
-                    MessageIcon::None);
+        eventLoop().showMessage(
+            QCoreApplication::translate("quorvel::Plot2DC", contourDistanceMessage()),
+            QCoreApplication::translate("quorvel::Plot2DC", contourDistanceTitle()),
+            MessageIcon::None);
 }
 
 std::optional<MapPlotControl::MapPlacement> Plot2DC::mapPlacement(QSizeF picture) const

@@ -1,5 +1,7 @@
 #include <QuorvelPlots/plot2ds.h>
 
+#include "frame/event_loop_safety.h"
+
 #include "print/print_wafer.h"
 
 #include "frame/legend_panel.h"
@@ -77,7 +79,7 @@ void Plot2DS::drawPlot(PlotSurface &plota)
 
 void Plot2DS::runOptionsDialog()
 {
-    runOptions<frmPlotOpt2ds>(
+    eventLoop().runOptions<frmPlotOpt2ds>(
         [this](frmPlotOpt2ds &dialog) {
             const Color back = drawingArea().surface().BackColor();
             dialog.SetValues(data(), m_resolution, SigmaRange(), m_showSites, back);

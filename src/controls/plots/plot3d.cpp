@@ -1,5 +1,7 @@
 #include <QuorvelPlots/plot3d.h>
 
+#include "frame/event_loop_safety.h"
+
 #include "print/print_wafer.h"
 #include "render3d/relief.h"
 
@@ -81,7 +83,7 @@ void Plot3D::drawPlot(PlotSurface &plota)
 
 void Plot3D::runOptionsDialog()
 {
-    runOptions<frmPlotOpt3d>(
+    eventLoop().runOptions<frmPlotOpt3d>(
         [this](frmPlotOpt3d &dialog) {
             const Color back = drawingArea().surface().BackColor();
             dialog.SetValues(data(), XResolution(), YResolution(), GridRotation(), WaferRotation(),

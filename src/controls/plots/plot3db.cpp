@@ -1,5 +1,7 @@
 #include <QuorvelPlots/plot3db.h>
 
+#include "frame/event_loop_safety.h"
+
 #include "print/print_wafer.h"
 #include "render3d/relief.h"
 
@@ -72,7 +74,7 @@ void Plot3DB::drawPlot(PlotSurface &plota)
 
 void Plot3DB::runOptionsDialog()
 {
-    runOptions<frmPlotOpt3DB>(
+    eventLoop().runOptions<frmPlotOpt3DB>(
         [this](frmPlotOpt3DB &dialog) {
             dialog.SetValues(data(), m_beamWidth, m_beamHeight, GridRotation(), WaferRotation(),
                              GridInclination(), m_beamScale);

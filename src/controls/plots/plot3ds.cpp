@@ -1,5 +1,7 @@
 #include <QuorvelPlots/plot3ds.h>
 
+#include "frame/event_loop_safety.h"
+
 #include "print/print_wafer.h"
 #include "render3d/relief.h"
 
@@ -57,7 +59,7 @@ void Plot3DS::drawPlot(PlotSurface &plota)
 
 void Plot3DS::runOptionsDialog()
 {
-    runOptions<frmPlotOpt3ds>(
+    eventLoop().runOptions<frmPlotOpt3ds>(
         [this](frmPlotOpt3ds &dialog) {
             const Color back = drawingArea().surface().BackColor();
             dialog.SetValues(data(), XResolution(), YResolution(), SigmaRange(), GridRotation(),

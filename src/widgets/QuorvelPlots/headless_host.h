@@ -40,6 +40,8 @@ struct QUORVEL_EXPORT HostMessage {
  */
 class QUORVEL_EXPORT HeadlessHost : public HostServices {
 public:
+    /*! \brief A host that has recorded no message yet. */
+    HeadlessHost() = default;
     void messageBox(QWidget *owner, const QString &text, const QString &title,
                     MessageIcon icon) override;
     void showModal(QDialog &dialog) override;
@@ -65,6 +67,8 @@ public:
     static void deliverPostponed(QObject *receiver = nullptr);
 
 private:
+    Q_DISABLE_COPY(HeadlessHost)
+
     QList<HostMessage> m_messages;
 };
 

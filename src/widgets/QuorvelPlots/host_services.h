@@ -4,6 +4,7 @@
 #include <QuorvelPlots/quorvel_export.h>
 
 #include <QString>
+#include <QtGlobal>
 
 #include <cstdint>
 #include <memory>
@@ -73,10 +74,9 @@ public:
 protected:
     /*! \brief For the implementations. */
     HostServices() = default;
-    /*! \brief Copying is left to the implementations. */
-    HostServices(const HostServices &) = default;
-    /*! \brief Copying is left to the implementations. */
-    HostServices &operator=(const HostServices &) = default;
+
+private:
+    Q_DISABLE_COPY(HostServices)
 };
 
 /*!
@@ -93,6 +93,8 @@ protected:
  */
 class QUORVEL_EXPORT QtHostServices : public HostServices {
 public:
+    /*! \brief The services of the running Qt application. */
+    QtHostServices() = default;
     void messageBox(QWidget *owner, const QString &text, const QString &title,
                     MessageIcon icon) override;
     void showModal(QDialog &dialog) override;
@@ -101,6 +103,9 @@ public:
     std::unique_ptr<PlotSurface> createDefaultPrinter() override;
     std::int32_t windowHandle(const QWidget &widget) override;
     std::int32_t drawingContext(const QWidget &widget) override;
+
+private:
+    Q_DISABLE_COPY(QtHostServices)
 };
 
 } // namespace quorvel

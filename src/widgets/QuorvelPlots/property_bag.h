@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <QtGlobal>
 
 class QSettings;
 
@@ -35,15 +36,16 @@ public:
 protected:
     /*! \brief For the implementations. */
     PropertyBag() = default;
-    /*! \brief Copying is left to the implementations. */
-    PropertyBag(const PropertyBag &) = default;
-    /*! \brief Copying is left to the implementations. */
-    PropertyBag &operator=(const PropertyBag &) = default;
+
+private:
+    Q_DISABLE_COPY(PropertyBag)
 };
 
 /*! \brief A property bag in memory; keeps every value written, defaults included. */
 class QUORVEL_EXPORT MemoryPropertyBag : public PropertyBag {
 public:
+    /*! \brief An empty bag. */
+    MemoryPropertyBag() = default;
     QVariant read(const QString &key, const QVariant &defaultValue) const override;
     void write(const QString &key, const QVariant &value, const QVariant &defaultValue) override;
 
@@ -53,6 +55,8 @@ public:
     const QStringList &keys() const { return m_order; }
 
 private:
+    Q_DISABLE_COPY(MemoryPropertyBag)
+
     QHash<QString, QVariant> m_values;
     QStringList m_order;
 };
@@ -81,6 +85,8 @@ public:
     void write(const QString &key, const QVariant &value, const QVariant &defaultValue) override;
 
 private:
+    Q_DISABLE_COPY(SettingsPropertyBag)
+
     QString path(const QString &key) const;
 
     QSettings &m_settings;

@@ -1,9 +1,11 @@
 // Change notices: propertyChanged with the property's name, the NOTIFY signal of every Qt
 // property, and the typed twins (QColor, bool) of the properties stored as integers.
 
-#include <QuorvelPlots/plot_control.h>
+#include "frame/change_notices.h"
 
+#include "frame/plot_control_private.h"
 #include "surface/system_colors.h"
+#include <QuorvelPlots/plot_control.h>
 
 #include <QMetaMethod>
 #include <QMetaObject>
@@ -83,13 +85,18 @@ bool sameStatistics(const WaferStatistics &a, const WaferStatistics &b)
 
 } // namespace
 
-void PlotControl::markChanged(const char *property, const char *notice)
+ChangeNotices::ChangeNotices(PlotControl &control)
+    : m_control(control)
 {
-    const QPointer<PlotControl> self(this);
-    emit propertyChanged(QString::fromLatin1(notice));
+}
+
+void ChangeNotices::markChanged(const char *property, const char *notice)
+{
+    const QPointer<PlotControl> self(&m_control);
+    emit m_control.propertyChanged(QString::fromLatin1(notice));
     if (!self)
         return; // a handler deleted the control
-    emitNotifySignal(*this, property);
+    emitNotifySignal(m_control, property);
     forEachTwin(property, [this, &self](const char *twin) {
         if (!self)
             return;
@@ -98,21 +105,33 @@ void PlotControl::markChanged(const char *property, const char *notice)
                 m_heldTwinNotices.append(twin);
             return;
         }
-        emitNotifySignal(*this, twin);
+        emitNotifySignal(m_control, twin);
     });
 }
 
-PlotControl::TwinNoticeBatch::TwinNoticeBatch(PlotControl &control)
-    : m_control(&control)
+void ChangeNotices::noteStatistics(const wafer &data)
 {
-    ++control.m_twinBatches;
+    const WaferStatistics now = statisticsOf(data);
+    if (sameStatistics(now, m_statistics))
+        return;
+    m_statistics = now;
+    emit m_control.statisticsChanged();
 }
 
-PlotControl::TwinNoticeBatch::~TwinNoticeBatch()
+TwinNoticeBatch::TwinNoticeBatch(PlotControl &control)
+    : m_control(&control)
 {
-    if (!m_control || --m_control->m_twinBatches > 0)
+    ++PlotControlPrivate::get(control).notices.m_twinBatches;
+}
+
+TwinNoticeBatch::~TwinNoticeBatch()
+{
+    if (!m_control)
         return;
-    const QList<QByteArray> held = std::exchange(m_control->m_heldTwinNotices, {});
+    ChangeNotices &notices = PlotControlPrivate::get(*m_control).notices;
+    if (--notices.m_twinBatches > 0)
+        return;
+    const QList<QByteArray> held = std::exchange(notices.m_heldTwinNotices, {});
     for (const QByteArray &twin : held) {
         if (!m_control)
             return;
@@ -120,21 +139,33 @@ PlotControl::TwinNoticeBatch::~TwinNoticeBatch()
     }
 }
 
-void PlotControl::setErrorString(const QString &reason)
+void PlotControl::markChanged(const char *property)
 {
-    if (reason == m_errorString)
-        return;
-    m_errorString = reason;
-    emit errorStringChanged(m_errorString);
+    d->notices.markChanged(property, property);
 }
 
-void PlotControl::noteStatistics()
+void PlotControl::markChanged(const char *property, const char *notice)
 {
-    const WaferStatistics now = statisticsOf(m_data);
-    if (sameStatistics(now, m_statistics))
+    d->notices.markChanged(property, notice);
+}
+
+void PlotControl::optionChanged(const char *property)
+{
+    optionChanged(property, property);
+}
+
+void PlotControl::optionChanged(const char *property, const char *notice)
+{
+    invalidatePlot();
+    markChanged(property, notice);
+}
+
+void PlotControl::setErrorString(const QString &reason)
+{
+    if (reason == d->errorString)
         return;
-    m_statistics = now;
-    emit statisticsChanged();
+    d->errorString = reason;
+    emit errorStringChanged(d->errorString);
 }
 
 quint32 PlotControl::colorValue(const QColor &color)
@@ -149,7 +180,7 @@ QColor PlotControl::resolvedColor(quint32 color) const
 
 QColor PlotControl::backColor() const
 {
-    return resolvedColor(m_backColor);
+    return resolvedColor(d->backColor);
 }
 
 void PlotControl::setBackColor(const QColor &color)
