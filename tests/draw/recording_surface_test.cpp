@@ -51,4 +51,44 @@ TEST(PlotSurface, ScaleFollowsTheUnit)
     EXPECT_TRUE(s.isPrinter());
 }
 
+TEST(RecordingCanvas, RecordsCallsWithTheClipsAndAntialiasingInForce)
+{
+    RecordingSurface s(200, 100);
+    FigureCanvas *canvas = s.figureCanvas();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->size(), (CanvasSize{200, 100}));
+    {
+        const CanvasStateSaver saved(*canvas);
+        canvas->clipToCircle({50, 50}, 40);
+        canvas->setAntialiased(false);
+        canvas->drawImage(CanvasImage::filled(4, 3), {10, 10, 80, 80}, ImageSampling::Nearest);
+    }
+    canvas->fillCircle({5, 6}, 2, {Red, 128});
+    canvas->drawText("nm", {7, 8}, HAlign::Right, VAlign::Baseline, CanvasFont{}, Red, 90);
+
+    const std::vector<CanvasCall> &calls = s.canvas().calls();
+    ASSERT_EQ(calls.size(), 7u);
+    EXPECT_EQ(calls[0].op, "save");
+    EXPECT_EQ(calls[1].op, "clipToCircle");
+    EXPECT_EQ(calls[1].args, (std::vector<double>{40}));
+    const CanvasCall &image = calls[3];
+    EXPECT_EQ(image.op, "drawImage");
+    EXPECT_EQ(image.clips, 1u);
+    EXPECT_FALSE(image.antialiased);
+    EXPECT_EQ(image.args, (std::vector<double>{4, 3}));
+    EXPECT_EQ(image.sampling, ImageSampling::Nearest);
+    EXPECT_EQ(calls[4].op, "restore");
+    const CanvasCall &disc = calls[5];
+    EXPECT_EQ(disc.op, "fillEllipse") << "a circle is an ellipse of equal half axes";
+    EXPECT_EQ(disc.args, (std::vector<double>{2, 2}));
+    EXPECT_EQ(disc.brush, (CanvasBrush{Red, 128}));
+    EXPECT_EQ(disc.clips, 0u) << "restored";
+    EXPECT_TRUE(disc.antialiased);
+    EXPECT_EQ(calls[6].text, "nm");
+    EXPECT_EQ(calls[6].args, (std::vector<double>{90}));
+    EXPECT_TRUE(s.calls().empty()) << "nothing went to the surface";
+
+    EXPECT_THROW(canvas->drawImage({2, 2, {}}, {0, 0, 1, 1}), InvalidArgumentError);
+}
+
 } // namespace

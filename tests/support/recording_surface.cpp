@@ -47,6 +47,7 @@ RecordingSurface::RecordingSurface(double width, double height, SurfaceKind kind
     , m_height(height)
     , m_kind(kind)
     , m_pixelSize(pixelSize)
+    , m_canvas(width, height)
 {
 }
 

@@ -2,6 +2,8 @@
 
 #include <QuorvelPlots/plot_surface.h>
 
+#include "support/recording_canvas.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -46,7 +48,8 @@ PointExtent extentOf(const std::vector<RecordedCall> &calls);
  *        in force, for exact renderer tests.
  *
  * Its size, pixel size and kind are set at construction. Text is measured as 6 × 13 device
- * pixels per character at 8.25 points, scaled by the font size.
+ * pixels per character at 8.25 points, scaled by the font size. Its figure canvas is a
+ * RecordingCanvas of the same size at a pixel ratio of 1.
  */
 class RecordingSurface : public PlotSurface {
 public:
@@ -59,6 +62,10 @@ public:
     void Refresh() override;
     float TextWidth(const std::string &text) const override;
     float TextHeight(const std::string &text) const override;
+    FigureCanvas *figureCanvas() override { return &m_canvas; }
+
+    /*! \brief The canvas figureCanvas() gives, with what was drawn on it. */
+    RecordingCanvas &canvas() { return m_canvas; }
 
     const std::vector<RecordedCall> &calls() const { return m_calls; }
     /*! \brief The calls with operation \a op, in order. */
@@ -85,6 +92,7 @@ private:
     SurfaceKind m_kind;
     float m_pixelSize;
     std::vector<RecordedCall> m_calls;
+    RecordingCanvas m_canvas;
 };
 
 } // namespace quorvel::test

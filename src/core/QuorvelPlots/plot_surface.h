@@ -16,6 +16,8 @@
 
 namespace quorvel {
 
+class FigureCanvas;
+
 /*! \brief What a surface is; renderers check it for wider lines and pixel conversions. */
 enum class SurfaceKind {
     Printer,     //!< a printer
@@ -235,6 +237,14 @@ public:
     virtual float TextWidth(const std::string &text) const = 0;
     /*! \brief Height of \a text in the current font, in the current unit. */
     virtual float TextHeight(const std::string &text) const = 0;
+
+    /*!
+     * \brief The antialiased canvas over the same device, for modern figures, or null when
+     *        the surface has none (the default). The surface owns it; it lives as long as the
+     *        surface. Drawing on the canvas and on the surface may alternate: each call shows
+     *        over what was drawn before it. Its logical units are described at FigureCanvas.
+     */
+    virtual FigureCanvas *figureCanvas() { return nullptr; }
 
 protected:
     /*! \brief A surface with the default state. */

@@ -18,7 +18,9 @@
 #include <QuorvelPlots/wafer_size.h>
 #include <QuorvelPlots/wafer_statistics.h>
 
-// Drawing surfaces
+// Drawing surfaces and the figure canvas
+#include <QuorvelPlots/figure_canvas.h>
+#include <QuorvelPlots/painter_canvas.h>
 #include <QuorvelPlots/painter_surface.h>
 #include <QuorvelPlots/picture_size.h>
 #include <QuorvelPlots/plot_surface.h>

@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,6 +39,11 @@ namespace quorvel {
  * and the destructor. On a printer, PDF or SVG device ending the painter finishes the
  * document; drawing after that begins a new document, which replaces the previous output
  * file. The device is not owned and must outlive the surface or be replaced by setDevice().
+ *
+ * figureCanvas() gives an antialiased canvas over the same device that shares the painter, so
+ * that drawing on both never opens a second painter on a device that allows one: each side
+ * sets its own painter state when its turn comes. The canvas counts the surface's device
+ * pixels, so on a magnified surface its logical units are magnified alike.
  */
 class QUORVEL_EXPORT PainterSurface : public PlotSurface {
 public:
@@ -88,8 +94,9 @@ public:
 
     /*! \brief The palette system colors are resolved in. */
     const QPalette &palette() const { return m_palette; }
-    /*! \brief Sets the palette; see there. Takes effect from the next drawing. */
-    void setPalette(const QPalette &palette) { m_palette = palette; }
+    /*! \brief Sets the palette (the canvas's as well); see there. Takes effect from the next
+     *         drawing. */
+    void setPalette(const QPalette &palette);
 
     /*! \brief Width of a device pixel in 1/1440 inch, from the device's logical resolution. */
     float PixelSizeX() const override;
@@ -104,6 +111,10 @@ public:
 
     /*! \brief Height of the lines of \a text (one line spacing each), in the current unit. */
     float TextHeight(const std::string &text) const override;
+
+    /*! \brief The antialiased canvas over this surface's device, sharing its painter; see the
+     *         class description. Made on the first call. */
+    FigureCanvas *figureCanvas() override;
 
 protected:
     double deviceWidth() const override;
@@ -120,7 +131,14 @@ protected:
      *         painted (none, an empty image, or a printer that fails to start). */
     QPainter *activePainter();
 
+    /*! \brief The open painter for the canvas, begun on the device if needed, with the
+     *         surface's state kept aside until the surface draws again; null as for
+     *         activePainter(). */
+    virtual QPainter *canvasPainter();
+
 private:
+    class Canvas;
+
     /*! \brief The font of the current state, made for the device, with its metrics. */
     struct FontCache {
         SurfaceFont source;
@@ -144,16 +162,20 @@ private:
     void drawEllipse(QPoint centre, double radiusX, double radiusY, Color color);
     void drawArc(QPoint centre, double radiusX, double radiusY, Color color, float start,
                  float end);
+    QPainter *beginPainter();
+    void endCanvasTurn();
 
     QPaintDevice *m_device = nullptr;
     SurfaceKind m_kind = SurfaceKind::Other;
     QPainter m_painter;
     bool m_beginFailed = false;
+    bool m_canvasTurn = false; // the painter holds the canvas's state, the surface's is saved
     int m_magnification = 1;
     QImage m_backgroundPicture;
     QPalette m_palette;
     QPolygon m_polygon; // reused by every polygon to spare an allocation each
     mutable std::optional<FontCache> m_fontCache;
+    std::unique_ptr<Canvas> m_canvas; // made by figureCanvas()
 };
 
 } // namespace quorvel

@@ -3,6 +3,7 @@
 #include "surface/image_fast_paths.h"
 #include "surface/system_colors.h"
 #include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/painter_canvas.h>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -169,6 +170,38 @@ QPalette defaultPalette()
 
 } // namespace
 
+// ---- Canvas ----------------------------------------------------------------------------------
+
+/*! \brief The surface's canvas: draws with the surface's painter on the surface's device and
+ *         counts the surface's device pixels. */
+class PainterSurface::Canvas final : public PainterCanvas {
+public:
+    explicit Canvas(PainterSurface &surface)
+        : m_surface(surface)
+    {
+        setPalette(surface.palette());
+    }
+
+    /*! \brief The painter now holds the surface's state or was begun again. */
+    void painterChanged() { invalidatePainterState(); }
+
+protected:
+    QPainter *drawingPainter() override { return m_surface.canvasPainter(); }
+    const QPaintDevice *paintDevice() const override { return m_surface.device(); }
+    QSizeF deviceSize() const override
+    {
+        return {m_surface.deviceWidth(), m_surface.deviceHeight()};
+    }
+    QTransform baseTransform() const override
+    {
+        const double m = m_surface.magnification();
+        return QTransform::fromScale(m, m);
+    }
+
+private:
+    PainterSurface &m_surface;
+};
+
 // ---- Surface ---------------------------------------------------------------------------------
 
 PainterSurface::PainterSurface(QPaintDevice *device, std::optional<SurfaceKind> kind)
@@ -193,6 +226,7 @@ void PainterSurface::setDevice(QPaintDevice *device)
 
 void PainterSurface::flush()
 {
+    endCanvasTurn();
     if (m_painter.isActive())
         m_painter.end();
     m_beginFailed = false;
@@ -243,7 +277,49 @@ double PainterSurface::deviceHeight() const
     return m_device ? std::max(0, m_device->height()) / m_magnification : 0;
 }
 
+void PainterSurface::setPalette(const QPalette &palette)
+{
+    m_palette = palette;
+    if (m_canvas)
+        m_canvas->setPalette(palette);
+}
+
+FigureCanvas *PainterSurface::figureCanvas()
+{
+    if (!m_canvas)
+        m_canvas = std::make_unique<Canvas>(*this);
+    return m_canvas.get();
+}
+
+void PainterSurface::endCanvasTurn()
+{
+    if (!m_canvasTurn)
+        return;
+    m_canvasTurn = false;
+    if (m_painter.isActive())
+        m_painter.restore();
+}
+
 QPainter *PainterSurface::activePainter()
+{
+    endCanvasTurn();
+    return beginPainter();
+}
+
+QPainter *PainterSurface::canvasPainter()
+{
+    QPainter *painter = beginPainter();
+    if (painter == nullptr || m_canvasTurn)
+        return painter;
+    // The surface's transform and hints come back when it draws again.
+    painter->save();
+    m_canvasTurn = true;
+    if (m_canvas)
+        m_canvas->painterChanged();
+    return painter;
+}
+
+QPainter *PainterSurface::beginPainter()
 {
     if (m_painter.isActive())
         return &m_painter;

@@ -55,6 +55,12 @@ public:
     }
 
 protected:
+    QPainter *canvasPainter() override
+    {
+        m_area->syncImage();
+        return PainterSurface::canvasPainter();
+    }
+
     // The extent is the widget's, even before a hidden widget's image has followed it.
     double deviceWidth() const override { return m_area->width(); }
     double deviceHeight() const override { return m_area->height(); }

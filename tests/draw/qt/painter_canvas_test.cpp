@@ -1,0 +1,469 @@
+#include "surface/picture_area.h"
+#include <QuorvelPlots/painter_canvas.h>
+#include <QuorvelPlots/painter_surface.h>
+
+#include <QBuffer>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSvgGenerator>
+#include <QTemporaryDir>
+
+#include "support/image_checks.h"
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+namespace {
+
+constexpr QRgb white = 0xFFFFFFFF;
+constexpr QRgb black = 0xFF000000;
+const Color blue = rgb(0, 0, 255);
+
+QImage whiteImage(int width, int height, double ratio = 1.0)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+/*! \brief Draws \a draw on a canvas over \a image and returns the image. */
+QImage drawn(QImage image, const std::function<void(FigureCanvas &)> &draw)
+{
+    QPainter painter(&image);
+    {
+        PainterCanvas canvas(painter);
+        draw(canvas);
+    }
+    painter.end();
+    return image;
+}
+
+/*! \brief Pixels of \a image that are neither white nor black: the antialiased edges. */
+int greyPixels(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            n += p != white && p != black ? 1 : 0;
+        }
+    return n;
+}
+
+/*! \brief How much red covers \a image, in pixels: each pixel counts by how far it moved from
+ *         white towards pure red. */
+double redCoverage(const QImage &image)
+{
+    double sum = 0.0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            sum += (255.0 - qGreen(image.pixel(x, y))) / 255.0;
+    return sum;
+}
+
+CanvasImage solidImage(int width, int height, Color color)
+{
+    return CanvasImage::filled(width, height, canvasPixel(color));
+}
+
+// ---- Antialiasing ----------------------------------------------------------------------------
+
+struct ShapeCase {
+    const char *name;
+    std::function<void(FigureCanvas &)> draw;
+};
+
+TEST(PainterCanvas, AntialiasedEdgesHaveIntermediateColorsAndAliasedOnesNone)
+{
+    const CanvasBrush fill{Black};
+    const CanvasPen pen{Black, 1.5};
+    const std::vector<CanvasPoint> slope = {{5, 5}, {55, 20}, {20, 55}};
+    const ShapeCase cases[] = {
+        {"disc",
+         [&](FigureCanvas &c) {
+             c.fillCircle({30, 30}, 17.3, fill);
+         }},
+        {"circle",
+         [&](FigureCanvas &c) {
+             c.strokeCircle({30, 30}, 17.3, pen);
+         }},
+        {"polygon", [&](FigureCanvas &c) { c.fillPolygon(slope, fill); }},
+        {"polyline", [&](FigureCanvas &c) { c.strokePolyline(slope, pen); }},
+        {"rectangle at a third of a pixel",
+         [&](FigureCanvas &c) {
+             c.fillRect({10.33, 10.33, 20, 20}, fill);
+         }},
+        {"image clipped to a circle",
+         [&](FigureCanvas &c) {
+             c.clipToCircle({30, 30}, 17.3);
+             c.drawImage(solidImage(2, 2, Black), {0, 0, 60, 60}, ImageSampling::Nearest);
+         }},
+    };
+    for (const ShapeCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage smooth = drawn(whiteImage(60, 60), [&](FigureCanvas &canvas) {
+            EXPECT_TRUE(canvas.isAntialiased()) << "antialiased by default";
+            c.draw(canvas);
+        });
+        EXPECT_GT(paintedPixels(smooth), 30);
+        EXPECT_GT(greyPixels(smooth), 10);
+        const QImage sharp = drawn(whiteImage(60, 60), [&](FigureCanvas &canvas) {
+            canvas.setAntialiased(false);
+            c.draw(canvas);
+        });
+        EXPECT_GT(paintedPixels(sharp), 30);
+        EXPECT_EQ(greyPixels(sharp), 0);
+    }
+}
+
+// ---- Device pixel ratio ----------------------------------------------------------------------
+
+TEST(PainterCanvas, RatioTwoDrawsTheSamePictureWithTwiceThePixels)
+{
+    const auto scene = [](FigureCanvas &c) {
+        c.fillRect({0, 0, 80, 60}, {rgb(240, 240, 255)});
+        c.fillCircle({30.5, 25.25}, 14.2, {rgb(200, 40, 40)});
+        const std::vector<CanvasPoint> line = {{4, 50}, {30, 41.5}, {77, 55}};
+        c.strokePolyline(line, {rgb(0, 90, 0), 2.5});
+        c.clipToCircle({60, 20}, 12);
+        CanvasImage ramp = CanvasImage::filled(8, 8);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                ramp.at(x, y) = canvasPixel(rgb(30 * x, 30 * y, 128));
+        c.drawImage(ramp, {46, 6, 28, 28}, ImageSampling::Nearest);
+    };
+    QImage single = whiteImage(80, 60);
+    QImage doubled = whiteImage(160, 120, 2.0);
+    for (QImage *image : {&single, &doubled}) {
+        QPainter painter(image);
+        PainterCanvas canvas(painter);
+        EXPECT_EQ(canvas.size(), (CanvasSize{80, 60}));
+        EXPECT_DOUBLE_EQ(canvas.devicePixelRatio(), image->devicePixelRatio());
+        scene(canvas);
+    }
+    ASSERT_EQ(doubled.size(), QSize(160, 120));
+    // Each pixel of the single image against the mean of the four it stands for.
+    double total = 0.0;
+    int far = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x) {
+            for (const int shift : {16, 8, 0}) { // red, green, blue
+                const auto channel = [shift](QRgb p) {
+                    return static_cast<int>((p >> shift) & 0xFF);
+                };
+                double mean = 0.0;
+                for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+                    mean += channel(doubled.pixel(2 * x + d.x(), 2 * y + d.y())) / 4.0;
+                const double difference = std::fabs(mean - channel(single.pixel(x, y)));
+                total += difference;
+                far += difference > 48 ? 1 : 0;
+            }
+        }
+    EXPECT_LT(total / (80 * 60 * 3), 1.5) << "on average within 1.5 of 255";
+    EXPECT_LT(far, 20) << "only a few edge pixels differ by more than 48";
+}
+
+// ---- Images ----------------------------------------------------------------------------------
+
+TEST(PainterCanvas, ImageClippedToACircleFillsTheDiscAndNothingElse)
+{
+    constexpr double radius = 30.0;
+    for (const double ratio : {1.0, 2.0}) {
+        for (const ImageSampling sampling : {ImageSampling::Nearest, ImageSampling::Smooth}) {
+            SCOPED_TRACE("ratio " + std::to_string(ratio));
+            const auto side = static_cast<int>(100 * ratio);
+            const QImage image = drawn(whiteImage(side, side, ratio), [&](FigureCanvas &c) {
+                const CanvasStateSaver saved(c);
+                c.clipToCircle({50, 50}, radius);
+                c.drawImage(solidImage(3, 3, rgb(255, 0, 0)), {0, 0, 100, 100}, sampling);
+            });
+            const double centre = 50 * ratio;
+            const double r = radius * ratio;
+            int outside = 0;
+            int missing = 0;
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x) {
+                    const double d = std::hypot(x + 0.5 - centre, y + 0.5 - centre);
+                    const QRgb p = image.pixel(x, y);
+                    outside += d > r + 1.0 && p != white ? 1 : 0;
+                    missing += d < r - 1.0 && p != qRgb(255, 0, 0) ? 1 : 0;
+                }
+            EXPECT_EQ(outside, 0);
+            EXPECT_EQ(missing, 0);
+            const double disc = 3.14159265358979 * r * r;
+            EXPECT_NEAR(redCoverage(image), disc, disc * 0.01);
+        }
+    }
+}
+
+TEST(PainterCanvas, ImageSamplingSmoothBlendsAndNearestKeepsCells)
+{
+    CanvasImage checker = CanvasImage::filled(2, 1);
+    checker.at(0, 0) = canvasPixel(Black);
+    checker.at(1, 0) = canvasPixel(White);
+    for (const ImageSampling sampling : {ImageSampling::Nearest, ImageSampling::Smooth}) {
+        const QImage image = drawn(whiteImage(40, 10), [&](FigureCanvas &c) {
+            c.drawImage(checker, {0, 0, 40, 10}, sampling);
+        });
+        const bool smooth = sampling == ImageSampling::Smooth;
+        EXPECT_EQ(greyPixels(image) > 0, smooth);
+        EXPECT_EQ(image.pixel(2, 5), black);
+        EXPECT_EQ(image.pixel(37, 5), white);
+    }
+}
+
+TEST(PainterCanvas, ImageOfTheWrongPixelCountIsRefused)
+{
+    QImage image = whiteImage(10, 10);
+    QPainter painter(&image);
+    PainterCanvas canvas(painter);
+    const CanvasImage wrong{3, 3, std::vector<std::uint32_t>(8)};
+    EXPECT_THROW(canvas.drawImage(wrong, {0, 0, 10, 10}), InvalidArgumentError);
+}
+
+// ---- Text ------------------------------------------------------------------------------------
+
+struct TextCase {
+    const char *name;
+    HAlign h;
+    VAlign v;
+    double angle;
+    std::function<void(const QRect &ink, double width, double height)> check;
+};
+
+TEST(PainterCanvas, TextLiesWhereItsAlignmentSays)
+{
+    // The anchor is at (100, 60); the ink of "Hxh" lies within the text's box about it.
+    const CanvasFont font{"sans", 12.0, false};
+    const TextCase cases[] = {
+        {"left, top", HAlign::Left, VAlign::Top, 0,
+         [](const QRect &ink, double w, double h) {
+             EXPECT_NEAR(ink.left(), 100, 2);
+             EXPECT_GE(ink.top(), 60);
+             EXPECT_LE(ink.bottom(), 60 + h);
+             EXPECT_LE(ink.right(), 100 + w + 1);
+         }},
+        {"right, bottom", HAlign::Right, VAlign::Bottom, 0,
+         [](const QRect &ink, double w, double h) {
+             EXPECT_NEAR(ink.right(), 100, 2);
+             EXPECT_LE(ink.bottom(), 60);
+             EXPECT_GE(ink.top(), 60 - h - 1);
+             EXPECT_GE(ink.left(), 100 - w - 1);
+         }},
+        {"centred", HAlign::Center, VAlign::Center, 0,
+         [](const QRect &ink, double, double) {
+             EXPECT_NEAR((ink.left() + ink.right()) / 2.0, 100, 2);
+             EXPECT_NEAR((ink.top() + ink.bottom()) / 2.0, 60, 3);
+         }},
+        {"on the baseline", HAlign::Left, VAlign::Baseline, 0,
+         [](const QRect &ink, double, double) {
+             EXPECT_NEAR(ink.bottom(), 59, 1.5) << "H and x stand on the baseline";
+         }},
+        {"turned for a y axis title", HAlign::Center, VAlign::Top, 90,
+         [](const QRect &ink, double w, double) {
+             EXPECT_GT(ink.height(), ink.width()) << "reads upwards";
+             EXPECT_NEAR(ink.height(), w, 3);
+             EXPECT_GE(ink.left(), 100 - 1) << "the top of the letters faces left";
+             EXPECT_NEAR((ink.top() + ink.bottom()) / 2.0, 60, 2);
+         }},
+    };
+    for (const TextCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        double width = 0.0;
+        double height = 0.0;
+        const QImage image = drawn(whiteImage(200, 120), [&](FigureCanvas &canvas) {
+            width = canvas.textWidth("Hxh", font);
+            height = canvas.textHeight(font);
+            canvas.drawText("Hxh", {100, 60}, c.h, c.v, font, Black, c.angle);
+        });
+        EXPECT_NEAR(height, 12.0 * 4 / 3 * 1.15, 3) << "12 points are 16 logical units";
+        EXPECT_GT(width, 20);
+        const QRect ink = paintedBounds(image);
+        ASSERT_FALSE(ink.isEmpty());
+        c.check(ink, width, height);
+    }
+}
+
+TEST(PainterCanvas, TextKeepsItsLogicalSizeAtEveryRatio)
+{
+    const CanvasFont font{"sans", 10.0, true};
+    QImage single = whiteImage(100, 40);
+    QImage doubled = whiteImage(200, 80, 2.0);
+    std::vector<double> widths;
+    for (QImage *image : {&single, &doubled}) {
+        QPainter painter(image);
+        PainterCanvas canvas(painter);
+        widths.push_back(canvas.textWidth("Mean 12.5 nm", font));
+        canvas.drawText("Mean 12.5 nm", {50, 20}, HAlign::Center, VAlign::Center, font, Black);
+    }
+    EXPECT_NEAR(widths[0], widths[1], 0.5);
+    const QRect a = paintedBounds(single);
+    const QRect b = paintedBounds(doubled);
+    EXPECT_NEAR(b.width(), 2 * a.width(), 3);
+    EXPECT_NEAR(b.height(), 2 * a.height(), 3);
+}
+
+// ---- Vector files ----------------------------------------------------------------------------
+
+TEST(PainterCanvas, SvgHoldsTheTextDrawn)
+{
+    QBuffer buffer;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(200, 100));
+    generator.setViewBox(QRect(0, 0, 200, 100));
+    generator.setResolution(96);
+    {
+        QPainter painter(&generator);
+        PainterCanvas canvas(painter);
+        EXPECT_EQ(canvas.size(), (CanvasSize{200, 100}));
+        canvas.fillCircle({50, 50}, 20, {blue, 128});
+        canvas.drawText("Thickness (nm)", {100, 50}, HAlign::Center, VAlign::Center, CanvasFont{},
+                        Black, 90);
+    }
+    const QString svg = QString::fromUtf8(buffer.data());
+    EXPECT_TRUE(svg.contains(QStringLiteral("Thickness (nm)"))) << svg.toStdString();
+}
+
+/*! \brief The first page of \a pdf rasterised at \a dpi. */
+QImage pdfPage(const QString &pdf, const QTemporaryDir &dir, int dpi)
+{
+    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+    EXPECT_FALSE(pdftoppm.isEmpty()) << "pdftoppm (poppler-utils, installed by scripts/setup)";
+    QProcess render;
+    render.start(pdftoppm,
+                 {"-r", QString::number(dpi), "-png", "-singlefile", pdf, dir.filePath("page")});
+    EXPECT_TRUE(render.waitForFinished(60000));
+    EXPECT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+    return QImage(dir.filePath("page.png")).convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(PainterCanvas, PdfShowsTheDrawingInNinetySixthsOfAnInch)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("canvas.pdf");
+    {
+        // Two by one and a half inches at 300 dots per inch: 192 x 144 logical units.
+        QPdfWriter pdf(path);
+        pdf.setResolution(300);
+        pdf.setPageSize(QPageSize(QSizeF(144, 108), QPageSize::Point));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&pdf);
+        PainterCanvas canvas(painter);
+        EXPECT_NEAR(canvas.size().width, 192, 0.5);
+        EXPECT_NEAR(canvas.size().height, 144, 0.5);
+        EXPECT_DOUBLE_EQ(canvas.devicePixelRatio(), 300.0 / 96.0);
+        canvas.fillCircle({96, 72}, 40, {blue});
+        canvas.strokeRect({10, 10, 20, 20}, {Black, 2});
+    }
+    const QImage page = pdfPage(path, dir, 96);
+    ASSERT_EQ(page.size(), QSize(192, 144));
+    EXPECT_EQ(page.pixel(96, 72), qRgb(0, 0, 255));
+    EXPECT_EQ(page.pixel(96 + 38, 72), qRgb(0, 0, 255));
+    EXPECT_EQ(page.pixel(96 + 42, 72), white);
+    EXPECT_LT(qRed(page.pixel(10, 20)), 64) << "the rectangle's left edge";
+    EXPECT_EQ(page.pixel(20, 20), white);
+}
+
+// ---- Beside a plot surface -------------------------------------------------------------------
+
+TEST(PainterCanvas, SurfaceAndCanvasTakeTurnsOnOnePainter)
+{
+    QImage image = whiteImage(100, 100);
+    PainterSurface surface(&image);
+    FigureCanvas *canvas = surface.figureCanvas();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(surface.figureCanvas(), canvas) << "one canvas per surface";
+    EXPECT_EQ(canvas->size(), (CanvasSize{100, 100}));
+
+    canvas->clipToRect({0, 0, 50, 100});
+    canvas->fillCircle({50, 30}, 20.5, {blue});
+    // The surface draws aliased and unclipped between the canvas's calls.
+    surface.Line(10, 80, 90, 87, Black);
+    canvas->fillRect({0, 60, 100, 5}, {rgb(255, 0, 0)});
+    surface.flush();
+
+    EXPECT_EQ(image.pixel(40, 30), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(60, 30), white) << "the canvas's clip holds";
+    EXPECT_EQ(image.pixel(70, 62), white) << "and still holds after the surface drew";
+    EXPECT_EQ(image.pixel(40, 62), qRgb(255, 0, 0));
+    const QImage line = image.copy(0, 70, 100, 30);
+    EXPECT_EQ(countColor(line, line.rect(), black) + countColor(line, line.rect(), white), 100 * 30)
+        << "the surface's line stays aliased";
+    EXPECT_EQ(line.pixel(89, 16), black) << "and is not clipped";
+}
+
+TEST(PainterCanvas, SurfaceOnAPdfSharesItsOnlyPainter)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("surface.pdf");
+    {
+        QPdfWriter pdf(path);
+        pdf.setResolution(96);
+        pdf.setPageSize(QPageSize(QSizeF(150, 150), QPageSize::Point));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        PainterSurface surface(&pdf);
+        surface.setScaleMode(ScaleMode::Twips);
+        surface.Line(150, 150, 1500, 1500, Black, LineShape::FilledBox); // 10 .. 100 pixels
+        FigureCanvas *canvas = surface.figureCanvas();
+        ASSERT_NE(canvas, nullptr);
+        EXPECT_DOUBLE_EQ(canvas->devicePixelRatio(), 1.0);
+        // A rectangle of the surface in 1/1440 inch is the same one on the canvas in
+        // 1/96 inch.
+        canvas->fillRect({10 + 30, 10 + 30, 30, 30}, {blue});
+        surface.Line(1500, 150, 1950, 600, Black, LineShape::FilledBox);
+        surface.EndDoc();
+    }
+    const QImage page = pdfPage(path, dir, 96);
+    ASSERT_EQ(page.size(), QSize(200, 200));
+    EXPECT_EQ(page.pixel(55, 55), qRgb(0, 0, 255)) << "the canvas over the surface's box";
+    EXPECT_EQ(page.pixel(20, 20), qRgb(0, 0, 0));
+    EXPECT_EQ(page.pixel(120, 20), qRgb(0, 0, 0)) << "the surface drew after the canvas";
+}
+
+TEST(PainterCanvas, MagnifiedSurfaceMagnifiesTheCanvas)
+{
+    QImage image = whiteImage(200, 200);
+    PainterSurface surface(&image);
+    surface.setMagnification(2);
+    FigureCanvas *canvas = surface.figureCanvas();
+    EXPECT_EQ(canvas->size(), (CanvasSize{100, 100}));
+    canvas->setAntialiased(false);
+    canvas->fillRect({10, 10, 20, 20}, {blue});
+    surface.flush();
+    EXPECT_EQ(paintedBounds(image), QRect(20, 20, 40, 40));
+}
+
+TEST(PainterCanvas, PictureAreaShowsWhatItsCanvasDraws)
+{
+    PictureArea area;
+    area.resize(80, 60);
+    area.surface().Cls();
+    FigureCanvas *canvas = area.surface().figureCanvas();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->size(), (CanvasSize{80, 60}));
+    canvas->fillCircle({40, 30}, 10, {blue});
+    area.resize(100, 70); // the image grows; the canvas draws on the new one
+    canvas->fillRect({90, 62, 5, 5}, {blue});
+    const QImage shown = area.Image();
+    EXPECT_EQ(shown.pixel(40, 30), qRgb(0, 0, 255));
+    EXPECT_EQ(shown.pixel(92, 64), qRgb(0, 0, 255));
+    EXPECT_GT(greyPixels(shown), 0);
+}
+
+} // namespace
