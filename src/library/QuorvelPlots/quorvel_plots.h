@@ -3,7 +3,7 @@
 /*!
  * \file quorvel_plots.h
  * \brief Everything a host needs in one include: the nine controls, the data set with its
- *        statistics and files, the drawing surfaces and the printing API.
+ *        statistics and files, the figure kit, the drawing surfaces and the printing API.
  */
 
 #include <QuorvelPlots/quorvel_version.h>
@@ -17,6 +17,9 @@
 #include <QuorvelPlots/wafer.h>
 #include <QuorvelPlots/wafer_size.h>
 #include <QuorvelPlots/wafer_statistics.h>
+
+// Figures: styles, color maps and limits, ticks, the statistics title
+#include <QuorvelPlots/figure_style.h>
 
 // Drawing surfaces
 #include <QuorvelPlots/painter_surface.h>
