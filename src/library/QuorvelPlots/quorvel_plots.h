@@ -19,6 +19,7 @@
 #include <QuorvelPlots/wafer_statistics.h>
 
 // Figures: styles, color maps and limits, ticks, the statistics title
+#include <QuorvelPlots/axis_ticks.h>
 #include <QuorvelPlots/color_map.h>
 #include <QuorvelPlots/figure_style.h>
 
