@@ -20,6 +20,7 @@
 
 // Figures: styles, color maps and limits, ticks, the statistics title
 #include <QuorvelPlots/axis_ticks.h>
+#include <QuorvelPlots/color_limits.h>
 #include <QuorvelPlots/color_map.h>
 #include <QuorvelPlots/figure_style.h>
 
