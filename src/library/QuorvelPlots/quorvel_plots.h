@@ -23,6 +23,7 @@
 #include <QuorvelPlots/color_limits.h>
 #include <QuorvelPlots/color_map.h>
 #include <QuorvelPlots/figure_style.h>
+#include <QuorvelPlots/figure_title.h>
 
 // Drawing surfaces
 #include <QuorvelPlots/painter_surface.h>
