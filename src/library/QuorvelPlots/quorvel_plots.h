@@ -3,7 +3,7 @@
 /*!
  * \file quorvel_plots.h
  * \brief Everything a host needs in one include: the nine controls, the data set with its
- *        statistics and files, the drawing surfaces and the printing API.
+ *        statistics and files, the figure kit, the drawing surfaces and the printing API.
  */
 
 #include <QuorvelPlots/quorvel_version.h>
@@ -17,6 +17,13 @@
 #include <QuorvelPlots/wafer.h>
 #include <QuorvelPlots/wafer_size.h>
 #include <QuorvelPlots/wafer_statistics.h>
+
+// Figures: styles, color maps and limits, ticks, the statistics title
+#include <QuorvelPlots/axis_ticks.h>
+#include <QuorvelPlots/color_limits.h>
+#include <QuorvelPlots/color_map.h>
+#include <QuorvelPlots/figure_style.h>
+#include <QuorvelPlots/figure_title.h>
 
 // Drawing surfaces and the figure canvas
 #include <QuorvelPlots/figure_canvas.h>
