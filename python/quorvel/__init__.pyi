@@ -82,7 +82,9 @@ def render(control_type: str, x: _Data, y: typing.Any = None, values: typing.Any
            quality: typing.Optional[int] = None,
            limits: typing.Optional[tuple[float, float]] = None,
            wafer_diameter: typing.Optional[float] = None,
-           test_diameter: typing.Optional[float] = None, **properties: typing.Any) -> None: ...
+           test_diameter: typing.Optional[float] = None,
+           area: typing.Literal["figure", "control", "plot"] = ...,
+           **properties: typing.Any) -> None: ...
 
 
 class Figure:
@@ -90,6 +92,8 @@ class Figure:
     def control_type(self) -> str: ...
     @property
     def size(self) -> tuple[int, int]: ...
+    @property
+    def area(self) -> str: ...
     def png(self) -> bytes: ...
     def save(self, target: _Target, format: typing.Optional[str] = None,
              quality: typing.Optional[int] = None) -> None: ...
@@ -101,7 +105,9 @@ def figure(control_type: str, data: _Data, y: typing.Optional[_Numbers] = None,
            values: typing.Optional[_Numbers] = None, *, columns: _Columns = None,
            size: tuple[int, int] = ..., limits: typing.Optional[tuple[float, float]] = None,
            wafer_diameter: typing.Optional[float] = None,
-           test_diameter: typing.Optional[float] = None, **properties: typing.Any) -> Figure: ...
+           test_diameter: typing.Optional[float] = None,
+           area: typing.Literal["figure", "control", "plot"] = ...,
+           **properties: typing.Any) -> Figure: ...
 
 
 class HeadlessHost:

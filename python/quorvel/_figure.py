@@ -9,8 +9,8 @@ class Figure:
 
     Made by figure(). Notebooks show it inline through IPython's display protocol
     (``_repr_png_``, ``_repr_svg_``); png() gives the PNG picture and save() writes it as PNG,
-    PDF, SVG or JPEG. The PNG picture is drawn when the figure is made, the printed PDF and SVG
-    documents when first asked for; each is drawn once.
+    PDF, SVG or JPEG, each the area the figure was made with. The PNG picture is drawn when
+    the figure is made, the other formats when first asked for; each is drawn once.
 
     Attributes
     ----------
@@ -18,6 +18,8 @@ class Figure:
         The class name of the control that draws it, e.g. "Plot2D".
     size : (int, int)
         Width and height in pixels.
+    area : str
+        What is drawn: "figure", "control" or "plot" (see render()).
     """
 
     def __init__(self, picture):
@@ -33,6 +35,10 @@ class Figure:
     def size(self):
         return self._picture.size
 
+    @property
+    def area(self):
+        return self._picture.area
+
     def _bytes(self, form, quality=None):
         key = (form.name, quality)
         if key not in self._drawn:
@@ -40,7 +46,7 @@ class Figure:
         return self._drawn[key]
 
     def png(self):
-        """The picture of the control as PNG bytes, the picture the command-line tool makes.
+        """The figure as PNG bytes, the picture the command-line tool makes.
 
         Returns
         -------
@@ -58,9 +64,9 @@ class Figure:
             (``io.BytesIO``, ``open(name, "wb")``).
         format : {"png", "pdf", "svg", "jpeg"}, optional
             The format ("jpg" stands for "jpeg"); by default the one the path's suffix names
-            (.jpg and .jpeg for JPEG), PNG for a file object. PNG and JPEG are the picture of
-            the control; PDF and SVG hold what it prints (frame, caption, plot, wafer size
-            box) as vector graphics of the figure's size.
+            (.jpg and .jpeg for JPEG), PNG for a file object. PNG and JPEG hold pixels, PDF
+            and SVG vector graphics, of the figure's size (see render() for the area
+            "plot").
         quality : int, optional
             A JPEG's quality, 0 (smallest) to 100 (best); by default the encoder's.
 
@@ -71,8 +77,8 @@ class Figure:
             suffix names none without a format, or a quality out of range or for a format
             that takes none.
         QuorvelError
-            When the control cannot print the figure (PDF and SVG), e.g. at a size below
-            its print minimum, or shows a message while it prints.
+            When the control cannot print the figure, e.g. at a size below its print
+            minimum, or shows a message while it prints.
         FileError
             When the file cannot be written.
         """
@@ -91,7 +97,7 @@ class Figure:
 
 
 def figure(control_type, data, y=None, values=None, *, columns=None, size=(800, 600),
-           limits=None, wafer_diameter=None, test_diameter=None, **properties):
+           limits=None, wafer_diameter=None, test_diameter=None, area="figure", **properties):
     """A figure of sites drawn by a control, for a notebook or for files.
 
     Draws as render() does, without a display and without waiting: a message the control
@@ -109,13 +115,16 @@ def figure(control_type, data, y=None, values=None, *, columns=None, size=(800, 
     columns : tuple of three column names, optional
         The DataFrame's columns of x, y and the value; by default ("x", "y", "value").
     size : (int, int), default (800, 600)
-        Width and height in pixels, each 1 to 16384.
+        Width and height in pixels, each 1 to 16384 (see render()).
     limits : (float, float), optional
         The plot limits (lower, upper), as SetPlotLimit fixes them; by default those of the
         values.
     wafer_diameter, test_diameter : float, optional
         The wafer's diameter and the diameter it was measured within, in mm; each one left
         out comes from the sites, as wafer_size gives it.
+    area : {"figure", "control", "plot"}, default "figure"
+        What is drawn, as render() takes it: what the control prints, the whole control as
+        on the screen, or its drawing area.
     **properties
         Properties of the control, set in the order given before the sites load, e.g.
         ``Resolution=2``.
@@ -138,4 +147,5 @@ def figure(control_type, data, y=None, values=None, *, columns=None, size=(800, 
     """
     return Figure(_picture(control_type, data, y, values, columns=columns, size=size,
                            limits=limits, wafer_diameter=wafer_diameter,
-                           test_diameter=test_diameter, properties=properties, copy=True))
+                           test_diameter=test_diameter, properties=properties, area=area,
+                           copy=True))

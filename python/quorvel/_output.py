@@ -17,15 +17,37 @@ from . import _quorvel
 from .errors import FileError, InvalidArgumentError, QuorvelError
 
 
-def _write_control(name, printed, control, size, quality=None):
-    """The plotted control in the format `name`: its picture as laid out, or what it prints
-    as one page of `size` pixels for a printed format; `quality` for a format that takes
-    one."""
+#: What of a control render and figure draw, the default first: what it prints, the whole
+#: control as on the screen, or its drawing area.
+AREAS = ("figure", "control", "plot")
+
+
+def check_area(area):
+    """`area` as one of AREAS (case does not matter). Raises InvalidArgumentError (a
+    ValueError) naming them otherwise."""
+    name = area.lower() if isinstance(area, str) else None
+    if name not in AREAS:
+        raise InvalidArgumentError("area is %s, not %r" % (_listed("'%s'" % a for a in AREAS),
+                                                            area))
+    return name
+
+
+def is_printed(vector, area):
+    """Whether `area` (one of AREAS) in a vector format (`vector`) or a picture is what the
+    control prints on a page of the size asked, rather than taken from the control laid out
+    at that size."""
+    return area == "figure" or (area == "control" and vector)
+
+
+def _write_control(name, vector, control, size, quality=None, area="figure"):
+    """The plotted control in the format `name`, the area `area` (one of AREAS): what it
+    prints as one page of `size` pixels, or taken from the control as laid out; `quality`
+    for a format that takes one."""
     buffer = _QBuffer()
     buffer.open(_QIODevice.OpenModeFlag.WriteOnly)
     result = _quorvel.quorvel._writeControlOutput(control, buffer, name, _QSize(*size),
-                                                  -1 if quality is None else quality)
-    if printed:
+                                                  -1 if quality is None else quality, area)
+    if is_printed(vector, area):
         kind = type(control).__name__
         if result is None:
             raise QuorvelError("%s cannot print its plot" % kind)
@@ -47,18 +69,17 @@ def _write_gallery(name, gallery, quality=None):
 
 
 #: One format: its name (the format= value), the other names format= takes, the suffixes that
-#: name it, what a file of it is, whether it is printed (a page of the printed plot at the
-#: size) rather than the control's picture (the control laid out at the size), whether it
-#: takes a quality, the function that writes a plotted control in it (control, size,
-#: quality) and the one that writes a gallery in it (gallery, quality).
+#: name it, what a file of it is, whether it is vector graphics (PDF, SVG) rather than pixels,
+#: whether it takes a quality, the function that writes a plotted control in it (control,
+#: size, quality, area) and the one that writes a gallery in it (gallery, quality).
 _Format = _collections.namedtuple("_Format",
-                                  "name aliases suffixes kind printed quality write write_gallery")
+                                  "name aliases suffixes kind vector quality write write_gallery")
 
 
 def _rows():
-    for name, aliases, suffixes, kind, printed, quality in _quorvel.quorvel._outputFormatRows():
-        yield _Format(name, tuple(aliases), tuple(suffixes), kind, printed, quality,
-                      _functools.partial(_write_control, name, printed),
+    for name, aliases, suffixes, kind, vector, quality in _quorvel.quorvel._outputFormatRows():
+        yield _Format(name, tuple(aliases), tuple(suffixes), kind, vector, quality,
+                      _functools.partial(_write_control, name, vector),
                       _functools.partial(_write_gallery, name))
 
 

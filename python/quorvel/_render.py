@@ -14,7 +14,7 @@ from PyQt6.QtWidgets import QApplication as _QApplication
 
 from . import _quorvel
 from ._controls import _control_class, _set_property
-from ._output import check_quality, output_format, write_bytes
+from ._output import check_area, check_quality, is_printed, output_format, write_bytes
 from ._sites import (_copied_doubles, _diameter, _geometry, _is_data_frame, _single,
                      _site_buffers)
 from .errors import InvalidArgumentError, QuorvelError
@@ -92,17 +92,19 @@ def _limits(limits):
 
 
 #: What one picture is drawn from: the class name of the control, the sites (buffers of
-#: doubles), the size in pixels, the plot limits (or None), the diameters given (or None) and
-#: the properties to set, in order.
+#: doubles), the size in pixels, the plot limits (or None), the diameters given (or None),
+#: the properties to set, in order, and the area drawn (one of AREAS).
 _Picture = _collections.namedtuple(
-    "_Picture", "control_type x y values size limits wafer_diameter test_diameter properties")
+    "_Picture",
+    "control_type x y values size limits wafer_diameter test_diameter properties area")
 
 
 def _picture(control_type, data, y, values, *, columns, size, limits, wafer_diameter,
-             test_diameter, properties, copy=False):
+             test_diameter, properties, area="figure", copy=False):
     """The _Picture of the arguments of render or figure, checked; `copy` copies the sites,
     to draw them again later whatever becomes of the caller's arrays."""
     cls = _control_class(control_type)
+    area = check_area(area)
     x, y, values = _site_buffers(data, y, values, columns)
     if copy:
         x, y, values = _copied_doubles(x), _copied_doubles(y), _copied_doubles(values)
@@ -112,7 +114,7 @@ def _picture(control_type, data, y, values, *, columns, size, limits, wafer_diam
             raise TypeError("give %s or %s, not both" % (argument, name))
     return _Picture(cls.__name__, x, y, values, _size(size), _limits(limits),
                     _diameter("wafer_diameter", wafer_diameter),
-                    _diameter("test_diameter", test_diameter), dict(properties))
+                    _diameter("test_diameter", test_diameter), dict(properties), area)
 
 
 def _raise_shown(host, control):
@@ -157,7 +159,7 @@ def _draw(picture, form, quality=None):
     try:
         # A printed page has its own size; the control keeps its design size then, so that a
         # large page does not also build a large on-screen picture.
-        if not form.printed:
+        if not is_printed(form.vector, picture.area):
             control.resize(*picture.size)
         _set_geometry(control, host, picture)
         for name, value in picture.properties.items():
@@ -177,7 +179,7 @@ def _draw(picture, form, quality=None):
         _raise_shown(host, control)
         if result != 0:
             raise QuorvelError("the plot failed: %s" % control.errorString())
-        data = form.write(control, picture.size, quality)
+        data = form.write(control, picture.size, quality, picture.area)
         _raise_shown(host, control)
         return data
     finally:
@@ -187,7 +189,7 @@ def _draw(picture, form, quality=None):
 
 def render(control_type, x, y=None, values=None, path=None, size=(800, 600), *, columns=None,
            format=None, quality=None, limits=None, wafer_diameter=None, test_diameter=None,
-           **properties):
+           area="figure", **properties):
     """Draws sites with a control into a file: the picture the command-line tool makes.
 
     Works without a display, opens no window and waits for nothing: a message the control
@@ -207,15 +209,14 @@ def render(control_type, x, y=None, values=None, path=None, size=(800, 600), *, 
         Where the picture goes: a file (created or replaced) or an object with a ``write``
         method taking bytes (``io.BytesIO``, ``open(name, "wb")``).
     size : (int, int), default (800, 600)
-        Width and height in pixels, each 1 to 16384: of the control for PNG and JPEG, of the
-        printed page for PDF and SVG.
+        Width and height in pixels, each 1 to 16384: of the printed page, or of the control
+        for the areas "control" (PNG and JPEG) and "plot".
     columns : tuple of three column names, optional
         The DataFrame's columns of x, y and the value; by default ("x", "y", "value").
     format : {"png", "pdf", "svg", "jpeg"}, optional
         The format ("jpg" stands for "jpeg"); by default the one the path's suffix names
-        (.jpg and .jpeg for JPEG), PNG for a file object. PNG and JPEG are the picture of the
-        control; PDF and SVG hold what it prints (frame, caption, plot, wafer size box) as
-        vector graphics.
+        (.jpg and .jpeg for JPEG), PNG for a file object. PNG and JPEG hold pixels, PDF and
+        SVG vector graphics.
     quality : int, optional
         A JPEG's quality, 0 (smallest) to 100 (best); by default the encoder's.
     limits : (float, float), optional
@@ -225,6 +226,12 @@ def render(control_type, x, y=None, values=None, path=None, size=(800, 600), *, 
         The wafer's diameter and the diameter it was measured within, in mm; each one left
         out comes from the sites, as wafer_size gives it (the properties WaferDiameter and
         TestDiameter may stand for them).
+    area : {"figure", "control", "plot"}, default "figure"
+        What is drawn: "figure" what the control prints (frame, caption, plot, legend,
+        wafer symbol), the same figure in every format; "control" the whole control as on
+        the screen, buttons and entry boxes too (in PDF and SVG what it prints, as
+        "figure"); "plot" only its drawing area, at its pixels (in PDF and SVG as one
+        picture on a page of its size).
     **properties
         Properties of the control, set in the order given before the sites load, e.g.
         ``Resolution=2``.
@@ -237,8 +244,9 @@ def render(control_type, x, y=None, values=None, path=None, size=(800, 600), *, 
     InvalidArgumentError
         (a ValueError) For sites that do not load (a coordinate or value that is not
         finite, sites beyond the largest standard wafer without a wafer_diameter), an
-        unknown control, property, column or format, a format that contradicts the path's
-        suffix, a quality out of range or for a format that takes none, or a size, limits or diameter out of range.
+        unknown control, property, column, format or area, a format that contradicts the
+        path's suffix, a quality out of range or for a format that takes none, or a size,
+        limits or diameter out of range.
     FileError
         When the file cannot be written.
     TypeError
@@ -252,6 +260,6 @@ def render(control_type, x, y=None, values=None, path=None, size=(800, 600), *, 
     quality = check_quality(form, quality)
     picture = _picture(control_type, x, y, values, columns=columns, size=size, limits=limits,
                        wafer_diameter=wafer_diameter, test_diameter=test_diameter,
-                       properties=properties)
+                       properties=properties, area=area)
     write_bytes(path, _draw(picture, form, quality))
 

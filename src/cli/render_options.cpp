@@ -25,16 +25,12 @@ const QString areaOption = QStringLiteral("area");
 // The largest picture side: a PNG of 16384 × 16384 pixels already takes 1 GiB of memory.
 constexpr int LargestSide = 16384;
 
-/*! \brief The control's picture in a raster format: the whole control or only its drawing
- *         area. */
-void writePicture(PlotControl &control, bool plotOnly, QIODevice &device,
-                  const OutputFormatRow &row, const OutputOptions &options)
+/*! \brief The control's drawing area or its picture as laid out, in \a row's format. */
+void writePicture(PlotControl &control, QIODevice &device, const OutputFormatRow &row,
+                  const OutputOptions &options)
 {
     try {
-        if (plotOnly)
-            writeImage(control.drawingArea().Image(), device, row, options);
-        else
-            row.writeControl(control, device, control.size(), options);
+        row.writeControl(control, device, control.size(), options);
     } catch (const QuorvelError &error) {
         throw CliError(QString::fromUtf8(error.what()));
     }
@@ -92,7 +88,9 @@ void RenderOptions::configure(QCommandLineParser &parser)
          QStringLiteral("OUT")},
         formatOption(pictureFormats()),
         qualityOption(),
-        {option::size, QStringLiteral("Size of the control in pixels (default: its design size)."),
+        {option::size,
+         QStringLiteral("Size of the picture in pixels, or of the control for --area control "
+                        "(PNG, JPEG) and plot (default: the control's design size)."),
          QStringLiteral("WxH")},
         {option::set,
          QStringLiteral("Sets a property of the control before the load, e.g. Resolution=2 or "
@@ -101,7 +99,8 @@ void RenderOptions::configure(QCommandLineParser &parser)
         {option::limits, QStringLiteral("Fixes the plot limits with SetPlotLimit."),
          QStringLiteral("LO,HI")},
         {areaOption,
-         QStringLiteral("What to save: 'control' (default) or 'plot' (the drawing area)."),
+         QStringLiteral("What to save: 'figure' (default: what the control prints), 'control' "
+                        "(the whole control as on the screen) or 'plot' (the drawing area)."),
          QStringLiteral("AREA")},
     });
 }
@@ -117,11 +116,14 @@ RenderOptions RenderOptions::fromParser(const QCommandLineParser &parser)
     RenderOptions options;
     options.m_output = outputTarget(parser, pictureFormats(), QStringLiteral("picture"));
     options.m_writing = outputOptions(parser, options.m_output);
-    const QString area =
-        parser.isSet(areaOption) ? parser.value(areaOption) : QStringLiteral("control");
-    if (area != QLatin1String("control") && area != QLatin1String("plot"))
-        throw CliError(QStringLiteral("--area is 'control' or 'plot', not %1").arg(quoted(area)));
-    options.m_plotOnly = area == QLatin1String("plot");
+    if (parser.isSet(areaOption)) {
+        const QString area = parser.value(areaOption);
+        const std::optional<OutputArea> named = outputAreaNamed(area);
+        if (!named)
+            throw CliError(QStringLiteral("--area is 'figure', 'control' or 'plot', not %1")
+                               .arg(quoted(area)));
+        options.m_writing.area = *named;
+    }
     if (parser.isSet(option::size))
         options.m_size = parseSize(parser.value(option::size));
     options.m_settings = parser.values(option::set);
@@ -136,11 +138,11 @@ void RenderOptions::save(PlotControl &control, const Geometry &geometry, const L
     const auto host = std::make_shared<CliHost>();
     control.setHostServices(host);
     control.InitProperties();
-    // A vector page is printed at its size whatever the control's; the control keeps its
-    // design size then, so that a large page does not also build a large on-screen picture.
+    // A printed page has its own size whatever the control's; the control keeps its design
+    // size then, so that a large page does not also build a large on-screen picture.
     const OutputFormatRow &row = outputFormatRow(m_output.format);
-    const bool vector = row.kind == OutputKind::Vector;
-    if (m_size && !vector)
+    const bool printed = outputIsPrinted(m_writing.area, row.kind);
+    if (m_size && !printed)
         control.resize(*m_size);
     GeometryOptions::apply(geometry, control);
     host->raiseShownMessage();
@@ -164,11 +166,11 @@ void RenderOptions::save(PlotControl &control, const Geometry &geometry, const L
     if (result != 0)
         throw CliError(QStringLiteral("Plot returned %1").arg(result));
 
-    if (vector) {
-        writePrintedPlot(control, file.device(), row, m_size.value_or(control.size()));
+    if (printed) {
+        writePrintedPlot(control, file.device(), row, m_size.value_or(control.size()), m_writing);
         host->raiseShownMessage();
     } else {
-        writePicture(control, m_plotOnly, file.device(), row, m_writing);
+        writePicture(control, file.device(), row, m_writing);
     }
     file.commit();
 }

@@ -53,8 +53,8 @@ public:
     /*! \brief The options configure() declares that take a value. */
     static QStringList valueOptions();
 
-    /*! \brief Reads and checks -o, --format, --area and --size; --limits is checked when
-     *         applied. */
+    /*! \brief Reads and checks -o, --format, --quality, --area (figure, control or plot;
+     *         figure by default) and --size; --limits is checked when applied. */
     static RenderOptions fromParser(const QCommandLineParser &parser);
 
     /*!
@@ -71,7 +71,6 @@ private:
     std::optional<QSize> m_size;
     QStringList m_settings;
     std::optional<QString> m_limits;
-    bool m_plotOnly = false;
 };
 
 } // namespace quorvel::cli

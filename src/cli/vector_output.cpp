@@ -7,11 +7,11 @@
 namespace quorvel::cli {
 
 void writePrintedPlot(PlotControl &control, QIODevice &device, const OutputFormatRow &row,
-                      QSize size)
+                      QSize size, const OutputOptions &options)
 {
     std::optional<double> result;
     try {
-        result = row.writeControl(control, device, size, {});
+        result = row.writeControl(control, device, size, options);
     } catch (const QuorvelError &error) {
         throw CliError(QStringLiteral("the print failed: %1").arg(error.what()));
     }

@@ -37,6 +37,35 @@ QImage pdfPage(const QString &pdf, int page, const QString &dir, int dpi = 50)
     return QImage(prefix + QStringLiteral(".png"));
 }
 
+// A picture shows the figure the PDF shows, at the size asked; --area control the control as on
+// the screen, which is another picture.
+TEST(CliPrintOutput, APictureShowsTheFigureOfThePdf)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const QStringList &command :
+         {QStringList{"render", "Plot2D", "sample"}, QStringList{"render", "LineScan", "sample"},
+          QStringList{"render", "Plot3D", "sample"}, QStringList{"render", "Histo", "sample"},
+          QStringList{"diff", "sample", "sample"}}) {
+        SCOPED_TRACE(command.join(' ').toStdString());
+        const QString pdf = dir.filePath("figure.pdf");
+        const QString png = dir.filePath("figure.png");
+        const QString control = dir.filePath("control.png");
+        for (const auto &[file, area] :
+             {std::pair{pdf, "figure"}, std::pair{png, "figure"}, std::pair{control, "control"}}) {
+            const ToolRun run =
+                runTool(command + QStringList{"--size", "600x450", "--area", area, "-o", file});
+            ASSERT_EQ(run.exitCode, 0) << run;
+        }
+        const QImage page = pdfPage(pdf, 1, dir.path(), 96);
+        const QImage figure(png);
+        EXPECT_EQ(figure.size(), QSize(600, 450));
+        EXPECT_LT(shareOfDifferentPixels(figure, page, 4), 0.005);
+        EXPECT_EQ(QImage(control).size(), QSize(600, 450));
+        EXPECT_GT(shareOfDifferentPixels(QImage(control), page, 4), 0.03);
+    }
+}
+
 TEST(CliPrintOutput, RenderWritesVectorPdfAndSvg)
 {
     QTemporaryDir dir;

@@ -1,5 +1,9 @@
+#include "control_fixtures.h"
+#include "support/image_checks.h"
+#include "surface/picture_area.h"
 #include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/output_format.h>
+#include <QuorvelPlots/plot2d.h>
 
 #include <gtest/gtest.h>
 
@@ -7,12 +11,36 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSvgRenderer>
 
 #include <set>
 
 using namespace quorvel;
+using namespace quorvel::test;
 
 namespace {
+
+/*! \brief What \a format's row writes of \a control in \a area at \a size, and its result. */
+std::pair<QByteArray, std::optional<double>> written(PlotControl &control, OutputFormat format,
+                                                     OutputArea area, QSize size)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const std::optional<double> result =
+        outputFormatRow(format).writeControl(control, buffer, size, {-1, {}, area});
+    return {buffer.data(), result};
+}
+
+/*! \brief An SVG drawn on a white image of \a size pixels. */
+QImage rasterised(const QByteArray &svg, QSize size)
+{
+    QSvgRenderer renderer(svg);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
 
 TEST(OutputFormats, NamesAndSuffixesFindTheirRowWhateverTheCase)
 {
@@ -124,6 +152,82 @@ TEST(OutputFormats, PdfDocumentsOpenWithTheirSetupAndNoMargins)
             painter.fillRect(0, 0, 10, 10, Qt::black);
         }
         EXPECT_TRUE(buffer.data().startsWith("%PDF"));
+    }
+}
+
+TEST(OutputAreas, NamesFindTheirAreaWhateverTheCase)
+{
+    EXPECT_EQ(outputAreaNames(), QStringList({QStringLiteral("figure"), QStringLiteral("control"),
+                                              QStringLiteral("plot")}));
+    for (const QString &name : outputAreaNames()) {
+        const std::optional<OutputArea> area = outputAreaNamed(name.toUpper());
+        ASSERT_TRUE(area) << name.toStdString();
+        EXPECT_EQ(outputAreaName(*area), name);
+    }
+    EXPECT_FALSE(outputAreaNamed(QStringLiteral("legend")));
+    EXPECT_EQ(OutputOptions{}.area, OutputArea::Figure);
+}
+
+TEST(OutputAreas, APictureShowsTheFigureTheControlOrItsDrawingArea)
+{
+    ControlFixture<Plot2D> plot;
+    ASSERT_EQ(plot.control->Plot(), 0);
+    const QSize size(600, 450);
+    ASSERT_NE(plot.control->size(), size);
+    const auto [svg, printed] = written(*plot.control, OutputFormat::Svg, OutputArea::Figure, size);
+    ASSERT_EQ(printed, 0.0);
+    const QImage vector = rasterised(svg, size);
+
+    // The figure: what the SVG holds, in pixels at the size asked, whatever the control's.
+    const auto [png, result] = written(*plot.control, OutputFormat::Png, OutputArea::Figure, size);
+    EXPECT_EQ(result, 0.0);
+    const QImage figure = QImage::fromData(png);
+    EXPECT_EQ(figure.size(), size);
+    EXPECT_LT(shareOfDifferentPixels(figure, vector, 4), 0.005);
+    EXPECT_EQ(figure.pixel(2, 2), qRgb(255, 255, 255)) << "a white page";
+    const auto [jpeg, jpegResult] =
+        written(*plot.control, OutputFormat::Jpeg, OutputArea::Figure, size);
+    EXPECT_EQ(jpegResult, 0.0);
+    EXPECT_EQ(QImage::fromData(jpeg, "jpeg").size(), size);
+
+    // The control as on the screen, its button too: far from the figure.
+    const QImage control = QImage::fromData(
+        written(*plot.control, OutputFormat::Png, OutputArea::Control, size).first);
+    EXPECT_EQ(control, plot.control->grab().toImage().convertToFormat(control.format()));
+    EXPECT_GT(shareOfDifferentPixels(control.scaled(size), vector, 4), 0.03);
+    // A vector format prints the control, as for the figure.
+    EXPECT_EQ(written(*plot.control, OutputFormat::Svg, OutputArea::Control, size).first, svg);
+
+    // The drawing area: its pixels, in a picture or as one picture on a page of their size.
+    const QImage area = plot.control->drawingArea().Image().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(
+        QImage::fromData(written(*plot.control, OutputFormat::Png, OutputArea::Plot, size).first)
+            .convertToFormat(QImage::Format_RGB32),
+        area);
+    const QByteArray areaSvg =
+        written(*plot.control, OutputFormat::Svg, OutputArea::Plot, size).first;
+    EXPECT_EQ(QSvgRenderer(areaSvg).viewBox().size(), area.size());
+    EXPECT_LT(shareOfDifferentPixels(rasterised(areaSvg, area.size()), area), 0.001);
+}
+
+TEST(OutputAreas, WhatIsPrintedHasTheSizeAsked)
+{
+    const struct {
+        OutputArea area;
+        OutputKind kind;
+        bool printed;
+    } cases[] = {
+        {OutputArea::Figure, OutputKind::Raster, true},
+        {OutputArea::Figure, OutputKind::Vector, true},
+        {OutputArea::Control, OutputKind::Raster, false},
+        {OutputArea::Control, OutputKind::Vector, true},
+        {OutputArea::Plot, OutputKind::Raster, false},
+        {OutputArea::Plot, OutputKind::Vector, false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(outputIsPrinted(c.area, c.kind), c.printed)
+            << outputAreaName(c.area).toStdString()
+            << (c.kind == OutputKind::Vector ? " vector" : "");
     }
 }
 

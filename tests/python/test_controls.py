@@ -62,7 +62,7 @@ def test_each_control_plots_numpy_data_as_the_tool_draws_it(name, qtbot, sites, 
     np.savetxt(csv, np.column_stack(sites), delimiter=",", fmt="%.17g")
     png = tmp_path / "tool.png"
     subprocess.run([tool, "render", name, str(csv), "--size", "%dx%d" % SIZE,
-                    "--set", "BackColor=%d" % BACK_COLOR, "-o", str(png)], check=True)
+                    "--set", "BackColor=%d" % BACK_COLOR, "--area", "control", "-o", str(png)], check=True)
     expected = QImage(str(png)).convertToFormat(QImage.Format.Format_RGB32)
     assert picture == expected
 

@@ -38,6 +38,24 @@ def test_render_makes_the_picture_of_the_tool(name, suffix, sites, tool, tmp_pat
             document_body(theirs.read_bytes(), suffix)
 
 
+@pytest.mark.parametrize("area", ["figure", "control", "plot"])
+def test_each_area_is_the_one_the_tool_draws_and_figure_keeps_it(area, sites, tool, tmp_path):
+    csv = tmp_path / "sites.csv"
+    np.savetxt(csv, np.column_stack(sites), delimiter=",", fmt="%.17g")
+    for name in ("Plot2D", "LineScan"):
+        for suffix in ("png", "svg"):
+            mine = tmp_path / ("python." + suffix)
+            quorvel.render(name, *sites, mine, size=(600, 450), area=area)
+            theirs = tmp_path / ("tool." + suffix)
+            subprocess.run([tool, "render", name, str(csv), "--size", "600x450", "--area", area,
+                            "-o", str(theirs)], check=True)
+            assert mine.read_bytes() == theirs.read_bytes(), (name, suffix)
+            fig = quorvel.figure(name, *sites, size=(600, 450), area=area.upper())
+            assert fig.area == area
+            if suffix == "png":
+                assert fig.png() == mine.read_bytes(), name
+
+
 def test_render_sets_properties_and_reports_bad_input(sites, tmp_path):
     coarse = tmp_path / "coarse.png"
     fine = tmp_path / "fine.png"
@@ -52,6 +70,10 @@ def test_render_sets_properties_and_reports_bad_input(sites, tmp_path):
         quorvel.render("Plot2D", [0.0, 1.0], [0.0], [1.0, 2.0], tmp_path / "x.png")
     with pytest.raises(quorvel.FileError):
         quorvel.render("Plot2D", *sites, tmp_path / "missing" / "x.pdf")
+    with pytest.raises(ValueError, match="area is 'figure', 'control' or 'plot', not 'legend'"):
+        quorvel.render("Plot2D", *sites, tmp_path / "x.png", area="legend")
+    with pytest.raises(ValueError, match="not None"):
+        quorvel.figure("Plot2D", *sites, area=None)
 
 
 def test_render_works_without_a_display_in_a_fresh_interpreter(tmp_path):

@@ -94,7 +94,7 @@ def test_render_takes_what_the_keywords_do_not_give_from_the_sites(qtbot, ring30
                                                                    test_loaded, names):
     given = {name: value for name, value in zip(names, (wafer, test)) if value is not None}
     path = tmp_path / "map.png"
-    quorvel.render("Plot2D", *ring300, path, size=(640, 480), **given)
+    quorvel.render("Plot2D", *ring300, path, size=(640, 480), area="control", **given)
     picture = QImage(str(path)).convertToFormat(QImage.Format.Format_RGB32)
     assert picture == drawn_by_hand("Plot2D", ring300, wafer_loaded, test_loaded)
 

@@ -33,17 +33,47 @@ enum class OutputFormat {
     Jpeg //!< a JPEG picture
 };
 
-/*! \brief What a format holds: pixels, or what a print draws. */
+/*! \brief What a format holds: pixels, or vector graphics. */
 enum class OutputKind {
-    Raster, //!< the picture's pixels, as the control shows them
-    Vector  //!< what the control prints, as vector graphics
+    Raster, //!< pixels
+    Vector  //!< vector graphics
 };
+
+/*! \brief What of a control a writer writes. */
+enum class OutputArea {
+    /*! what the control's PrintPlot prints (frame and caption, plot, legend, wafer symbol) on
+     *  a white page: the same figure in every format */
+    Figure,
+    /*! the whole control: a raster format holds its picture as laid out on the screen
+     *  (buttons and entry boxes too), a vector format what it prints, as Figure */
+    Control,
+    /*! the drawing area only, as its pixels; a vector format holds them as one picture on a
+     *  page of their size */
+    Plot
+};
+
+/*! \brief The name of \a area in options and messages: "figure", "control" or "plot". */
+QUORVEL_EXPORT QString outputAreaName(OutputArea area);
+
+/*! \brief The area a name stands for (case does not matter), or nothing. */
+QUORVEL_EXPORT std::optional<OutputArea> outputAreaNamed(const QString &name);
+
+/*! \brief The names of the areas, Figure first: "figure", "control", "plot". */
+QUORVEL_EXPORT QStringList outputAreaNames();
 
 /*! \brief The settings a writer takes; a format ignores those that are not its own. */
 struct OutputOptions {
     int quality = -1;  //!< JPEG quality 0 .. 100, or -1 for the encoder's default
     QString creator{}; //!< a PDF's creator, or empty for Qt's
+    OutputArea area = OutputArea::Figure; //!< what of a control is written
 };
+
+/*!
+ * \brief Whether a control written with \a area in a format of \a kind is printed on a page
+ *        of the size asked (the control's own size does not matter) rather than taken from
+ *        the control as laid out (the caller sizes the control first).
+ */
+QUORVEL_EXPORT bool outputIsPrinted(OutputArea area, OutputKind kind);
 
 /*! \brief The size of a gallery picture written without a size: A4 at 300 dots per inch. */
 inline constexpr QSize DefaultGalleryPictureSize(2400, 3200);
@@ -59,13 +89,16 @@ struct OutputFormatRow {
     bool hasQuality;      //!< whether OutputOptions::quality applies
 
     /*!
-     * \brief Writes \a control, plotted, onto \a device. A raster format writes the control as
-     *        it is laid out; a vector format writes what its PrintPlot prints on a page of
-     *        \a size pixels at 96 dots per inch (see writePlotDocument).
+     * \brief Writes \a control, plotted, onto \a device, the area \a options give. Printed
+     *        (see outputIsPrinted): what its PrintPlot prints on a page of \a size pixels at
+     *        96 dots per inch, the same layout in every format (see writePlotDocument and
+     *        printPlotImage). Otherwise the control as it is laid out, or its drawing area;
+     *        \a size does not matter then.
      *
-     * Returns 0 for a raster format and PrintPlot's result for a vector one, or nothing when
-     * the control has no PrintPlot. Raises FileError when the picture cannot be encoded or
-     * written, and what the print raises.
+     * Returns PrintPlot's result when printed (0 printed, 1 the page is too small, anything
+     * else nothing to print), or nothing when the control has no PrintPlot; 0 otherwise.
+     * Raises FileError when the picture cannot be encoded or written, OverflowError when
+     * there is no memory for it, and what the print raises.
      */
     std::optional<double> (*writeControl)(PlotControl &control, QIODevice &device, QSize size,
                                           const OutputOptions &options);

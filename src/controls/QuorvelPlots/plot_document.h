@@ -2,13 +2,14 @@
 
 #include <QuorvelPlots/quorvel_export.h>
 
+#include <QImage>
 #include <QSize>
 
 #include <optional>
 
 /*!
  * \file plot_document.h
- * \brief A control's printed plot as a PDF page or an SVG picture.
+ * \brief A control's printed plot as a PDF page, an SVG picture or an image.
  */
 
 class QIODevice;
@@ -36,5 +37,30 @@ enum class PlotDocumentFormat {
  */
 QUORVEL_EXPORT std::optional<double> writePlotDocument(PlotControl &control, QIODevice &device,
                                                        PlotDocumentFormat format, QSize size);
+
+/*! \brief A printed plot as pixels, and PrintPlot's result. */
+struct PrintedImage {
+    QImage image;                 //!< the page, white where nothing is printed
+    std::optional<double> result; //!< PrintPlot's result, or nothing without a PrintPlot
+};
+
+/*!
+ * \brief What \a control's PrintPlot prints, on a white image of \a size pixels at 96 dots
+ *        per inch: the page writePlotDocument writes at that size (the same layout, margins
+ *        and enlargement), as pixels.
+ *
+ * The control's printer object is restored afterwards. What the print raises reaches the
+ * caller; a size outside 1 .. LargestPictureSide pixels a side raises InvalidArgumentError,
+ * no memory for the image OverflowError.
+ */
+QUORVEL_EXPORT PrintedImage printPlotImage(PlotControl &control, QSize size);
+
+/*!
+ * \brief Writes \a image onto \a device as one PDF page or SVG picture of its size at 96
+ *        dots per inch, one image pixel on one page pixel; \a title is the document's. A
+ *        device that cannot be written raises FileError.
+ */
+QUORVEL_EXPORT void writeImageDocument(const QImage &image, QIODevice &device,
+                                       PlotDocumentFormat format, const QString &title);
 
 } // namespace quorvel

@@ -1,5 +1,6 @@
 #include <QuorvelPlots/output_format.h>
 
+#include "surface/picture_area.h"
 #include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/plot_control.h>
 #include <QuorvelPlots/plot_document.h>
@@ -29,18 +30,39 @@ QByteArray encoderName(OutputFormat format)
 }
 
 template <OutputFormat Format>
-std::optional<double> writeControlImage(PlotControl &control, QIODevice &device, QSize,
+std::optional<double> writeControlImage(PlotControl &control, QIODevice &device, QSize size,
                                         const OutputOptions &options)
 {
-    writeImage(control.grab().toImage(), device, outputFormatRow(Format), options);
-    return 0.0;
+    const OutputFormatRow &row = outputFormatRow(Format);
+    switch (options.area) {
+    case OutputArea::Figure: {
+        const PrintedImage printed = printPlotImage(control, size);
+        writeImage(printed.image, device, row, options);
+        return printed.result;
+    }
+    case OutputArea::Control:
+        writeImage(control.grab().toImage(), device, row, options);
+        return 0.0;
+    case OutputArea::Plot:
+        writeImage(control.drawingArea().Image(), device, row, options);
+        return 0.0;
+    }
+    throw InvalidArgumentError("not an output area");
 }
 
 template <PlotDocumentFormat Format>
 std::optional<double> writeControlDocument(PlotControl &control, QIODevice &device, QSize size,
-                                           const OutputOptions &)
+                                           const OutputOptions &options)
 {
-    return writePlotDocument(control, device, Format, size);
+    switch (options.area) {
+    case OutputArea::Figure:
+    case OutputArea::Control:
+        return writePlotDocument(control, device, Format, size);
+    case OutputArea::Plot:
+        writeImageDocument(control.drawingArea().Image(), device, Format, control.PlotCaption());
+        return 0.0;
+    }
+    throw InvalidArgumentError("not an output area");
 }
 
 template <OutputFormat Format>
@@ -127,6 +149,42 @@ const std::array<OutputFormatRow, 4> &formatTable()
 }
 
 } // namespace
+
+QString outputAreaName(OutputArea area)
+{
+    switch (area) {
+    case OutputArea::Figure:
+        return QStringLiteral("figure");
+    case OutputArea::Control:
+        return QStringLiteral("control");
+    case OutputArea::Plot:
+        return QStringLiteral("plot");
+    }
+    throw InvalidArgumentError("not an output area");
+}
+
+QStringList outputAreaNames()
+{
+    QStringList names;
+    for (const OutputArea area : {OutputArea::Figure, OutputArea::Control, OutputArea::Plot})
+        names.append(outputAreaName(area));
+    return names;
+}
+
+std::optional<OutputArea> outputAreaNamed(const QString &name)
+{
+    for (const OutputArea area : {OutputArea::Figure, OutputArea::Control, OutputArea::Plot}) {
+        if (name.compare(outputAreaName(area), Qt::CaseInsensitive) == 0)
+            return area;
+    }
+    return std::nullopt;
+}
+
+bool outputIsPrinted(OutputArea area, OutputKind kind)
+{
+    return area == OutputArea::Figure ||
+           (area == OutputArea::Control && kind == OutputKind::Vector);
+}
 
 std::span<const OutputFormatRow> outputFormats()
 {

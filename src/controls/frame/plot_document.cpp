@@ -9,6 +9,7 @@
 
 #include <QIODevice>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QScopeGuard>
 #include <QSvgGenerator>
@@ -60,13 +61,15 @@ std::optional<double> printPlot(PlotControl &control, PainterSurface &surface, Q
     return result;
 }
 
-} // namespace
-
-std::optional<double> writePlotDocument(PlotControl &control, QIODevice &device,
-                                        PlotDocumentFormat format, QSize size)
+/*!
+ * \brief Opens \a device for a document of \a size pixels in \a format titled \a title and
+ *        runs \a paint on it; returns what \a paint returns. Qt's writers would print into a
+ *        device they cannot write without a word, so the device is checked first.
+ */
+template <typename Paint>
+auto writeDocument(QIODevice &device, PlotDocumentFormat format, QSize size, const QString &title,
+                   const Paint &paint)
 {
-    checkPictureSize(size, "a plot document");
-    // Qt's writers would print into a device they cannot write without a word.
     const bool opened = !device.isOpen();
     if (opened && !device.open(QIODevice::WriteOnly))
         throw FileError("the plot document cannot be written: " +
@@ -82,19 +85,58 @@ std::optional<double> writePlotDocument(PlotControl &control, QIODevice &device,
         const QPageSize page(
             QSizeF(size.width() * 72.0 / ScreenDpi, size.height() * 72.0 / ScreenDpi),
             QPageSize::Point, QString(), QPageSize::ExactMatch);
-        const std::unique_ptr<QPdfWriter> pdf =
-            openPdfDocument(device, {PdfDpi, page, control.PlotCaption()});
-        PainterSurface surface(pdf.get(), SurfaceKind::Other);
-        return printPlot(control, surface, size);
+        const std::unique_ptr<QPdfWriter> pdf = openPdfDocument(device, {PdfDpi, page, title});
+        return paint(*pdf);
     }
     QSvgGenerator generator;
     generator.setOutputDevice(&device);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setResolution(static_cast<int>(ScreenDpi));
-    generator.setTitle(control.PlotCaption());
-    PainterSurface surface(&generator, SurfaceKind::Other);
-    return printPlot(control, surface, size);
+    generator.setTitle(title);
+    return paint(generator);
+}
+
+} // namespace
+
+std::optional<double> writePlotDocument(PlotControl &control, QIODevice &device,
+                                        PlotDocumentFormat format, QSize size)
+{
+    checkPictureSize(size, "a plot document");
+    return writeDocument(device, format, size, control.PlotCaption(), [&](QPaintDevice &page) {
+        PainterSurface surface(&page, SurfaceKind::Other);
+        return printPlot(control, surface, size);
+    });
+}
+
+PrintedImage printPlotImage(PlotControl &control, QSize size)
+{
+    checkPictureSize(size, "a printed picture");
+    PrintedImage printed{QImage(size, QImage::Format_RGB32), std::nullopt};
+    if (printed.image.isNull())
+        throw OverflowError(QStringLiteral("not enough memory for a picture of %1 x %2 pixels")
+                                .arg(size.width())
+                                .arg(size.height())
+                                .toStdString());
+    // At the dots per inch of the PDF and SVG pages, so that the print lays out alike.
+    const int dotsPerMeter = toInt32(std::round(ScreenDpi / 0.0254));
+    printed.image.setDotsPerMeterX(dotsPerMeter);
+    printed.image.setDotsPerMeterY(dotsPerMeter);
+    printed.image.fill(Qt::white);
+    PainterSurface surface(&printed.image, SurfaceKind::Other);
+    printed.result = printPlot(control, surface, size);
+    return printed;
+}
+
+void writeImageDocument(const QImage &image, QIODevice &device, PlotDocumentFormat format,
+                        const QString &title)
+{
+    checkPictureSize(image.size(), "a picture document");
+    writeDocument(device, format, image.size(), title, [&](QPaintDevice &page) {
+        QPainter painter(&page);
+        painter.drawImage(QRect(QPoint(0, 0), image.size()), image);
+        return 0;
+    });
 }
 
 } // namespace quorvel
