@@ -4,6 +4,7 @@
 #include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/output_format.h>
 #include <QuorvelPlots/plot2d.h>
+#include <QuorvelPlots/plot_document.h>
 
 #include <gtest/gtest.h>
 
@@ -195,8 +196,25 @@ TEST(OutputAreas, APictureShowsTheFigureTheControlOrItsDrawingArea)
         written(*plot.control, OutputFormat::Png, OutputArea::Control, size).first);
     EXPECT_EQ(control, plot.control->grab().toImage().convertToFormat(control.format()));
     EXPECT_GT(shareOfDifferentPixels(control.scaled(size), vector, 4), 0.03);
-    // A vector format prints the control, as for the figure.
-    EXPECT_EQ(written(*plot.control, OutputFormat::Svg, OutputArea::Control, size).first, svg);
+    // The figure prints the legend beside the plot; a vector format of the control prints the
+    // plot alone, as PrintPlot does.
+    const QByteArray controlSvg =
+        written(*plot.control, OutputFormat::Svg, OutputArea::Control, size).first;
+    EXPECT_TRUE(svg.contains(">Legend")) << "the figure has its legend";
+    EXPECT_FALSE(controlSvg.contains(">Legend"));
+    QBuffer plotOnly;
+    ASSERT_EQ(writePlotDocument(*plot.control, plotOnly, PlotDocumentFormat::Svg, size), 0.0);
+    EXPECT_EQ(controlSvg, plotOnly.data());
+    // Hidden, or with no room beside the plot, the legend stays out of the figure.
+    plot.control->setHideLegend(FlagTrue);
+    EXPECT_EQ(written(*plot.control, OutputFormat::Svg, OutputArea::Figure, size).first,
+              controlSvg);
+    plot.control->setHideLegend(FlagFalse);
+    const QSize narrow(300, 450);
+    QBuffer narrowPlot;
+    ASSERT_EQ(writePlotDocument(*plot.control, narrowPlot, PlotDocumentFormat::Svg, narrow), 0.0);
+    EXPECT_EQ(written(*plot.control, OutputFormat::Svg, OutputArea::Figure, narrow).first,
+              narrowPlot.data());
 
     // The drawing area: its pixels, in a picture or as one picture on a page of their size.
     const QImage area = plot.control->drawingArea().Image().convertToFormat(QImage::Format_RGB32);

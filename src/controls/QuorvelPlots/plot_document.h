@@ -24,6 +24,12 @@ enum class PlotDocumentFormat {
     Svg  //!< an SVG picture
 };
 
+/*! \brief What a printed page holds. */
+enum class PrintedPage {
+    Plot,  //!< what PrintPlot prints: frame, caption, plot, wafer style box
+    Figure //!< the plot with the legend block beside it, where the control prints and shows one
+};
+
 /*!
  * \brief Writes what \a control's PrintPlot prints (frame, caption, plot, wafer style box)
  *        onto \a device as one PDF page or SVG picture of \a size pixels at 96 dots per inch.
@@ -34,9 +40,14 @@ enum class PlotDocumentFormat {
  * nothing when the control has no PrintPlot. What the print raises reaches the caller; a size
  * outside 1 .. LargestPictureSide pixels a side raises InvalidArgumentError, a device that
  * cannot be written FileError.
+ *
+ * With \a page Figure the plot leaves room at its right for the legend block (PrintLegend),
+ * printed at the top there, when the control has one, shows it (HideLegend false) and the page
+ * is wide enough for both; the legend's result does not change the one returned.
  */
 QUORVEL_EXPORT std::optional<double> writePlotDocument(PlotControl &control, QIODevice &device,
-                                                       PlotDocumentFormat format, QSize size);
+                                                       PlotDocumentFormat format, QSize size,
+                                                       PrintedPage page = PrintedPage::Plot);
 
 /*! \brief A printed plot as pixels, and PrintPlot's result. */
 struct PrintedImage {
@@ -45,15 +56,16 @@ struct PrintedImage {
 };
 
 /*!
- * \brief What \a control's PrintPlot prints, on a white image of \a size pixels at 96 dots
- *        per inch: the page writePlotDocument writes at that size (the same layout, margins
- *        and enlargement), as pixels.
+ * \brief What \a control prints, on a white image of \a size pixels at 96 dots per inch: the
+ *        page writePlotDocument writes at that size for \a page (the same layout, margins and
+ *        enlargement), as pixels.
  *
  * The control's printer object is restored afterwards. What the print raises reaches the
  * caller; a size outside 1 .. LargestPictureSide pixels a side raises InvalidArgumentError,
  * no memory for the image OverflowError.
  */
-QUORVEL_EXPORT PrintedImage printPlotImage(PlotControl &control, QSize size);
+QUORVEL_EXPORT PrintedImage printPlotImage(PlotControl &control, QSize size,
+                                           PrintedPage page = PrintedPage::Figure);
 
 /*!
  * \brief Writes \a image onto \a device as one PDF page or SVG picture of its size at 96

@@ -56,6 +56,7 @@ std::optional<double> writeControlDocument(PlotControl &control, QIODevice &devi
 {
     switch (options.area) {
     case OutputArea::Figure:
+        return writePlotDocument(control, device, Format, size, PrintedPage::Figure);
     case OutputArea::Control:
         return writePlotDocument(control, device, Format, size);
     case OutputArea::Plot:

@@ -1,5 +1,7 @@
 #include <QuorvelPlots/plot_document.h>
 
+#include "print/print_wafer.h"
+
 #include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/output_format.h>
 #include <QuorvelPlots/painter_surface.h>
@@ -41,21 +43,43 @@ int magnificationFor(QSize size)
     return std::max(1, toInt32(std::ceil(side / LargestPrintedSide)));
 }
 
-/*! \brief Prints the plot onto \a surface, filling \a size pixels. */
-std::optional<double> printPlot(PlotControl &control, PainterSurface &surface, QSize size)
+// Room between the plot and the legend block of a figure, 1/1440 inch.
+constexpr float LegendGap = 120;
+// The narrowest plot a figure keeps beside its legend, 1/1440 inch; on a narrower page the
+// legend is left out, so that the plot stays readable.
+constexpr float NarrowestPlotBesideLegend = 3000;
+
+/*! \brief Whether a figure of the page width \a width and height \a height (1/1440 inch,
+ *         inside the margins) prints \a control's legend beside its plot. */
+bool printsLegend(const PlotControl &control, float width, float height)
+{
+    const QMetaObject *meta = control.metaObject();
+    return meta->indexOfMethod("PrintLegend(float,float)") >= 0 && !isSet(control.HideLegend()) &&
+           width - PrintBlockWidth - LegendGap >= NarrowestPlotBesideLegend &&
+           height >= PrintLegendHeight;
+}
+
+/*! \brief Prints \a page onto \a surface, filling \a size pixels. */
+std::optional<double> printPlot(PlotControl &control, PainterSurface &surface, QSize size,
+                                PrintedPage page)
 {
     const int magnification = magnificationFor(size);
     surface.setMagnification(magnification);
     const auto side = [&](int pixels) {
         return static_cast<float>(pixels * TwipsPerPixel / magnification);
     };
-    const float width = side(size.width()) - 2 * Margin;
+    float width = side(size.width()) - 2 * Margin;
     // The frame's title takes a text height above the rectangle.
     const float height = side(size.height()) - 2 * Margin - 240;
+    const bool legend = page == PrintedPage::Figure && printsLegend(control, width, height);
+    if (legend)
+        width -= PrintBlockWidth + LegendGap;
     std::optional<double> result;
     {
         const PrinterObjScope scope(control, surface);
         result = callPrintPlot(control, "PrintPlot", Margin, Margin, width, height);
+        if (legend && result == 0.0)
+            callPrintBlock(control, "PrintLegend", Margin + width + LegendGap, Margin);
     }
     surface.EndDoc();
     return result;
@@ -100,16 +124,16 @@ auto writeDocument(QIODevice &device, PlotDocumentFormat format, QSize size, con
 } // namespace
 
 std::optional<double> writePlotDocument(PlotControl &control, QIODevice &device,
-                                        PlotDocumentFormat format, QSize size)
+                                        PlotDocumentFormat format, QSize size, PrintedPage page)
 {
     checkPictureSize(size, "a plot document");
-    return writeDocument(device, format, size, control.PlotCaption(), [&](QPaintDevice &page) {
-        PainterSurface surface(&page, SurfaceKind::Other);
-        return printPlot(control, surface, size);
+    return writeDocument(device, format, size, control.PlotCaption(), [&](QPaintDevice &sheet) {
+        PainterSurface surface(&sheet, SurfaceKind::Other);
+        return printPlot(control, surface, size, page);
     });
 }
 
-PrintedImage printPlotImage(PlotControl &control, QSize size)
+PrintedImage printPlotImage(PlotControl &control, QSize size, PrintedPage page)
 {
     checkPictureSize(size, "a printed picture");
     PrintedImage printed{QImage(size, QImage::Format_RGB32), std::nullopt};
@@ -124,7 +148,7 @@ PrintedImage printPlotImage(PlotControl &control, QSize size)
     printed.image.setDotsPerMeterY(dotsPerMeter);
     printed.image.fill(Qt::white);
     PainterSurface surface(&printed.image, SurfaceKind::Other);
-    printed.result = printPlot(control, surface, size);
+    printed.result = printPlot(control, surface, size, page);
     return printed;
 }
 

@@ -24,8 +24,8 @@ namespace {
 constexpr Color FrameColor = 0x404040;
 
 // Layout of the information blocks, in 1/1440 inch.
-constexpr float BlockWidth = 2775.0f;
-constexpr float LegendHeight = 2895.0f;
+constexpr float BlockWidth = PrintBlockWidth;
+constexpr float LegendHeight = PrintLegendHeight;
 constexpr float RowsLeft = 210.0f; // legend rows inside their frame
 constexpr float RowsTop = 500.0f;
 constexpr std::size_t RemarkLength = 15; // characters of a remark or unit value

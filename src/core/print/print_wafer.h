@@ -16,6 +16,11 @@ class PlotSurface;
 class wafer;
 enum class ContourResult;
 
+/*! \brief The width of every information block (legend, statistics, size, remarks), 1/1440 inch. */
+inline constexpr float PrintBlockWidth = 2775.0f;
+/*! \brief The height of the legend block, 1/1440 inch. */
+inline constexpr float PrintLegendHeight = 2895.0f;
+
 /*!
  * \brief Prints a data set's plots and blocks onto PrinterObj.
  *
