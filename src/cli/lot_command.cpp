@@ -12,9 +12,31 @@
 
 #include <QFileInfo>
 
+#include <cmath>
+#include <span>
+#include <utility>
+#include <vector>
+
 namespace quorvel::cli {
 
 namespace {
+
+/*! \brief The mean and sample standard deviation of \a values (0 for fewer than two). */
+std::pair<double, double> meanAndSigma(std::span<const float> values)
+{
+    if (values.empty())
+        return {0.0, 0.0};
+    double sum = 0.0;
+    for (const float v : values)
+        sum += v;
+    const double mean = sum / static_cast<double>(values.size());
+    if (values.size() < 2)
+        return {mean, 0.0};
+    double squares = 0.0;
+    for (const float v : values)
+        squares += (v - mean) * (v - mean);
+    return {mean, std::sqrt(squares / static_cast<double>(values.size() - 1))};
+}
 
 const QString columnsOption = QStringLiteral("columns");
 
@@ -79,7 +101,11 @@ void LotCommand::configure(QCommandLineParser &parser) const
          QStringLiteral("N")},
         {option::type, QStringLiteral("The maps: Plot2D (default) or Plot2DS."),
          QStringLiteral("TYPE")},
-        {option::limits, QStringLiteral("Fixes the common plot limits."), QStringLiteral("LO,HI")},
+        {option::limits,
+         QStringLiteral("Fixes the common plot limits: two numbers, or either side a "
+                        "percentile of every wafer's values (p1,p99) or their mean and a number "
+                        "of standard deviations (mean-3s,mean+3s)."),
+         QStringLiteral("LO,HI")},
         {option::size, QStringLiteral("Size of the picture or page in pixels."),
          QStringLiteral("WxH")},
         {option::set,
@@ -122,23 +148,34 @@ ExitStatus LotCommand::runWithNotes(const QCommandLineParser &parser, QTextStrea
         gallery.setColumns(columnsOf(parser.value(columnsOption)));
     for (const QString &assignment : parser.values(option::set))
         applySetting(gallery, assignment);
-    if (parser.isSet(option::limits)) {
-        const PlotLimits limits = parseLimits(parser.value(option::limits));
+    const QString limitsText = parser.value(option::limits);
+    const bool limitsFromData = parser.isSet(option::limits) && !limitsAreFixed(limitsText);
+    if (parser.isSet(option::limits) && !limitsFromData) {
+        const PlotLimits limits = parseLimits(limitsText);
         gallery.setPlotLimit(limits.lower, limits.upper);
     }
     OutputFile file(output.path);
 
     ExitStatus status = ExitOk;
+    std::vector<float> lotValues; // every wafer's sites, for limits the data decide
     for (LoadedData &loaded : loadDataFiles(parser, WaferChoice::OneForAll)) {
         const QString caption = QFileInfo(loaded.file).fileName();
         if (loaded.data) {
             notes << outsideWaferNote(*loaded.data, loaded.file);
+            const std::vector<float> &values = loaded.data->siteValue();
+            lotValues.insert(lotValues.end(), values.begin(), values.end());
             gallery.addWafer(caption, *loaded.data);
         } else {
             gallery.addFailedWafer(caption, loaded.error);
             notes.append(loaded.error);
             status = ExitBadInput;
         }
+    }
+
+    if (limitsFromData) {
+        const auto [mean, sigma] = meanAndSigma(lotValues);
+        const PlotLimits limits = resolveLimits(limitsText, lotValues, mean, sigma);
+        gallery.setPlotLimit(limits.lower, limits.upper);
     }
 
     try {

@@ -6,6 +6,7 @@
 #include "cli/property_text.h"
 #include "cli/vector_output.h"
 #include "surface/picture_area.h"
+#include <QuorvelPlots/color_limits.h>
 #include <QuorvelPlots/control_factory.h>
 #include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/plot_control.h>
@@ -70,6 +71,44 @@ PlotLimits parseLimits(const QString &text)
     return {toSingle(lo), toSingle(hi)};
 }
 
+bool limitsAreFixed(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    const auto number = [](const QString &part) {
+        bool ok = false;
+        part.trimmed().toDouble(&ok);
+        return ok;
+    };
+    return parts.size() != 2 || (number(parts[0]) && number(parts[1]));
+}
+
+PlotLimits resolveLimits(const QString &text, std::span<const float> values, double mean,
+                         double sigma)
+{
+    // Two numbers (and text that is no pair at all) keep the messages of the fixed form.
+    if (limitsAreFixed(text))
+        return parseLimits(text);
+    std::pair<double, double> resolved;
+    try {
+        resolved = resolve(parseColorLimits(text.toStdString()), values, mean, sigma);
+    } catch (const QuorvelError &error) {
+        throw CliError(QStringLiteral("--limits: %1").arg(QString::fromUtf8(error.what())));
+    }
+    const auto [lo, hi] = resolved;
+    if (std::fabs(lo) > std::numeric_limits<float>::max() ||
+        std::fabs(hi) > std::numeric_limits<float>::max())
+        throw CliError(
+            QStringLiteral("--limits: %1 does not fit single precision").arg(quoted(text)));
+    const PlotLimits limits{toSingle(lo), toSingle(hi)};
+    if (!(limits.lower < limits.upper))
+        throw CliError(QStringLiteral("--limits: %1 gives the lower limit %2, not below the "
+                                      "upper limit %3 in single precision")
+                           .arg(quoted(text))
+                           .arg(double{limits.lower})
+                           .arg(double{limits.upper}));
+    return limits;
+}
+
 std::unique_ptr<PlotControl> controlOfType(const QString &type)
 {
     std::unique_ptr<PlotControl> control = createControl(type);
@@ -96,7 +135,10 @@ void RenderOptions::configure(QCommandLineParser &parser)
          QStringLiteral("Sets a property of the control before the load, e.g. Resolution=2 or "
                         "IntervalColor0=0x00FF00; repeatable, applied in order."),
          QStringLiteral("Name=Value")},
-        {option::limits, QStringLiteral("Fixes the plot limits with SetPlotLimit."),
+        {option::limits,
+         QStringLiteral("Fixes the plot limits with SetPlotLimit: two numbers, or either side "
+                        "a percentile of the values (p1,p99) or the mean and a number of "
+                        "standard deviations (mean-3s,mean+3s)."),
          QStringLiteral("LO,HI")},
         {areaOption,
          QStringLiteral("What to save: 'figure' (default: what the control prints), 'control' "
@@ -152,7 +194,9 @@ void RenderOptions::save(PlotControl &control, const Geometry &geometry, const L
     }
     load(control, *host);
     if (m_limits) {
-        const PlotLimits limits = parseLimits(*m_limits);
+        const wafer &data = control.data();
+        const PlotLimits limits =
+            resolveLimits(*m_limits, data.siteValue(), data.mean, data.StdDev);
         control.SetPlotLimit(limits.lower, limits.upper);
     }
     host->raiseShownMessage();

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace quorvel {
 class PlotControl;
@@ -31,6 +32,18 @@ QSize parseSize(const QString &text);
 
 /*! \brief --limits LO,HI as two singles, LO below HI; raises CliError otherwise. */
 PlotLimits parseLimits(const QString &text);
+
+/*! \brief Whether --limits \a text is two numbers, which need no data to resolve. */
+bool limitsAreFixed(const QString &text);
+
+/*!
+ * \brief --limits \a text for sites of \a values with their \a mean and sample \a sigma: two
+ *        numbers as parseLimits reads them, or either side a percentile ("p1", "p99"), "mean",
+ *        "mean-3s" or "mean+2.5s"; raises CliError saying what is accepted, or when the limits
+ *        resolve to a lower one not below the upper one or beyond single precision.
+ */
+PlotLimits resolveLimits(const QString &text, std::span<const float> values, double mean,
+                         double sigma);
 
 /*! \brief A control of class \a type (case does not matter); raises CliError naming the
  *         classes when there is none. */

@@ -89,6 +89,25 @@ TEST(CliLot, TwentyFiveFilesMakeOnePictureAndOnePage)
     EXPECT_TRUE(svgText.contains("W02.csv"));
 }
 
+TEST(CliLot, LimitsTheDataDecideTakeEveryWafersSites)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList files = writeLot(dir, 3);
+    const auto picture = [&](const QStringList &limits) {
+        const QString out = dir.filePath(QStringLiteral("lot%1.png").arg(qHash(limits.join(' '))));
+        const ToolRun run = runTool(QStringList{"lot"} + files + limits + QStringList{"-o", out});
+        EXPECT_EQ(run.exitCode, 0) << run;
+        return QImage(out);
+    };
+    // The 0th and 100th percentiles of the lot are the extremes of all its wafers: the centre
+    // of the first (100.5) and the edge of the third (101.5 + 9).
+    const QImage extremes = picture({"--limits", "100.5,110.5"});
+    ASSERT_FALSE(extremes.isNull());
+    EXPECT_EQ(picture({"--limits", "p0,p100"}), extremes);
+    EXPECT_NE(picture({"--limits", "p20,p80"}), extremes);
+}
+
 TEST(CliLot, ABadFileShowsItsReasonAndTheRestIsDrawn)
 {
     QTemporaryDir dir;
@@ -124,6 +143,8 @@ TEST(CliLot, BadOptionsEndTheRunWithOneLineAndNoFile)
          "Plot2D or Plot2DS"},
         {QStringList{"lot"} + files + QStringList{"-o", out, "--columns", "0"}, "--columns"},
         {QStringList{"lot"} + files + QStringList{"-o", out, "--limits", "5,1"}, "must lie below"},
+        {QStringList{"lot"} + files + QStringList{"-o", out, "--limits", "mean+1s,mean-1s"},
+         "is not below the upper"},
         {QStringList{"lot"} + files + QStringList{"-o", out, "--set", "Resolution=0"}, "refused"},
         {QStringList{"lot"} + files + QStringList{"-o", out, "--set", "Colour=1"},
          "not a property"},

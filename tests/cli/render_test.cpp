@@ -1,11 +1,14 @@
 // quorvel render, run as a user runs it: the real executable writing real pictures.
 
 #include "tool_run.h"
+#include <QuorvelPlots/sample_data.h>
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -68,6 +71,29 @@ TEST(CliRender, PlotAreaAloneShowsTheMapWithTheChosenColors)
     EXPECT_EQ(map.pixel(1, 1), qRgb(255, 255, 255));
 }
 
+TEST(CliRender, LimitsTheDataDecideResolveToNumbers)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const quorvel::SiteArrays sample = quorvel::sampleWaferData();
+    const auto [lowest, highest] =
+        std::minmax_element(sample.z.values().begin(), sample.z.values().end());
+    const auto picture = [&](const QString &limits) {
+        const QString file = dir.filePath(QStringLiteral("map%1.png").arg(qHash(limits)));
+        const ToolRun run = render({"Plot2D", "sample", "--limits", limits, "-o", file});
+        EXPECT_EQ(run.exitCode, 0) << limits.toStdString() << ": " << run.err.toStdString();
+        return QImage(file);
+    };
+    // The 0th and 100th percentiles are the extremes; other sides move the limits.
+    const QImage extremes = picture(
+        QStringLiteral("%1,%2").arg(double{*lowest}, 0, 'g', 9).arg(double{*highest}, 0, 'g', 9));
+    ASSERT_FALSE(extremes.isNull());
+    EXPECT_EQ(picture(QStringLiteral("p0,p100")), extremes);
+    EXPECT_NE(picture(QStringLiteral("p10, p90")), extremes);
+    EXPECT_NE(picture(QStringLiteral("mean-1s,mean+1s")), extremes);
+    EXPECT_NE(picture(QStringLiteral("%1,mean").arg(double{*lowest}, 0, 'g', 9)), extremes);
+}
+
 TEST(CliRender, BadInputIsRefusedWithOneMessage)
 {
     QTemporaryDir dir;
@@ -83,6 +109,9 @@ TEST(CliRender, BadInputIsRefusedWithOneMessage)
         {{"Plot2D", "sample", "--set", "ShowSites=70000", "-o", out}, "ShowSites takes a"},
         {{"Plot2D", "sample", "--set", "Resolution", "-o", out}, "Name=Value"},
         {{"Plot2D", "sample", "--limits", "90,80", "-o", out}, "must lie below"},
+        {{"Plot2D", "sample", "--limits", "p90,p10", "-o", out}, "is not below the upper"},
+        {{"Plot2D", "sample", "--limits", "q1,p99", "-o", out}, "pN (a percentile"},
+        {{"Plot2D", "sample", "--limits", "p1,p101", "-o", out}, "--limits:"},
         {{"Plot2D", "sample", "--size", "0x10", "-o", out}, "--size"},
         {{"Plot2D", "sample", "--area", "legend", "-o", out},
          "--area is 'figure', 'control' or 'plot', not 'legend'"},
