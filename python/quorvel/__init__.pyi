@@ -80,7 +80,7 @@ def render(control_type: str, x: _Data, y: typing.Any = None, values: typing.Any
            path: typing.Optional[_Target] = None, size: tuple[int, int] = ..., *,
            columns: _Columns = None, format: typing.Optional[str] = None,
            quality: typing.Optional[int] = None,
-           limits: typing.Optional[tuple[float, float]] = None,
+           limits: typing.Union[tuple[float, float], str, None] = None,
            wafer_diameter: typing.Optional[float] = None,
            test_diameter: typing.Optional[float] = None,
            area: typing.Literal["figure", "control", "plot"] = ...,
@@ -103,7 +103,7 @@ class Figure:
 
 def figure(control_type: str, data: _Data, y: typing.Optional[_Numbers] = None,
            values: typing.Optional[_Numbers] = None, *, columns: _Columns = None,
-           size: tuple[int, int] = ..., limits: typing.Optional[tuple[float, float]] = None,
+           size: tuple[int, int] = ..., limits: typing.Union[tuple[float, float], str, None] = None,
            wafer_diameter: typing.Optional[float] = None,
            test_diameter: typing.Optional[float] = None,
            area: typing.Literal["figure", "control", "plot"] = ...,

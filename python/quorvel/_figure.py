@@ -116,9 +116,10 @@ def figure(control_type, data, y=None, values=None, *, columns=None, size=(800, 
         The DataFrame's columns of x, y and the value; by default ("x", "y", "value").
     size : (int, int), default (800, 600)
         Width and height in pixels, each 1 to 16384 (see render()).
-    limits : (float, float), optional
+    limits : (float, float) or str, optional
         The plot limits (lower, upper), as SetPlotLimit fixes them; by default those of the
-        values.
+        values. Text such as "p1,p99" or "mean-3s,mean+3s" lets the values decide, as in
+        render.
     wafer_diameter, test_diameter : float, optional
         The wafer's diameter and the diameter it was measured within, in mm; each one left
         out comes from the sites, as wafer_size gives it.

@@ -72,9 +72,13 @@ def _size(size):
 
 
 def _limits(limits):
-    """`limits` as (lower, upper) in single precision, lower below upper, or None."""
+    """`limits` as (lower, upper) in single precision, lower below upper, the text of limits the
+    sites decide (checked, resolved once they are loaded), or None."""
     if limits is None:
         return None
+    if isinstance(limits, str):
+        _quorvel.quorvel._checkColorLimits(limits)
+        return limits
     try:
         lower, upper = (float(limit) for limit in limits)
     except (TypeError, ValueError):
@@ -169,7 +173,10 @@ def _draw(picture, form, quality=None):
         if control.loadSites(picture.x, picture.y, picture.values) != 0:
             raise InvalidArgumentError(control.errorString())
         if picture.limits is not None:
-            control.SetPlotLimit(*picture.limits)
+            limits = picture.limits
+            if isinstance(limits, str):
+                limits = _limits(_quorvel.quorvel._resolveColorLimits(limits, control.data()))
+            control.SetPlotLimit(*limits)
         _raise_shown(host, control)
         try:
             result = control.Plot()
@@ -219,9 +226,11 @@ def render(control_type, x, y=None, values=None, path=None, size=(800, 600), *, 
         SVG vector graphics.
     quality : int, optional
         A JPEG's quality, 0 (smallest) to 100 (best); by default the encoder's.
-    limits : (float, float), optional
+    limits : (float, float) or str, optional
         The plot limits (lower, upper) the color scales and value axes span, as SetPlotLimit
-        fixes them; by default those of the values.
+        fixes them; by default those of the values. Text gives sides the values decide, as the
+        tool's --limits: "p1,p99" (percentiles, as NumPy's default), "mean-3s,mean+3s" (the
+        mean and sample standard deviations), "mean", or numbers, in any mix.
     wafer_diameter, test_diameter : float, optional
         The wafer's diameter and the diameter it was measured within, in mm; each one left
         out comes from the sites, as wafer_size gives it (the properties WaferDiameter and

@@ -160,6 +160,8 @@ def test_limits_and_diameters_draw_as_the_tool_draws_them(qapp, sites, tool, tmp
         ({"test_diameter": 150.0}, ["--test-diameter", "150"]),
         ({"wafer_diameter": 300.0, "test_diameter": 250.0, "limits": (490, 520)},
          ["--wafer-diameter", "300", "--test-diameter", "250", "--limits", "490,520"]),
+        ({"limits": "p5,p95"}, ["--limits", "p5,p95"]),
+        ({"limits": "mean-2s, mean+1.5s"}, ["--limits", "mean-2s, mean+1.5s"]),
     ]
     plain = quorvel.figure("Plot2D", *sites, size=(500, 400)).png()
     for given, options in cases:
@@ -178,6 +180,8 @@ def test_sizes_and_diameters_out_of_range_are_refused(qapp, sites):
         ({"size": (640.5, 480)}, quorvel.InvalidArgumentError, "whole pixels"),
         ({"wafer_diameter": 0.0}, quorvel.InvalidArgumentError, "above 0 and at most 1e6"),
         ({"test_diameter": float("nan")}, quorvel.InvalidArgumentError, "above 0"),
+        ({"limits": "q1,p99"}, quorvel.InvalidArgumentError, "pN"),
+        ({"limits": "p1"}, quorvel.InvalidArgumentError, "LO,HI"),
         ({"wafer_diameter": 300.0, "WaferDiameter": 300.0}, TypeError,
          "give wafer_diameter or WaferDiameter, not both"),
     ]
