@@ -1,9 +1,10 @@
 // Writes pictures of the modern maps drawn through drawMap onto images, for looking at them:
 //   modern_map_pictures DIRECTORY
-// A colored, a banded, a sigma and a diverging map of a 300 mm wafer with edge sites, each at
-// a device pixel ratio of 1 and 2.
+// A colored, a banded, a sigma, a diverging and a percentile-limited map of a 300 mm wafer with
+// edge sites, each at a device pixel ratio of 1 and 2.
 
 #include "render2d/map_drawing.h"
+#include <QuorvelPlots/color_limits.h>
 #include <QuorvelPlots/color_map.h>
 #include <QuorvelPlots/data_exchange.h>
 #include <QuorvelPlots/painter_surface.h>
@@ -94,5 +95,9 @@ int main(int argc, char **argv)
     diverging.modern.colorMap = &ColorMap::byName("coolwarm");
     diverging.modern.centre = 0.0;
     write(directory, "diverging", diverging, true, true);
+    MapOptions limited = options; // values beyond p5 .. p95 in the end colors, both ends marked
+    const wafer sample = largeSample(false, false);
+    limited.modern.limits = resolve(parseColorLimits("p5,p95"), sample);
+    write(directory, "limited", limited, false, false);
     return 0;
 }
