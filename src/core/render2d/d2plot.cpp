@@ -4,6 +4,7 @@
 #include "model/steps.h"
 #include "render2d/map_drawing.h"
 #include "render2d/map_raster.h"
+#include <QuorvelPlots/figure_canvas.h>
 #include <QuorvelPlots/plot_surface.h>
 #include <QuorvelPlots/wafer.h>
 
@@ -241,10 +242,42 @@ void markSite(PlotSurface &plot, const MapFrame &f, float x, float y, bool above
         plot.Line(at(px), at(py - f.markArm), at(px), at(py + f.markArm), Black);
 }
 
+/*! \brief The modern map on \a canvas, in the target area; a failed step leaves the rest out. */
+void drawModern(const wafer &w, PlotSurface &plot, FigureCanvas &canvas, const MapOptions &options,
+                const RenderTarget &target)
+{
+    // The modern map has no fallback area: a failed step is left out and the next follows.
+    StepRunner step([] {});
+    step([&] {
+        if (!target.isRectangle()) {
+            plot.Cls();
+            plot.Refresh();
+        }
+    });
+    step([&] {
+        const PixelRect area = targetArea(plot, target);
+        const double ratio = canvas.devicePixelRatio();
+        ModernMapOptions modern = options.modern;
+        modern.resolution = options.resolution;
+        modern.sigma = options.plotStyle != MapColoredStyle;
+        modern.sigmaRange = options.sigmaRange;
+        drawModernMap(w, canvas, modern,
+                      {checkedDivide(area.left, ratio), checkedDivide(area.top, ratio),
+                       checkedDivide(area.width, ratio), checkedDivide(area.height, ratio)});
+    });
+    plot.Refresh();
+}
+
 } // namespace
 
 void drawMap(wafer &w, PlotSurface &plot, const MapOptions &options, const RenderTarget &target)
 {
+    if (options.style == FigureStyle::Modern) {
+        if (FigureCanvas *canvas = plot.figureCanvas()) {
+            drawModern(w, plot, *canvas, options, target);
+            return;
+        }
+    }
     MapFrame f;
     MapRaster raster;
     PlotRange range;

@@ -2,6 +2,8 @@
 
 #include "draw/color_scale.h"
 #include "draw/target_area.h"
+#include "modern/modern_map.h"
+#include <QuorvelPlots/figure_style.h>
 #include <QuorvelPlots/numeric.h>
 
 #include <cstdint>
@@ -30,11 +32,21 @@ struct MapOptions {
     /*! \brief The range the colors span; without one the data set's plot range. Maps of
      *         several data sets drawn on one range share one legend. */
     std::optional<PlotRange> range{};
+    /*! \brief Classic: the cells on whole device pixels; Modern: drawModernMap() on the
+     *         surface's figure canvas, where it has one. */
+    FigureStyle style = FigureStyle::Classic;
+    /*! \brief The modern map's settings. Its resolution, sigma and sigmaRange are taken from
+     *         resolution, plotStyle and sigmaRange above; its limits (not range) give the
+     *         color scale's ends. */
+    ModernMapOptions modern{};
 };
 
 /*!
  * \brief Draws the colored map or the sigma-range map of \a data on \a target of \a plot: the
  *        own area is cleared first; a printer always takes the rectangle.
+ *
+ * With the Modern style and a surface that has a figure canvas the modern map is drawn into
+ * the target area instead (the own area cleared first as well), and \a data is left as it is.
  *
  * Errors are not raised: a failed step falls back to the rectangle at 300 dots per inch and
  * the drawing carries on. \a data is written while drawing, not after: Low holds the map's

@@ -1,0 +1,68 @@
+// The modern map against the classic one: drawMap on a 1000 × 1000 image with the sample data,
+// both at the finest raster (200 × 200 cells), the classic cells on whole pixels, the modern
+// field as an image clipped to the test circle with its axes, color bar and site dots.
+
+#include "bench_data.h"
+#include "render2d/map_drawing.h"
+#include <QuorvelPlots/data_exchange.h>
+#include <QuorvelPlots/painter_surface.h>
+#include <QuorvelPlots/wafer.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+
+namespace {
+
+using namespace quorvel;
+using namespace quorvel::bench;
+
+constexpr int ImageSide = 1000;
+constexpr double FinestResolution = 0.01; // clamps to 100 cells on each side of the centre
+
+void runMap(benchmark::State &state, FigureStyle style)
+{
+    wafer w;
+    if (loadSample(w) != LoadOk) {
+        state.SkipWithError("the data set did not load");
+        return;
+    }
+    QImage image(ImageSide, ImageSide, QImage::Format_RGB32);
+    PainterSurface surface(&image);
+    MapOptions options;
+    options.resolution = FinestResolution;
+    options.style = style;
+    options.modern.unit = "nm";
+    for (auto _ : state) {
+        drawMap(w, surface, options, RenderTarget::ownArea());
+        surface.flush();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_Map_Classic_Sample121(benchmark::State &state)
+{
+    runMap(state, FigureStyle::Classic);
+}
+void BM_Map_Modern_Sample121(benchmark::State &state)
+{
+    runMap(state, FigureStyle::Modern);
+}
+
+BENCHMARK(BM_Map_Classic_Sample121)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Map_Modern_Sample121)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Fonts and the raster engine want a GUI application; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

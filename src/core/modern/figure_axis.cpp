@@ -1,0 +1,114 @@
+#include "modern/figure_axis.h"
+#include "modern/figure_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+constexpr double TickEm = 0.35;
+constexpr double LabelGapEm = 0.25;
+constexpr double TitleGapEm = 0.5;
+
+bool horizontal(AxisSide side)
+{
+    return side == AxisSide::Bottom || side == AxisSide::Top;
+}
+
+} // namespace
+
+std::string axisTitle(const std::string &quantity, const std::string &unit)
+{
+    return unit.empty() ? quantity : quantity + " (" + unit + ")";
+}
+
+AxisTicks axisTicks(double lo, double hi, double length, bool across, const CanvasFont &font)
+{
+    const double spacing = (across ? 4.0 : 2.5) * fontEm(font);
+    const double fit = spacing > 0.0 ? std::floor(length / spacing) : 2.0;
+    const int maxTicks = static_cast<int>(std::clamp(std::isfinite(fit) ? fit : 2.0, 2.0, 10.0));
+    return niceTicks(lo, hi, maxTicks);
+}
+
+double widestTickLabel(const FigureCanvas &canvas, const AxisTicks &ticks, const CanvasFont &font)
+{
+    double widest = 0.0;
+    for (const double value : ticks.values)
+        widest = std::max(widest, canvas.textWidth(tickLabel(value, ticks.decimals), font));
+    return widest;
+}
+
+void drawAxis(FigureCanvas &canvas, const AxisSpec &axis)
+{
+    const CanvasRect &p = axis.plot;
+    if (!(axis.hi != axis.lo) || p.width <= 0.0 || p.height <= 0.0)
+        return;
+    const bool across = horizontal(axis.side);
+    const double em = fontEm(axis.font);
+    const double length = across ? p.width : p.height;
+    const AxisTicks ticks = axisTicks(axis.lo, axis.hi, length, across, axis.font);
+    const CanvasPen pen{axis.color, std::max(0.8, em / 14.0)};
+    const double tick = TickEm * em;
+    const double gap = LabelGapEm * em;
+
+    // The axis line and the outward direction of its ticks.
+    CanvasPoint from{p.left, p.top + p.height};
+    CanvasPoint to{p.left + p.width, p.top + p.height};
+    double outX = 0.0;
+    double outY = 1.0;
+    switch (axis.side) {
+    case AxisSide::Bottom:
+        break;
+    case AxisSide::Top:
+        from = {p.left, p.top};
+        to = {p.left + p.width, p.top};
+        outY = -1.0;
+        break;
+    case AxisSide::Left:
+        from = {p.left, p.top + p.height};
+        to = {p.left, p.top};
+        outX = -1.0;
+        outY = 0.0;
+        break;
+    case AxisSide::Right:
+        from = {p.left + p.width, p.top + p.height};
+        to = {p.left + p.width, p.top};
+        outX = 1.0;
+        outY = 0.0;
+        break;
+    }
+    canvas.strokeLine(from, to, pen);
+
+    const auto at = [&](double value) {
+        const double t = (value - axis.lo) / (axis.hi - axis.lo);
+        return CanvasPoint{from.x + t * (to.x - from.x), from.y + t * (to.y - from.y)};
+    };
+    const HAlign h = across ? HAlign::Center : (outX < 0.0 ? HAlign::Right : HAlign::Left);
+    const VAlign v = across ? (outY > 0.0 ? VAlign::Top : VAlign::Bottom) : VAlign::Center;
+    double labelExtent = 0.0;
+    for (const double value : ticks.values) {
+        const CanvasPoint base = at(value);
+        canvas.strokeLine(base, {base.x + outX * tick, base.y + outY * tick}, pen);
+        const std::string label = tickLabel(value, ticks.decimals);
+        const CanvasPoint anchor{base.x + outX * (tick + gap), base.y + outY * (tick + gap)};
+        canvas.drawText(label, anchor, h, v, axis.font, axis.color);
+        labelExtent = std::max(labelExtent, across ? canvas.textHeight(axis.font)
+                                                   : canvas.textWidth(label, axis.font));
+    }
+
+    if (axis.title.empty())
+        return;
+    const double offset = tick + gap + labelExtent + TitleGapEm * em;
+    const CanvasPoint middle = at((axis.lo + axis.hi) / 2.0);
+    const CanvasPoint anchor{middle.x + outX * offset, middle.y + outY * offset};
+    if (across)
+        canvas.drawText(axis.title, anchor, HAlign::Center,
+                        outY > 0.0 ? VAlign::Top : VAlign::Bottom, axis.font, axis.color);
+    else // turned to read from the bottom up, so its top faces left
+        canvas.drawText(axis.title, anchor, HAlign::Center,
+                        outX < 0.0 ? VAlign::Bottom : VAlign::Top, axis.font, axis.color, 90.0);
+}
+
+} // namespace quorvel

@@ -1,0 +1,238 @@
+#include "modern/map_field.h"
+#include "model/parallel.h"
+#include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/wafer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+
+namespace quorvel {
+
+namespace {
+
+constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
+
+std::size_t indexOf(int column, int row, int side)
+{
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(side) +
+           static_cast<std::size_t>(column);
+}
+
+/*! \brief Gives every node without a value that has neighbours with one their mean. */
+void fillGaps(std::vector<double> &values, int side)
+{
+    const std::vector<double> before = values;
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            if (!std::isnan(before[indexOf(column, row, side)]))
+                continue;
+            double sum = 0.0;
+            int count = 0;
+            for (int dr = -1; dr <= 1; ++dr) {
+                for (int dc = -1; dc <= 1; ++dc) {
+                    const int c = column + dc;
+                    const int r = row + dr;
+                    if (c < 0 || r < 0 || c >= side || r >= side)
+                        continue;
+                    const double v = before[indexOf(c, r, side)];
+                    if (!std::isnan(v)) {
+                        sum += v;
+                        ++count;
+                    }
+                }
+            }
+            if (count > 0)
+                values[indexOf(column, row, side)] = sum / count;
+        }
+    }
+}
+
+/*! \brief A place between nodes: the node before it and the share of the way to the next. */
+struct NodeStep {
+    int node = 0;
+    double share = 0.0;
+};
+
+/*! \brief The step of \a t (in node spacings from the first node) on a side of \a side nodes;
+ *         beyond the side the nearest edge node holds. */
+NodeStep nodeStep(double t, int side)
+{
+    const double clamped = std::clamp(t, 0.0, side - 1.0);
+    const int node = std::min(toInt32(std::floor(clamped)), side - 2);
+    return {node, clamped - node};
+}
+
+/*! \brief The field between the four nodes from (\a c, \a r), bilinear; nodes without a
+ *         value are left out. */
+inline double blend(const std::vector<double> &values, int side, NodeStep c, NodeStep r)
+{
+    const std::size_t k = indexOf(c.node, r.node, side);
+    const auto next = static_cast<std::size_t>(side);
+    const double corners[4] = {values[k], values[k + 1], values[k + next], values[k + next + 1]};
+    const double fx = c.share;
+    const double fy = r.share;
+    if (!std::isnan(corners[0] + corners[1] + corners[2] + corners[3])) { // the usual case
+        const double upper = corners[0] + fx * (corners[1] - corners[0]);
+        const double lower = corners[2] + fx * (corners[3] - corners[2]);
+        return upper + fy * (lower - upper);
+    }
+    const double weights[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+    double sum = 0.0;
+    double weight = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        if (!std::isnan(corners[i])) {
+            sum += weights[i] * corners[i];
+            weight += weights[i];
+        }
+    }
+    if (weight > 0.0)
+        return sum / weight;
+    for (const double v : corners) // all the weight on nodes without a value
+        if (!std::isnan(v))
+            return v;
+    return NoValue;
+}
+
+/*!
+ * \brief The colors of a value range in a table of many steps, so that a pixel takes its
+ *        color by one lookup: finer than any map's table, so no color level is lost.
+ */
+class ColorTable {
+public:
+    ColorTable(double lo, double hi, const std::function<Color(double)> &colorOf)
+        : m_lo(lo)
+        , m_scale(hi > lo ? (Steps - 1) / (hi - lo) : 0.0)
+    {
+        m_pixels.resize(Steps);
+        for (int k = 0; k < Steps; ++k) {
+            const double value = m_scale > 0.0 ? lo + k / m_scale : lo;
+            m_pixels[static_cast<std::size_t>(k)] = canvasPixel(colorOf(value));
+        }
+    }
+
+    /*! \brief The color of \a value, which is not NaN. */
+    std::uint32_t operator()(double value) const
+    {
+        // Rounded to the nearest step and kept within the table, so the conversion is in range.
+        const double k = std::clamp((value - m_lo) * m_scale + 0.5, 0.0, Steps - 1.0);
+        return m_pixels[static_cast<std::size_t>(k)];
+    }
+
+private:
+    static constexpr int Steps = 8192;
+    double m_lo;
+    double m_scale;
+    std::vector<std::uint32_t> m_pixels;
+};
+
+} // namespace
+
+double MapField::at(double x, double y) const
+{
+    const int n = side();
+    if (n < 2 || !(raster.res > 0.0))
+        return NoValue;
+    return blend(values, n, nodeStep(x / raster.res + raster.n, n),
+                 nodeStep(raster.n - y / raster.res, n));
+}
+
+MapField interpolateField(const wafer &data, const MapRaster &raster)
+{
+    MapField field{raster, {}};
+    const int side = field.side();
+    field.values.assign(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), NoValue);
+    // The nodes within one and a half cells beyond the test circle are needed for the pixels
+    // at its edge.
+    const double reach = data.test_diam / 2.0 + 1.5 * raster.res;
+    parallelFor(static_cast<std::size_t>(side), [&](std::size_t r) {
+        const int row = static_cast<int>(r); // below side, an int
+        const double y = (raster.n - row) * raster.res;
+        for (int column = 0; column < side; ++column) {
+            const double x = (column - raster.n) * raster.res;
+            if (x * x + y * y > reach * reach)
+                continue;
+            try {
+                field.values[indexOf(column, row, side)] =
+                    data.Interpolation(toSingle(x), toSingle(y));
+            } catch (const QuorvelError &) {
+                // left without a value; filled from the neighbours below
+            }
+        }
+    });
+    fillGaps(field.values, side);
+    fillGaps(field.values, side);
+    return field;
+}
+
+CanvasImage fieldImage(const MapField &field, const FieldWindow &window, const FieldShape &shape,
+                       const std::function<Color(double)> &colorOf)
+{
+    CanvasImage image = CanvasImage::filled(window.columns, window.rows);
+    const int side = field.side();
+    if (image.width == 0 || !(window.pixel > 0.0) || !(shape.radius > 0.0) || side < 2 ||
+        !(field.raster.res > 0.0))
+        return image;
+    double lo = 0.0;
+    double hi = 0.0;
+    bool any = false;
+    for (const double v : field.values) {
+        if (std::isnan(v))
+            continue;
+        lo = any ? std::min(lo, v) : v;
+        hi = any ? std::max(hi, v) : v;
+        any = true;
+    }
+    if (!any)
+        return image;
+    const ColorTable colors(lo, hi, colorOf);
+
+    const double s = window.pixel;
+    const double res = field.raster.res;
+    const double n = field.raster.n;
+    // Pixels whose centre lies this far inside the circle are covered whole, this far outside
+    // not at all; between, the coverage falls linearly with the distance.
+    const double inner = std::max(0.0, shape.radius - s / 2.0);
+    const double outer = shape.radius + s / 2.0;
+    std::vector<NodeStep> columns(static_cast<std::size_t>(image.width));
+    for (int column = 0; column < image.width; ++column)
+        columns[static_cast<std::size_t>(column)] =
+            nodeStep((window.left + (column + 0.5) * s) / res + n, side);
+    parallelFor(static_cast<std::size_t>(image.height), [&](std::size_t r) {
+        const int row = static_cast<int>(r); // below the image's height, an int
+        const double y = window.top - (row + 0.5) * s;
+        const double flatCover =
+            shape.flatY ? std::clamp(0.5 + (y - *shape.flatY) / s, 0.0, 1.0) : 1.0;
+        if (flatCover <= 0.0)
+            return;
+        const NodeStep rowStep = nodeStep(n - y / res, side);
+        for (int column = 0; column < image.width; ++column) {
+            const double x = window.left + (column + 0.5) * s;
+            const double d2 = x * x + y * y;
+            if (d2 >= outer * outer)
+                continue;
+            const double value =
+                blend(field.values, side, columns[static_cast<std::size_t>(column)], rowStep);
+            if (std::isnan(value))
+                continue;
+            const double cover =
+                flatCover * (d2 <= inner * inner
+                                 ? 1.0
+                                 : std::clamp(0.5 + (shape.radius - std::sqrt(d2)) / s, 0.0, 1.0));
+            std::uint32_t pixel = colors(value);
+            if (cover < 1.0) {
+                const auto alpha = static_cast<std::uint8_t>(toInt32(cover * 255.0));
+                pixel = canvasPixel(rgb(static_cast<int>((pixel >> 16) & 0xFFu),
+                                        static_cast<int>((pixel >> 8) & 0xFFu),
+                                        static_cast<int>(pixel & 0xFFu)),
+                                    alpha);
+            }
+            image.at(column, row) = pixel;
+        }
+    });
+    return image;
+}
+
+} // namespace quorvel
