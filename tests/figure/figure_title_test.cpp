@@ -31,6 +31,10 @@ TEST(StatisticsTitle, OneLineWithDecimalsFromTheValues)
          {-1, -2, -3},
          "",
          "N 3   mean -2.000   σ 1.00   range 2.00"},
+        {"no percent of a difference about zero",
+         {-2, 0.5f, 2},
+         "nm",
+         "N 3   mean 0.167 nm   σ 2.02 nm   range 4.00 nm"},
         {"one site has no spread", {5.5f}, "Å", "N 1   mean 5.50000 Å"},
     };
     for (const auto &c : cases) {

@@ -20,7 +20,8 @@ class wafer;
  *
  * sigma and range show three significant digits, the mean one decimal more than sigma (six
  * significant digits when sigma is 0), sigma % two significant digits. sigma % is left out
- * when the mean is not positive, sigma and range when there are fewer than two sites. An
+ * when the mean is not positive or below sigma (a difference map about zero), sigma and range
+ * when there are fewer than two sites. An
  * empty \a unit leaves the unit out. Reads the statistics MaxMin computed.
  */
 QUORVEL_EXPORT std::string statisticsTitle(const wafer &data, std::string_view unit);

@@ -47,7 +47,9 @@ std::string statisticsTitle(const wafer &data, std::string_view unit)
     if (n < 2)
         return title;
     title += std::string(gap) + "\u03C3 " + withUnit(sigma, sigmaDecimals, unit);
-    if (data.mean > 0.0) {
+    // Relative to a mean near zero (a difference map) a percentage says nothing: it is shown
+    // while sigma is at most the mean.
+    if (data.mean > 0.0 && sigma <= data.mean) {
         const double percent = sigma / data.mean * 100.0;
         title += " (" + tickLabel(percent, decimalsFor(percent, 2)) + " %)";
     }
