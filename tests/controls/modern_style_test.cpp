@@ -190,6 +190,15 @@ TEST(ModernStyleProperties, PersistUnderTheirNamesAfterTheClassicKeys)
     g.control->ReadProperties(bag);
     for (const Setting &s : changedValues())
         EXPECT_EQ(g.control->property(s.property), s.value) << s.property;
+    // A style of no name is refused.
+    MemoryPropertyBag fancy;
+    fancy.write("2DFigureStyle", QStringLiteral("Fancy"), QStringLiteral("Classic"));
+    try {
+        g.control->ReadProperties(fancy);
+        ADD_FAILURE() << "read a style of no name";
+    } catch (const InvalidArgumentError &e) {
+        EXPECT_STREQ(e.what(), "2DFigureStyle holds \"Fancy\", which FigureStyle does not take");
+    }
     // A store without them gives the defaults.
     g.control->ReadProperties(MemoryPropertyBag());
     for (const Setting &s : defaultValues())

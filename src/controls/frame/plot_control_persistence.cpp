@@ -1,7 +1,9 @@
 #include "frame/plot_control_private.h"
+#include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/plot_control.h>
 #include <QuorvelPlots/property_bag.h>
 
+#include <QMetaProperty>
 #include <QScopedValueRollback>
 
 namespace quorvel {
@@ -89,7 +91,13 @@ void PlotControl::ReadProperties(const PropertyBag &bag)
         const QVariant fallback = QByteArray(entry.property) == "BackColor"
                                       ? QVariant::fromValue(d->backColor)
                                       : entry.defaultValue;
-        setProperty(entry.property, bag.read(entry.key, fallback));
+        const QVariant value = bag.read(entry.key, fallback);
+        // A style is stored by name: a name of no style is refused, not passed over.
+        if (!setProperty(entry.property, value) &&
+            metaObject()->property(metaObject()->indexOfProperty(entry.property)).isEnumType())
+            throw InvalidArgumentError(entry.key.toStdString() + " holds \"" +
+                                       value.toString().toStdString() + "\", which " +
+                                       entry.property + " does not take");
     }
 }
 
