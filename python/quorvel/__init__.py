@@ -43,9 +43,9 @@ except ImportError as _error:
 
 from . import _enum_docs  # noqa: F401 - the enums' docstrings
 from . import errors as _errors
-from ._controls import (CONTROL_CLASSES, GalleryReadout, Histo, IntervalColorControl, LineScan,
-                        MapPlotControl, MapReadout, MemoryPropertyBag, PainterSurface, Plot2D,
-                        Plot2DC, Plot2DN, Plot2DS, Plot3D, Plot3DB, Plot3DS, PlotControl,
+from ._controls import (CONTROL_CLASSES, FigureStyle, GalleryReadout, Histo, IntervalColorControl,
+                        LineScan, MapPlotControl, MapReadout, MemoryPropertyBag, PainterSurface,
+                        Plot2D, Plot2DC, Plot2DN, Plot2DS, Plot3D, Plot3DB, Plot3DS, PlotControl,
                         PlotDocumentFormat, PlotSurface, PropertyBag, PropertyPageDialog,
                         SettingsPropertyBag, SigmaMapControl, WaferGallery, loadTranslation,
                         writePlotDocument)
@@ -64,7 +64,7 @@ __all__ = [
     "Plot3DS", "Plot3DB", "LineScan", "Histo", "CONTROL_CLASSES", "wafer", "WaferGallery", "GalleryReadout",
     "data_set", "read_sites_csv", "difference", "render", "WaferSize", "wafer_size",
     "figure", "Figure", "HeadlessHost",
-    "standard_wafer_diameters", "PlotDocumentFormat",
+    "standard_wafer_diameters", "PlotDocumentFormat", "FigureStyle",
     "writePlotDocument", "load_ui", "PropertyBag", "MemoryPropertyBag", "SettingsPropertyBag",
     "PropertyPageDialog", "loadTranslation",
     "QuorvelError", "NumericOverflowError", "DivisionByZeroError", "InvalidArgumentError",

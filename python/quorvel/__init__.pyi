@@ -44,6 +44,7 @@ wafer = _bound.wafer
 WaferGallery = _bound.WaferGallery
 GalleryReadout = _bound.GalleryReadout
 PlotDocumentFormat = _bound.PlotDocumentFormat
+FigureStyle = _bound.FigureStyle
 PropertyBag = _bound.PropertyBag
 MemoryPropertyBag = _bound.MemoryPropertyBag
 SettingsPropertyBag = _bound.SettingsPropertyBag

@@ -33,6 +33,7 @@ PropertyPageDialog = _quorvel.quorvel.PropertyPageDialog
 loadTranslation = _quorvel.quorvel.loadTranslation
 
 PlotDocumentFormat = _quorvel.quorvel.PlotDocumentFormat
+FigureStyle = _quorvel.quorvel.FigureStyle
 writePlotDocument = _quorvel.quorvel.writePlotDocument
 WaferGallery = _quorvel.quorvel.WaferGallery
 GalleryReadout = _quorvel.quorvel.GalleryReadout

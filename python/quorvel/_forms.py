@@ -12,8 +12,18 @@ def load_ui(path, baseinstance=None):
     import xml.etree.ElementTree as ElementTree
 
     from PyQt6 import uic
+    from PyQt6.QtWidgets import QWidget
 
     tree = ElementTree.parse(str(path))
+    # PyQt6's uic finds enums in Qt's classes only: the library's (FigureStyle) are taken out
+    # of the form and set once it is built.
+    enums = []
+    for widget in tree.iter("widget"):
+        for prop in list(widget.findall("property")):
+            value = prop.find("enum")
+            if value is not None and (value.text or "").startswith("quorvel::"):
+                enums.append((widget.get("name"), prop.get("name"), value.text))
+                widget.remove(prop)
     for element in tree.iter():
         if element.tag == "widget" and element.get("class", "").startswith("quorvel::"):
             element.set("class", element.get("class")[len("quorvel::"):])
@@ -25,4 +35,19 @@ def load_ui(path, baseinstance=None):
     form = io.BytesIO()
     tree.write(form, encoding="UTF-8", xml_declaration=True)
     form.seek(0)
-    return uic.loadUi(form, baseinstance)
+    top = uic.loadUi(form, baseinstance)
+    for name, prop, text in enums:
+        _set_enum(top if top.objectName() == name else top.findChild(QWidget, name), prop,
+                  text)
+    return top
+
+
+def _set_enum(widget, prop, text):
+    """Sets `prop` of `widget` to the library's enumerator `text`, e.g.
+    "quorvel::FigureStyle::Modern"."""
+    import quorvel
+
+    value = quorvel
+    for part in text.split("::")[1:]:
+        value = getattr(value, part)
+    getattr(widget, "set" + prop[0].upper() + prop[1:])(value)

@@ -4,6 +4,7 @@
 #include "model/number_text.h"
 #include <QuorvelPlots/plot_control.h>
 
+#include <QMetaEnum>
 #include <QWidget>
 
 #include <cmath>
@@ -49,10 +50,35 @@ std::optional<QVariant> singleValue(const QString &text)
     return QVariant::fromValue(static_cast<float>(*value));
 }
 
+// The value of the enumerator \a text names, in any case ("modern" for Modern).
+std::optional<QVariant> enumValue(const QMetaEnum &enumeration, const QString &text)
+{
+    const QString name = text.trimmed();
+    for (int i = 0; i < enumeration.keyCount(); ++i) {
+        if (name.compare(QLatin1String(enumeration.key(i)), Qt::CaseInsensitive) == 0)
+            return QVariant(enumeration.value(i));
+    }
+    return std::nullopt;
+}
+
+// What a property takes, for the message that refuses a value.
+QString takenValues(const QMetaProperty &property)
+{
+    if (!property.isEnumType())
+        return QStringLiteral("a ") + QString::fromLatin1(property.typeName());
+    const QMetaEnum enumeration = property.enumerator();
+    QStringList keys;
+    for (int i = 0; i < enumeration.keyCount(); ++i)
+        keys << QString::fromLatin1(enumeration.key(i));
+    return keys.join(QStringLiteral(" or "));
+}
+
 } // namespace
 
 std::optional<QVariant> propertyValue(const QMetaProperty &property, const QString &text)
 {
+    if (property.isEnumType())
+        return enumValue(property.enumerator(), text);
     switch (property.metaType().id()) {
     case QMetaType::Short:
         return integerValue<qint16>(text);
@@ -106,8 +132,8 @@ void applySetting(QObject &object, const QString &assignment)
     const QMetaProperty property = meta->property(meta->indexOfProperty(name.toLatin1()));
     const std::optional<QVariant> value = propertyValue(property, text);
     if (!value)
-        throw CliError(QStringLiteral("%1 takes a %2, not %3")
-                           .arg(name, QString::fromLatin1(property.typeName()), quoted(text)));
+        throw CliError(
+            QStringLiteral("%1 takes %2, not %3").arg(name, takenValues(property), quoted(text)));
     try {
         property.write(&object, *value);
     } catch (const QuorvelError &e) {

@@ -63,6 +63,22 @@ GeneralTab::GeneralTab(PlotControl &control, const DemoServices &services, bool 
     m_backColor->setObjectName(QStringLiteral("Picture1"));
     placeOnTab(*m_backColor, 1440, 2520, 375, 375);
 
+    // The modern style: the look of the plot and the unit of its color bar and value axes.
+    addTabLabel(*this, tr("FigureStyle:"), 2400, 1680, 1020, 255);
+    m_figureStyle = addPickList(*this, QStringLiteral("cboFigureStyle"),
+                                {QStringLiteral("Classic"), QStringLiteral("Modern")},
+                                QStringLiteral("Classic"), 3420, 1680);
+    placeOnTab(*m_figureStyle, 3420, 1680, 1035, 315); // room for "Modern"
+    connect(m_figureStyle, &QComboBox::activated, &control, [&control](int index) {
+        control.setFigureStyle(index == 1 ? FigureStyle::Modern : FigureStyle::Classic);
+    });
+    addTabLabel(*this, tr("Unit:"), 2400, 2040, 1020, 255);
+    m_unit = new QLineEdit(control.Unit(), this);
+    m_unit->setObjectName(QStringLiteral("txtUnit"));
+    placeOnTab(*m_unit, 3420, 2040, 1035, 285);
+    connect(m_unit, &QLineEdit::textEdited, &control,
+            [&control](const QString &unit) { control.setUnit(unit); });
+
     addPlotNote(*this, 2640, 2400);
 }
 

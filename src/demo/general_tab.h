@@ -18,9 +18,10 @@ class NumericBox;
 
 /*!
  * \brief The "General" tab of a demonstration window: caption, test diameter, wafer style,
- *        legend and back color, the properties every control has.
+ *        legend, back color, figure style and unit, the properties every control has.
  *
- * Picking a HideLegend item reaches the control at once; the others wait for handOver().
+ * Picking a HideLegend or FigureStyle item and typing a Unit reach the control at once; the
+ * others wait for handOver().
  */
 class GeneralTab : public QWidget {
     Q_OBJECT
@@ -41,6 +42,8 @@ private:
     QComboBox *m_waferStyle;
     QComboBox *m_hideLegend;
     ColorBox *m_backColor;
+    QComboBox *m_figureStyle;
+    QLineEdit *m_unit;
 };
 
 } // namespace quorvel::demo

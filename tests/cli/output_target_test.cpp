@@ -260,6 +260,12 @@ TEST(CliOutput, AFailedRunWritesNothingToStandardOutput)
     } cases[] = {
         {{"render", "Plot2D", "sample", "--set", "Colour=1"}, "", "'Colour' is not a property"},
         {{"render", "LineScan", "sample", "--set", "angle=400"}, "", "Angle value must be"},
+        {{"render", "Histo", "sample", "--set", "FigureStyle=fancy"},
+         "",
+         "FigureStyle takes Classic or Modern, not 'fancy'"},
+        {{"render", "Plot3D", "sample", "--set", "ColorMap=jet"},
+         "",
+         "ColorMap takes viridis, cividis, coolwarm or classic"},
         {{"render", "Plot2DC", "sample", "--format", "pdf", "--set", "Interval=1e-6"},
          "",
          "No Contour Plot possible"},

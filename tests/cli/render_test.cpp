@@ -41,6 +41,10 @@ TEST(CliRender, ControlsPlotTheSampleToPictures)
         {{"Histo", "sample", "--set", "PlotType=3"}, {499, 386}},
         {{"Plot2DC", "sample", "--set", "markSites=2", "--set", "Resolution=1"}, {499, 386}},
         {{"Plot2DN", "sample"}, {499, 386}},
+        // The style by name in any case, the modern options as text.
+        {{"Plot2D", "sample", "--set", "FigureStyle=modern", "--set", "Unit=nm", "--set",
+          "ColorLimits=p1,p99"},
+         {499, 386}},
     };
     int n = 0;
     for (const auto &c : cases) {

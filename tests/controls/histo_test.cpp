@@ -227,7 +227,8 @@ TEST_F(HistoTest, NewControlSetsTheLegendBeforeTheOrientation)
     for (const QList<QVariant> &args : changed)
         names << args.at(0).toString();
     EXPECT_EQ(names, (QStringList{"TestDiameter", "WaferDiameter", "FlatNotch", "Resolution",
-                                  "HideLegend", "PlotType"}));
+                                  "HideLegend", "PlotType"} +
+                      test::modernStyleKeys()));
 }
 
 TEST_F(HistoTest, PropertiesPersistWithoutPrefix)
@@ -239,7 +240,7 @@ TEST_F(HistoTest, PropertiesPersistWithoutPrefix)
                               "WAFERDM",      "StdBeamColor", "StdGaussCurveColor",
                               "StdStatResol", "StdPlotType",  "Legend",
                               "MousePointer", "MouseIcon"};
-    EXPECT_EQ(bag.keys(), keys) << "no caption";
+    EXPECT_EQ(bag.keys(), keys + test::modernStyleKeys()) << "no caption";
     EXPECT_EQ(bag.read("StdBeamColor", {}), QVariant::fromValue(float{0x008000}));
     EXPECT_EQ(bag.read("StdGaussCurveColor", {}), QVariant::fromValue(float{0x000080}));
     EXPECT_EQ(bag.read("StdStatResol", {}), QVariant::fromValue(10.0f));
@@ -261,7 +262,8 @@ TEST_F(HistoTest, PropertiesPersistWithoutPrefix)
         order << notice.at(0).toString();
     EXPECT_EQ(order, (QStringList{"BackColor", "FlatNotch", "TestDiameter", "WaferDiameter",
                                   "BeamColor", "GaussCurveColor", "Resolution", "PlotType",
-                                  "HideLegend", "MousePointer", "MouseIcon"}));
+                                  "HideLegend", "MousePointer", "MouseIcon"} +
+                      test::modernStyleKeys()));
     EXPECT_EQ(g.control->BeamColor(), 0x123456u);
     EXPECT_EQ(g.control->GaussCurveColor(), 0x000080u);
     EXPECT_EQ(g.control->Resolution(), 7.0f);

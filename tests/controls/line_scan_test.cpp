@@ -304,7 +304,7 @@ TEST(LineScanPersistence, KeysOrderAndDefaults)
                                   "RotAngle",     "1DPlotType",   "1DRotationX",    "1DRotationY",
                                   "1DLineStartX", "1DLineStartY", "1DLineEndX",     "1DLineEndY",
                                   "1DLegend",     "1DCaption",    "1DMousePointer", "1DMouseIcon"};
-    EXPECT_EQ(bag.keys(), expected);
+    EXPECT_EQ(bag.keys(), expected + test::modernStyleKeys("1D"));
     EXPECT_EQ(f.control->PlotCaption(), "");
     EXPECT_EQ(f.control->PlotType(), vbAngle);
 }

@@ -153,7 +153,7 @@ TEST(Plot2DC, PersistedKeysInTheirOrder)
         "2DCBackColor",     "2DCFLAT",          "2DCTESTDM",  "2DCWAFERDM",      "2DCMeanCurveCol",
         "2DCUpperCurveCol", "2DCLowerCurveCol", "StdReso",    "StdExCon",        "StdDist",
         "StdColor",         "2DCLegend",        "2DCCaption", "2DCMousePointer", "2DCMouseIcon"};
-    EXPECT_EQ(bag.keys(), expected);
+    EXPECT_EQ(bag.keys(), expected + test::modernStyleKeys("2DC"));
     EXPECT_EQ(bag.read("2DCMeanCurveCol", {}).toUInt(), 0x008000u);
     EXPECT_EQ(bag.read("2DCUpperCurveCol", {}).toUInt(), 0x000080u);
     EXPECT_EQ(bag.read("2DCLowerCurveCol", {}).toUInt(), 0x800000u);

@@ -101,7 +101,7 @@ TEST(Plot2DN, PersistedKeysInTheirOrder)
              << "2DNCaption"
              << "2DNMousePointer"
              << "2DNMouseIcon";
-    EXPECT_EQ(bag.keys(), expected);
+    EXPECT_EQ(bag.keys(), expected + test::modernStyleKeys("2DN"));
 }
 
 } // namespace

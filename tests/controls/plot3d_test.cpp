@@ -71,7 +71,8 @@ TEST(Plot3D, NewControlSetsItsPropertiesInOrder)
         names << args.at(0).toString();
     EXPECT_EQ(names, (QStringList{"TestDiameter", "WaferDiameter", "WaferStyle", "XResolution",
                                   "YResolution", "GridRotation", "WaferRotation", "GridInclination",
-                                  "PlotType", "PlotScale", "HideLegend", "PlotCaption"}));
+                                  "PlotType", "PlotScale", "HideLegend", "PlotCaption"} +
+                      test::modernStyleKeys()));
 }
 
 TEST(Plot3D, EveryLoadMarksTheResolutionChanged)
@@ -220,7 +221,8 @@ TEST(Plot3D, PersistedKeysAndColors)
                            "3DInterCol8",  "3DInterCol9", "StdResx3D",   "StdResy3D",
                            "StdAlp3D",     "StdPhi3D",    "StdThet3D",   "StdD3PlotType",
                            "StdD3Scale3D", "3DLegend",    "3DCaption",   "3DMousePointer",
-                           "3DMouseIcon"}));
+                           "3DMouseIcon"} +
+               test::modernStyleKeys("3D")));
     EXPECT_EQ(bag.read("StdD3PlotType", {}).metaType(), QMetaType::fromType<qint32>());
     Fixture g(false);
     g.control->ReadProperties(bag);

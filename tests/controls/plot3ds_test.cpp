@@ -115,7 +115,8 @@ TEST(Plot3DS, PersistedKeys)
         bag.keys().mid(4),
         (QStringList{"3DSInterCol0", "3DSInterCol1", "3DSInterCol2", "StdResx3DS", "StdResy3DS",
                      "StdAlp3DS", "StdPhi3DS", "StdThet3DS", "StdSigRange3DS", "StdD3Scale3DS",
-                     "3DSLegend", "3DSCaption", "3DSMousePointer", "3DSMouseIcon"}));
+                     "3DSLegend", "3DSCaption", "3DSMousePointer", "3DSMouseIcon"} +
+         test::modernStyleKeys("3DS")));
     EXPECT_EQ(bag.read("StdSigRange3DS", {}).toFloat(), 1.5f);
 }
 

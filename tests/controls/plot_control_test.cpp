@@ -496,7 +496,7 @@ TEST(PlotControlPersistence, KeysComeInTheirOrderWithDefaults)
                                   "2DInterCol4", "2DInterCol5", "2DInterCol6",    "2DInterCol7",
                                   "2DInterCol8", "2DInterCol9", "StdResx2D",      "StdMark2D",
                                   "2DLegend",    "2DCaption",   "2DMousePointer", "2DMouseIcon"};
-    EXPECT_EQ(bag.keys(), expected);
+    EXPECT_EQ(bag.keys(), expected + test::modernStyleKeys("2D"));
     EXPECT_EQ(bag.read("2DCaption", {}).toString(), "Wafer");
     EXPECT_EQ(bag.read("2DInterCol1", {}).toUInt(), 0x0000FFu);
 

@@ -44,9 +44,20 @@ QList<QMetaProperty> ownProperties(const PlotControl &control)
 
 // Values unlike \a current that a setter of its type may take; the first that changes the
 // property is used.
-QVariantList candidatesFor(const QVariant &current)
+QVariantList candidatesFor(const QMetaProperty &property, const QVariant &current)
 {
+    // The properties that take names or a limits text.
+    if (property.name() == QByteArrayView("ColorMap"))
+        return {QStringLiteral("cividis"), QStringLiteral("coolwarm")};
+    if (property.name() == QByteArrayView("ColorLimits"))
+        return {QStringLiteral("p1,p99"), QStringLiteral("mean-3s,mean+3s")};
+    if (property.isEnumType())
+        return {QVariant(current.toInt() == 0 ? 1 : 0)};
     switch (current.metaType().id()) {
+    case QMetaType::Int:
+        return {current.toInt() + 2, current.toInt() - 2};
+    case QMetaType::Double:
+        return {current.toDouble() + 1.0, current.toDouble() - 1.0};
     case QMetaType::Float:
         return {current.toFloat() + 1.0f, current.toFloat() - 1.0f};
     case QMetaType::Short:
@@ -98,7 +109,7 @@ TEST_P(PropertyNotify, SettingAPropertyFiresItsSignalOnceWithTheNewValue)
             continue;
         SCOPED_TRACE(p.name());
         bool changed = false;
-        for (const QVariant &value : candidatesFor(p.read(control.get()))) {
+        for (const QVariant &value : candidatesFor(p, p.read(control.get()))) {
             const QVariant before = p.read(control.get());
             QSignalSpy notify(control.get(), p.notifySignal());
             QSignalSpy notices(control.get(), &PlotControl::propertyChanged);

@@ -296,6 +296,23 @@ TEST_F(DemoWindowTest, BackColorAndLegendFromTheGeneralTab)
     EXPECT_EQ(window->control().BackColor(), 0x00FFFFu);
 }
 
+TEST_F(DemoWindowTest, FigureStyleAndUnitFromTheGeneralTabReachTheControlAtOnce)
+{
+    for (const char *form : {"form2D", "formHist"}) {
+        SCOPED_TRACE(form);
+        open(form);
+        auto &style = child<QComboBox>("cboFigureStyle");
+        style.setCurrentIndex(1);
+        emit style.activated(1);
+        EXPECT_EQ(window->control().figureStyle(), FigureStyle::Modern);
+        type(child<QLineEdit>("txtUnit"), QStringLiteral("nm"));
+        EXPECT_EQ(window->control().Unit(), QStringLiteral("nm"));
+        style.setCurrentIndex(0);
+        emit style.activated(0);
+        EXPECT_EQ(window->control().figureStyle(), FigureStyle::Classic);
+    }
+}
+
 TEST_F(DemoWindowTest, PrintExamplesShowTheLegendSectionForControlsThatPrintLegends)
 {
     for (const DemoWindowInfo &info : demoWindowInfos()) {

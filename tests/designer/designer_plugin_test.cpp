@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QImage>
 #include <QList>
+#include <QMetaEnum>
 #include <QMetaObject>
+#include <QMetaProperty>
 #include <QUiLoader>
 #include <QVariant>
 #include <QWidget>
@@ -73,6 +75,29 @@ TEST_F(DesignerForm, TheFormHoldsTheNineControlsWithThePropertiesItSets)
     EXPECT_EQ(control("plot3D").property("GridInclination").toInt(), 45);
     EXPECT_EQ(control("histo").property("BeamColor").toUInt(), 0x008000u);
     EXPECT_EQ(control("lineScan").property("angle").toInt(), 45);
+    const QWidget &relief = control("plot3D");
+    EXPECT_EQ(relief.property("FigureStyle").toInt(), 1) << "Modern";
+    EXPECT_EQ(relief.property("Unit").toString(), QStringLiteral("nm"));
+    EXPECT_EQ(relief.property("ColorBands").toInt(), 8);
+}
+
+TEST_F(DesignerForm, TheModernStylePropertiesShowInThePropertyEditor)
+{
+    for (const QWidget *child : m_form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QMetaObject &meta = *child->metaObject();
+        SCOPED_TRACE(meta.className());
+        for (const char *name : {"FigureStyle", "Unit", "ColorMap", "ColorBands", "ColorLimits",
+                                 "DivergingCentre", "ShowStatisticsTitle"}) {
+            const QMetaProperty p = meta.property(meta.indexOfProperty(name));
+            EXPECT_TRUE(p.isValid() && p.isDesignable() && p.isWritable()) << name;
+        }
+        // The style is a list of its names in the editor.
+        const QMetaProperty style = meta.property(meta.indexOfProperty("FigureStyle"));
+        ASSERT_TRUE(style.isEnumType());
+        EXPECT_EQ(style.enumerator().keyCount(), 2);
+        EXPECT_STREQ(style.enumerator().key(0), "Classic");
+        EXPECT_STREQ(style.enumerator().key(1), "Modern");
+    }
 }
 
 TEST_F(DesignerForm, TheControlsAreSetUpAsPlacedAndPlot)

@@ -74,6 +74,9 @@ TEST(UicForm, KeepsEveryPropertyTheFormSets)
         {ui.histogram, "PlotType", QVariant::fromValue(qint16{2})},
         {ui.histogram, "Resolution", 20.0f},
         {ui.histogram, "beamColor", QColor(0, 0, 255)},
+        {ui.histogram, "FigureStyle", QVariant::fromValue(quorvel::FigureStyle::Modern)},
+        {ui.histogram, "ColorMap", QStringLiteral("cividis")},
+        {ui.histogram, "ColorLimits", QStringLiteral("p1,p99")},
         {ui.relief, "XResolution", 4.0f},
         {ui.relief, "GridInclination", QVariant::fromValue(qint16{45})},
         {ui.relief, "PlotType", QVariant::fromValue(qint16{2})},
@@ -87,6 +90,8 @@ TEST(UicForm, KeepsEveryPropertyTheFormSets)
         {ui.histogram, "TestDiameter", 194.0f},
         {ui.relief, "YResolution", 5.0f},
         {ui.relief, "PlotCaption", QStringLiteral("Wafer")},
+        {ui.relief, "FigureStyle", QVariant::fromValue(quorvel::FigureStyle::Classic)},
+        {ui.relief, "ColorMap", QStringLiteral("viridis")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.control->objectName().toStdString() + "." + c.property);

@@ -97,6 +97,51 @@ def test_properties_round_trip_and_notify_python_slots(window):
     assert plot.PlotCaption() == "Lot 7" and caption == ["Lot 7"]
 
 
+# The modern style: each property's default, a value unlike it, and the getter and setter.
+MODERN_STYLE = [
+    ("FigureStyle", quorvel.FigureStyle.Classic, quorvel.FigureStyle.Modern, "figureStyle"),
+    ("Unit", "", "nm", "Unit"),
+    ("ColorMap", "viridis", "coolwarm", "colorMap"),
+    ("ColorBands", 0, 10, "ColorBands"),
+    ("ColorLimits", "", "mean-3s,mean+3s", "colorLimits"),
+    ("DivergingCentre", 0.0, 1.5, "DivergingCentre"),
+    ("ShowStatisticsTitle", False, True, "ShowStatisticsTitle"),
+]
+
+
+@pytest.mark.parametrize("name", CONTROL_NAMES + ["WaferGallery"])
+def test_the_modern_style_properties_round_trip(name, window):
+    widget = placed(name, window) if name != "WaferGallery" else quorvel.WaferGallery()
+    for prop, default, value, getter in MODERN_STYLE:
+        seen = []
+        getattr(widget, prop + "Changed").connect(seen.append)
+        assert getattr(widget, getter)() == default, prop
+        getattr(widget, "set" + prop)(value)
+        assert getattr(widget, getter)() == value and widget.property(prop) == value, prop
+        assert seen == [value], prop
+        assert widget.setProperty(prop, default) and getattr(widget, getter)() == default, prop
+    # The style by its name, as forms and settings give it.
+    assert widget.setProperty("FigureStyle", "Modern")
+    assert widget.figureStyle() == quorvel.FigureStyle.Modern
+
+
+@pytest.mark.parametrize("prop, value, words", [
+    ("ColorMap", "jet", "ColorMap takes viridis, cividis, coolwarm or classic"),
+    ("ColorBands", 1, "ColorBands takes 0 for a continuous scale or 2 to 64 bands"),
+    ("ColorBands", 65, "not 65"),
+    ("ColorLimits", "p1", "ColorLimits: "),
+    ("DivergingCentre", float("nan"), "finite"),
+])
+def test_bad_modern_style_values_raise(prop, value, words, window):
+    for widget in (placed("Plot2D", window), quorvel.WaferGallery()):
+        before = widget.property(prop)
+        with pytest.raises(quorvel.InvalidArgumentError, match=words):
+            getattr(widget, "set" + prop)(value)
+        with pytest.raises(quorvel.InvalidArgumentError, match=words):
+            widget.setProperty(prop, value)
+        assert widget.property(prop) == before
+
+
 def test_library_errors_arrive_as_python_exceptions(window):
     plot = placed("Plot2D", window)
     assert issubclass(quorvel.NumericOverflowError, quorvel.QuorvelError)
@@ -153,6 +198,8 @@ def test_a_designer_form_creates_the_controls_with_its_properties(qtbot, sites):
     assert form.plot2D.PlotCaption() == "Lot 7"
     assert form.plot2D.backColor() == QColor(51, 102, 153)
     assert form.plot2D.isLegendHidden()
+    assert form.plot3D.figureStyle() == quorvel.FigureStyle.Modern
+    assert (form.plot3D.Unit(), form.plot3D.ColorBands()) == ("nm", 8)
     controls = form.findChildren(quorvel.PlotControl)
     assert sorted(type(c).__name__ for c in controls) == CONTROL_NAMES
     for control in controls:

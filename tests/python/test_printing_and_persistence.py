@@ -82,6 +82,12 @@ class DictionaryBag(quorvel.PropertyBag):
         self.values[key] = value
 
 
+# The modern style's properties, each unlike its default.
+MODERN_STYLE = [("FigureStyle", "Modern"), ("Unit", "\u00c5"), ("ColorMap", "cividis"),
+                ("ColorBands", 12), ("ColorLimits", "p1,p99"), ("DivergingCentre", -2.5),
+                ("ShowStatisticsTitle", True)]
+
+
 @pytest.mark.parametrize("make_bag", [
     lambda tmp_path: quorvel.MemoryPropertyBag(),
     lambda tmp_path: quorvel.SettingsPropertyBag(
@@ -92,6 +98,8 @@ def test_properties_are_stored_and_restored(plot, qtbot, make_bag, tmp_path):
     plot.setPlotCaption("Lot 7")
     plot.setResolution(2.5)
     plot.setBackColor(QColor(10, 20, 30))
+    for name, value in MODERN_STYLE:
+        assert plot.setProperty(name, value)
     bag = make_bag(tmp_path)
     plot.WriteProperties(bag)
     restored = quorvel.Plot2D()
@@ -100,6 +108,9 @@ def test_properties_are_stored_and_restored(plot, qtbot, make_bag, tmp_path):
     assert restored.PlotCaption() == "Lot 7"
     assert restored.Resolution() == 2.5
     assert restored.backColor() == QColor(10, 20, 30)
+    assert [(name, restored.property(name)) for name, _ in MODERN_STYLE] == [
+        (name, quorvel.FigureStyle.Modern if name == "FigureStyle" else value)
+        for name, value in MODERN_STYLE]
 
 
 def test_a_control_s_property_pages_edit_it(plot, qtbot):

@@ -27,4 +27,13 @@ void loadSample(PlotControl &control)
     control.SetWaferData(s.x, s.y, s.z);
 }
 
+QStringList modernStyleKeys(const QString &prefix)
+{
+    QStringList keys;
+    for (const char *name : {"FigureStyle", "Unit", "ColorMap", "ColorBands", "ColorLimits",
+                             "DivergingCentre", "ShowStatisticsTitle"})
+        keys << prefix + QLatin1String(name);
+    return keys;
+}
+
 } // namespace quorvel::test

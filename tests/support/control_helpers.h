@@ -4,6 +4,7 @@
 #include <QuorvelPlots/plot_control.h>
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -23,5 +24,9 @@ std::unique_ptr<PlotControl> createPlaced(const QString &className,
 
 /*! \brief Loads the built-in sample into \a control. */
 void loadSample(PlotControl &control);
+
+/*! \brief The modern style's properties in the order a control persists and initialises
+ *         them, after its classic ones; with \a prefix, their keys. */
+QStringList modernStyleKeys(const QString &prefix = {});
 
 } // namespace quorvel::test

@@ -1,7 +1,9 @@
 #include "frame/plot_control_private.h"
+#include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/plot_control.h>
 #include <QuorvelPlots/property_bag.h>
 
+#include <QMetaProperty>
 #include <QScopedValueRollback>
 
 namespace quorvel {
@@ -40,6 +42,17 @@ std::vector<PlotControl::PersistedProperty> PlotControl::persistedProperties() c
     all.push_back(
         {p + "MousePointer", "MousePointer", QVariant::fromValue(qint16{PointerDefault})});
     all.push_back({p + "MouseIcon", "MouseIcon", QVariant::fromValue(QPixmap())});
+    // The modern style, after the classic keys; the style is stored by its name.
+    const ModernStyleProperties modern;
+    all.push_back({p + "FigureStyle", "FigureStyle", QVariant(QStringLiteral("Classic"))});
+    all.push_back({p + "Unit", "Unit", QVariant(modern.unit)});
+    all.push_back({p + "ColorMap", "ColorMap", QVariant(modern.colorMap)});
+    all.push_back({p + "ColorBands", "ColorBands", QVariant::fromValue(modern.colorBands)});
+    all.push_back({p + "ColorLimits", "ColorLimits", QVariant(modern.colorLimits)});
+    all.push_back(
+        {p + "DivergingCentre", "DivergingCentre", QVariant::fromValue(modern.divergingCentre)});
+    all.push_back({p + "ShowStatisticsTitle", "ShowStatisticsTitle",
+                   QVariant::fromValue(modern.showStatisticsTitle)});
     return all;
 }
 
@@ -53,6 +66,14 @@ void PlotControl::InitProperties()
     initOptionsAfterLegend();
     if (d->traits.persistsCaption)
         setPlotCaption(d->traits.captionDefault);
+    const ModernStyleProperties modern;
+    setFigureStyle(modern.style);
+    setUnit(modern.unit);
+    setColorMap(modern.colorMap);
+    setColorBands(modern.colorBands);
+    setColorLimits(modern.colorLimits);
+    setDivergingCentre(modern.divergingCentre);
+    setShowStatisticsTitle(modern.showStatisticsTitle);
 }
 
 void PlotControl::placeNewly()
@@ -70,7 +91,13 @@ void PlotControl::ReadProperties(const PropertyBag &bag)
         const QVariant fallback = QByteArray(entry.property) == "BackColor"
                                       ? QVariant::fromValue(d->backColor)
                                       : entry.defaultValue;
-        setProperty(entry.property, bag.read(entry.key, fallback));
+        const QVariant value = bag.read(entry.key, fallback);
+        // A style is stored by name: a name of no style is refused, not passed over.
+        if (!setProperty(entry.property, value) &&
+            metaObject()->property(metaObject()->indexOfProperty(entry.property)).isEnumType())
+            throw InvalidArgumentError(entry.key.toStdString() + " holds \"" +
+                                       value.toString().toStdString() + "\", which " +
+                                       entry.property + " does not take");
     }
 }
 

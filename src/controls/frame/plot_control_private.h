@@ -2,6 +2,7 @@
 
 #include "frame/change_notices.h"
 #include "frame/event_loop_safety.h"
+#include "frame/modern_style.h"
 #include "frame/mouse_relay.h"
 #include <QuorvelPlots/host_services.h>
 #include <QuorvelPlots/plot_control.h>
@@ -51,6 +52,7 @@ public:
     quint32 backColor = systemColor(15);
     qint16 mousePointer = PointerDefault;
     QPixmap mouseIcon;
+    ModernStyleProperties modern;
 
     // The shared areas, owned by their Qt parents.
     CaptionGroupBox *frplot = nullptr;

@@ -1,5 +1,6 @@
 #include <QuorvelPlots/wafer_gallery.h>
 
+#include "frame/modern_style.h"
 #include "gallery/gallery_drawing.h"
 #include "gallery/gallery_entry.h"
 #include "render2d/map_raster.h"
@@ -215,6 +216,83 @@ void WaferGallery::setSigmaRange(float range)
     m_sigmaRange = range;
     changed();
     emit SigmaRangeChanged(range);
+}
+
+void WaferGallery::setFigureStyle(FigureStyle style)
+{
+    if (style != FigureStyle::Classic && style != FigureStyle::Modern)
+        throw InvalidArgumentError("FigureStyle takes Classic or Modern, not " +
+                                   std::to_string(static_cast<int>(style)));
+    if (style == m_figureStyle)
+        return;
+    m_figureStyle = style;
+    changed();
+    emit FigureStyleChanged(style);
+}
+
+void WaferGallery::setUnit(const QString &unit)
+{
+    if (unit == m_unit)
+        return;
+    m_unit = unit;
+    modernOptionChanged();
+    emit UnitChanged(unit);
+}
+
+void WaferGallery::setColorMap(const QString &name)
+{
+    checkColorMap(name);
+    if (name == m_colorMap)
+        return;
+    m_colorMap = name;
+    modernOptionChanged();
+    emit ColorMapChanged(name);
+}
+
+void WaferGallery::setColorBands(int bands)
+{
+    checkColorBands(bands);
+    if (bands == m_colorBands)
+        return;
+    m_colorBands = bands;
+    modernOptionChanged();
+    emit ColorBandsChanged(bands);
+}
+
+void WaferGallery::setColorLimits(const QString &limits)
+{
+    checkColorLimits(limits);
+    if (limits == m_colorLimits)
+        return;
+    m_colorLimits = limits;
+    modernOptionChanged();
+    emit ColorLimitsChanged(limits);
+}
+
+void WaferGallery::setDivergingCentre(double centre)
+{
+    checkDivergingCentre(centre);
+    if (centre == m_divergingCentre)
+        return;
+    m_divergingCentre = centre;
+    modernOptionChanged();
+    emit DivergingCentreChanged(centre);
+}
+
+void WaferGallery::setShowStatisticsTitle(bool shown)
+{
+    if (shown == m_showStatisticsTitle)
+        return;
+    m_showStatisticsTitle = shown;
+    modernOptionChanged();
+    emit ShowStatisticsTitleChanged(shown);
+}
+
+void WaferGallery::modernOptionChanged()
+{
+    // The classic maps do not show the modern options.
+    if (m_figureStyle == FigureStyle::Modern)
+        changed();
 }
 
 void WaferGallery::setSitesMarked(bool marked)

@@ -1,0 +1,183 @@
+// The modern style's properties of the controls: their checks, setters and their values
+// resolved for the data.
+
+#include "frame/modern_style.h"
+
+#include "frame/plot_control_private.h"
+#include <QuorvelPlots/color_limits.h>
+#include <QuorvelPlots/color_map.h>
+#include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/plot_control.h>
+#include <QuorvelPlots/wafer.h>
+
+#include <cmath>
+#include <string>
+
+namespace quorvel {
+
+namespace {
+
+std::string quoted(const QString &text)
+{
+    return "\"" + text.toStdString() + "\"";
+}
+
+} // namespace
+
+void checkColorMap(const QString &name)
+{
+    if (!ColorMap::named(name.toStdString()))
+        throw InvalidArgumentError("ColorMap takes viridis, cividis, coolwarm or classic, not " +
+                                   quoted(name));
+}
+
+void checkColorBands(int bands)
+{
+    if (bands != 0 && (bands < 2 || bands > 64))
+        throw InvalidArgumentError(
+            "ColorBands takes 0 for a continuous scale or 2 to 64 bands, not " +
+            std::to_string(bands));
+}
+
+void checkColorLimits(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    try {
+        parseColorLimits(text.toStdString());
+    } catch (const InvalidArgumentError &e) {
+        throw InvalidArgumentError(std::string("ColorLimits: ") + e.what());
+    }
+}
+
+void checkDivergingCentre(double centre)
+{
+    if (!std::isfinite(centre))
+        throw InvalidArgumentError("DivergingCentre must be a finite number");
+}
+
+ModernStyleSettings resolveModernStyle(const ModernStyleProperties &properties, const wafer &data)
+{
+    ModernStyleSettings settings;
+    settings.style = properties.style;
+    settings.unit = properties.unit;
+    settings.colorMap = &ColorMap::byName(properties.colorMap.toStdString());
+    settings.bands = properties.colorBands;
+    settings.lo = data.minimal;
+    settings.hi = data.maximal;
+    if (!properties.colorLimits.isEmpty() && data.GetNop() > 0.0f) {
+        const auto [lo, hi] = resolve(parseColorLimits(properties.colorLimits.toStdString()), data);
+        settings.lo = lo;
+        settings.hi = hi;
+    }
+    settings.centre = properties.divergingCentre;
+    settings.showTitle = properties.showStatisticsTitle;
+    return settings;
+}
+
+// ---- PlotControl's properties -----------------------------------------------------------------
+
+FigureStyle PlotControl::figureStyle() const
+{
+    return d->modern.style;
+}
+
+void PlotControl::setFigureStyle(FigureStyle style)
+{
+    if (style != FigureStyle::Classic && style != FigureStyle::Modern)
+        throw InvalidArgumentError("FigureStyle takes Classic or Modern, not " +
+                                   std::to_string(static_cast<int>(style)));
+    const bool changed = style != d->modern.style;
+    d->modern.style = style;
+    // Either style draws its own picture: a new one makes the plot stale.
+    if (changed)
+        optionChanged("FigureStyle");
+    else
+        markChanged("FigureStyle");
+}
+
+QString PlotControl::Unit() const
+{
+    return d->modern.unit;
+}
+
+void PlotControl::setUnit(const QString &unit)
+{
+    d->modern.unit = unit;
+    modernOptionChanged("Unit");
+}
+
+QString PlotControl::colorMap() const
+{
+    return d->modern.colorMap;
+}
+
+void PlotControl::setColorMap(const QString &name)
+{
+    checkColorMap(name);
+    d->modern.colorMap = name;
+    modernOptionChanged("ColorMap");
+}
+
+int PlotControl::ColorBands() const
+{
+    return d->modern.colorBands;
+}
+
+void PlotControl::setColorBands(int bands)
+{
+    checkColorBands(bands);
+    d->modern.colorBands = bands;
+    modernOptionChanged("ColorBands");
+}
+
+QString PlotControl::colorLimits() const
+{
+    return d->modern.colorLimits;
+}
+
+void PlotControl::setColorLimits(const QString &limits)
+{
+    checkColorLimits(limits);
+    d->modern.colorLimits = limits;
+    modernOptionChanged("ColorLimits");
+}
+
+double PlotControl::DivergingCentre() const
+{
+    return d->modern.divergingCentre;
+}
+
+void PlotControl::setDivergingCentre(double centre)
+{
+    checkDivergingCentre(centre);
+    d->modern.divergingCentre = centre;
+    modernOptionChanged("DivergingCentre");
+}
+
+bool PlotControl::ShowStatisticsTitle() const
+{
+    return d->modern.showStatisticsTitle;
+}
+
+void PlotControl::setShowStatisticsTitle(bool shown)
+{
+    d->modern.showStatisticsTitle = shown;
+    modernOptionChanged("ShowStatisticsTitle");
+}
+
+void PlotControl::modernOptionChanged(const char *property)
+{
+    // The classic drawing does not show the modern options.
+    if (d->modern.style == FigureStyle::Modern)
+        optionChanged(property);
+    else
+        markChanged(property);
+}
+
+ModernStyleSettings PlotControl::modernStyle() const
+{
+    return resolveModernStyle(d->modern, d->data);
+}
+
+} // namespace quorvel
