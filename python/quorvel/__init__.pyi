@@ -85,6 +85,7 @@ def render(control_type: str, x: _Data, y: typing.Any = None, values: typing.Any
            wafer_diameter: typing.Optional[float] = None,
            test_diameter: typing.Optional[float] = None,
            area: typing.Literal["figure", "control", "plot"] = ...,
+           style: typing.Optional[typing.Literal["classic", "modern"]] = None,
            **properties: typing.Any) -> None: ...
 
 
@@ -108,6 +109,7 @@ def figure(control_type: str, data: _Data, y: typing.Optional[_Numbers] = None,
            wafer_diameter: typing.Optional[float] = None,
            test_diameter: typing.Optional[float] = None,
            area: typing.Literal["figure", "control", "plot"] = ...,
+           style: typing.Optional[typing.Literal["classic", "modern"]] = None,
            **properties: typing.Any) -> Figure: ...
 
 

@@ -97,7 +97,8 @@ class Figure:
 
 
 def figure(control_type, data, y=None, values=None, *, columns=None, size=(800, 600),
-           limits=None, wafer_diameter=None, test_diameter=None, area="figure", **properties):
+           limits=None, wafer_diameter=None, test_diameter=None, area="figure", style=None,
+           **properties):
     """A figure of sites drawn by a control, for a notebook or for files.
 
     Draws as render() does, without a display and without waiting: a message the control
@@ -126,6 +127,8 @@ def figure(control_type, data, y=None, values=None, *, columns=None, size=(800, 
     area : {"figure", "control", "plot"}, default "figure"
         What is drawn, as render() takes it: what the control prints, the whole control as
         on the screen, or its drawing area.
+    style : {"classic", "modern"}, optional
+        The figure's look, as render() takes it.
     **properties
         Properties of the control, set in the order given before the sites load, e.g.
         ``Resolution=2``.
@@ -149,4 +152,4 @@ def figure(control_type, data, y=None, values=None, *, columns=None, size=(800, 
     return Figure(_picture(control_type, data, y, values, columns=columns, size=size,
                            limits=limits, wafer_diameter=wafer_diameter,
                            test_diameter=test_diameter, properties=properties, area=area,
-                           copy=True))
+                           style=style, copy=True))

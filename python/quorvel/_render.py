@@ -103,8 +103,20 @@ _Picture = _collections.namedtuple(
     "control_type x y values size limits wafer_diameter test_diameter properties area")
 
 
+def _style_properties(style, properties):
+    """`properties` with FigureStyle first as `style` ("classic" or "modern", any case) gives
+    it, or `properties` as they are without one."""
+    if style is None:
+        return dict(properties)
+    if "FigureStyle" in properties:
+        raise TypeError("give style or FigureStyle, not both")
+    if not isinstance(style, str) or style.lower() not in ("classic", "modern"):
+        raise InvalidArgumentError("style is 'classic' or 'modern', not %r" % (style,))
+    return {"FigureStyle": style.capitalize(), **properties}
+
+
 def _picture(control_type, data, y, values, *, columns, size, limits, wafer_diameter,
-             test_diameter, properties, area="figure", copy=False):
+             test_diameter, properties, area="figure", style=None, copy=False):
     """The _Picture of the arguments of render or figure, checked; `copy` copies the sites,
     to draw them again later whatever becomes of the caller's arrays."""
     cls = _control_class(control_type)
@@ -118,7 +130,8 @@ def _picture(control_type, data, y, values, *, columns, size, limits, wafer_diam
             raise TypeError("give %s or %s, not both" % (argument, name))
     return _Picture(cls.__name__, x, y, values, _size(size), _limits(limits),
                     _diameter("wafer_diameter", wafer_diameter),
-                    _diameter("test_diameter", test_diameter), dict(properties), area)
+                    _diameter("test_diameter", test_diameter),
+                    _style_properties(style, properties), area)
 
 
 def _raise_shown(host, control):
@@ -196,7 +209,7 @@ def _draw(picture, form, quality=None):
 
 def render(control_type, x, y=None, values=None, path=None, size=(800, 600), *, columns=None,
            format=None, quality=None, limits=None, wafer_diameter=None, test_diameter=None,
-           area="figure", **properties):
+           area="figure", style=None, **properties):
     """Draws sites with a control into a file: the picture the command-line tool makes.
 
     Works without a display, opens no window and waits for nothing: a message the control
@@ -241,6 +254,9 @@ def render(control_type, x, y=None, values=None, path=None, size=(800, 600), *, 
         the screen, buttons and entry boxes too (in PDF and SVG what it prints, as
         "figure"); "plot" only its drawing area, at its pixels (in PDF and SVG as one
         picture on a page of its size).
+    style : {"classic", "modern"}, optional
+        The figure's look, as the FigureStyle property (set first): "classic" the controls'
+        own, "modern" antialiased with axes in mm and a color bar (its unit: ``Unit="nm"``).
     **properties
         Properties of the control, set in the order given before the sites load, e.g.
         ``Resolution=2``.
@@ -269,6 +285,6 @@ def render(control_type, x, y=None, values=None, path=None, size=(800, 600), *, 
     quality = check_quality(form, quality)
     picture = _picture(control_type, x, y, values, columns=columns, size=size, limits=limits,
                        wafer_diameter=wafer_diameter, test_diameter=test_diameter,
-                       properties=properties, area=area)
+                       properties=properties, area=area, style=style)
     write_bytes(path, _draw(picture, form, quality))
 

@@ -31,6 +31,7 @@ inline const QString size = QStringLiteral("size");     //!< the picture's size 
 inline const QString set = QStringLiteral("set");       //!< Name=Value, a property set first
 inline const QString limits = QStringLiteral("limits"); //!< LO,HI, fixed plot limits
 inline const QString type = QStringLiteral("type");     //!< a control class
+inline const QString figureStyle = QStringLiteral("figure-style"); //!< classic or modern
 } // namespace option
 
 /*!

@@ -142,7 +142,9 @@ ExitStatus DiffCommand::runWithNotes(const QCommandLineParser &parser, QTextStre
         throw CliError(QStringLiteral("diff takes the data sets A and B, not %1 arguments")
                            .arg(positional.size()));
     const DiffFiles files{positional[0], positional[1]};
-    const RenderOptions options = RenderOptions::fromParser(parser);
+    RenderOptions options = RenderOptions::fromParser(parser);
+    // A difference reads best on a diverging scale, neutral where A and B agree.
+    options.setModernColorMap(QStringLiteral("coolwarm"));
     const std::unique_ptr<PlotControl> control = controlOfType(
         parser.isSet(typeOption) ? parser.value(typeOption) : QStringLiteral("Plot2D"));
     const DataSource sourceA = DataSource::fromParser(parser, 0);

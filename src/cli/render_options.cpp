@@ -144,13 +144,32 @@ void RenderOptions::configure(QCommandLineParser &parser)
          QStringLiteral("What to save: 'figure' (default: what the control prints), 'control' "
                         "(the whole control as on the screen) or 'plot' (the drawing area)."),
          QStringLiteral("AREA")},
+        figureStyleOption(),
     });
+}
+
+QCommandLineOption figureStyleOption()
+{
+    return {option::figureStyle,
+            QStringLiteral("The figure's look: 'classic' (default) or 'modern' (antialiased, "
+                           "axes in mm, a color bar with the unit of --set Unit=...)."),
+            QStringLiteral("STYLE")};
+}
+
+FigureStyle parseFigureStyle(const QString &text)
+{
+    try {
+        return figureStyleFromName(text.toLower().toStdString());
+    } catch (const QuorvelError &) {
+        throw CliError(
+            QStringLiteral("--figure-style is 'classic' or 'modern', not %1").arg(quoted(text)));
+    }
 }
 
 QStringList RenderOptions::valueOptions()
 {
-    return {QStringLiteral("o"), option::output, option::format, option::quality,
-            option::size,        option::set,    option::limits, areaOption};
+    return {QStringLiteral("o"), option::output, option::format, option::quality,    option::size,
+            option::set,         option::limits, areaOption,     option::figureStyle};
 }
 
 RenderOptions RenderOptions::fromParser(const QCommandLineParser &parser)
@@ -171,6 +190,8 @@ RenderOptions RenderOptions::fromParser(const QCommandLineParser &parser)
     options.m_settings = parser.values(option::set);
     if (parser.isSet(option::limits))
         options.m_limits = parser.value(option::limits);
+    if (parser.isSet(option::figureStyle))
+        options.m_figureStyle = parseFigureStyle(parser.value(option::figureStyle));
     return options;
 }
 
@@ -187,6 +208,11 @@ void RenderOptions::save(PlotControl &control, const Geometry &geometry, const L
     if (m_size && !printed)
         control.resize(*m_size);
     GeometryOptions::apply(geometry, control);
+    if (m_figureStyle) {
+        control.setFigureStyle(*m_figureStyle);
+        if (*m_figureStyle == FigureStyle::Modern && !m_modernColorMap.isEmpty())
+            control.setColorMap(m_modernColorMap);
+    }
     host->raiseShownMessage();
     for (const QString &assignment : m_settings) {
         applySetting(control, assignment);

@@ -2,6 +2,7 @@
 
 #include "cli/geometry_options.h"
 #include "cli/output_format.h"
+#include <QuorvelPlots/figure_style.h>
 
 #include <QCommandLineParser>
 #include <QSize>
@@ -60,7 +61,8 @@ public:
      *         showed. Raises CliError when the data cannot be loaded. */
     using Loader = std::function<void(PlotControl &control, CliHost &host)>;
 
-    /*! \brief Declares -o, --format, --size, --set, --limits and --area on \a parser. */
+    /*! \brief Declares -o, --format, --size, --set, --limits, --area and --figure-style on
+     *         \a parser. */
     static void configure(QCommandLineParser &parser);
 
     /*! \brief The options configure() declares that take a value. */
@@ -78,12 +80,24 @@ public:
      */
     void save(PlotControl &control, const Geometry &geometry, const Loader &load) const;
 
+    /*! \brief The color map a modern figure takes unless a --set names one (diff: the
+     *         diverging map, centred on 0). */
+    void setModernColorMap(const QString &name) { m_modernColorMap = name; }
+
 private:
     OutputTarget m_output;
     OutputOptions m_writing;
     std::optional<QSize> m_size;
     QStringList m_settings;
     std::optional<QString> m_limits;
+    std::optional<FigureStyle> m_figureStyle;
+    QString m_modernColorMap;
 };
+
+/*! \brief --figure-style classic or modern (case does not matter); raises CliError otherwise. */
+FigureStyle parseFigureStyle(const QString &text);
+
+/*! \brief The --figure-style option, for the commands that draw figures. */
+QCommandLineOption figureStyleOption();
 
 } // namespace quorvel::cli

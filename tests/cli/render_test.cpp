@@ -116,6 +116,8 @@ TEST(CliRender, BadInputIsRefusedWithOneMessage)
         {{"Plot2D", "sample", "--limits", "p90,p10", "-o", out}, "is not below the upper"},
         {{"Plot2D", "sample", "--limits", "q1,p99", "-o", out}, "pN (a percentile"},
         {{"Plot2D", "sample", "--limits", "p1,p101", "-o", out}, "--limits:"},
+        {{"Plot2D", "sample", "--figure-style", "fancy", "-o", out},
+         "--figure-style is 'classic' or 'modern', not 'fancy'"},
         {{"Plot2D", "sample", "--size", "0x10", "-o", out}, "--size"},
         {{"Plot2D", "sample", "--area", "legend", "-o", out},
          "--area is 'figure', 'control' or 'plot', not 'legend'"},

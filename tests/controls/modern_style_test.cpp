@@ -4,13 +4,17 @@
 
 #include "control_fixtures.h"
 #include "frame/modern_style.h"
+#include "surface/picture_area.h"
 #include <QuorvelPlots/color_map.h>
 #include <QuorvelPlots/control_factory.h>
 #include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/plot2d.h>
+#include <QuorvelPlots/plot2ds.h>
+#include <QuorvelPlots/plot_document.h>
 #include <QuorvelPlots/property_bag.h>
 #include <QuorvelPlots/wafer_gallery.h>
 
+#include <QImage>
 #include <QMetaProperty>
 #include <QPixmap>
 #include <QSignalSpy>
@@ -19,6 +23,7 @@
 
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -258,6 +263,46 @@ TEST(ModernStyleSettings, ResolveTheLimitsAndTheMapForTheData)
     // Limits that do not fit the data are reported when resolved.
     plot.setColorLimits("mean+1s,mean-1s");
     EXPECT_THROW(plot.modernStyle(), InvalidArgumentError);
+}
+
+// The two modern maps on the screen and in print: fields of color-map colors with smooth
+// edges where the classic maps fill cells in their interval or sigma colors.
+TEST(ModernStyleDrawing, TheMapControlsDrawAndPrintTheModernMap)
+{
+    // The share of pixels in one of the classic maps' colors.
+    const auto classicShare = [](const QImage &image, const wafer &data) {
+        std::set<QRgb> classic;
+        for (const float c :
+             {data.col1, data.col2, data.col3, data.col4, data.col5, data.col6, data.col7,
+              data.col8, data.col9, data.col10, data.ColS1, data.ColS2, data.ColS3}) {
+            const auto bgr = static_cast<std::uint32_t>(c);
+            classic.insert(qRgb(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
+        }
+        const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+        std::size_t hits = 0;
+        for (int y = 0; y < rgb.height(); ++y)
+            for (int x = 0; x < rgb.width(); ++x)
+                hits += classic.count(rgb.pixel(x, y) | 0xFF000000u);
+        return static_cast<double>(hits) / (rgb.width() * rgb.height());
+    };
+    const auto check = [&](PlotControl &control) {
+        SCOPED_TRACE(control.metaObject()->className());
+        ASSERT_EQ(control.Plot(), 0);
+        EXPECT_GT(classicShare(control.drawingArea().Image(), control.data()), 0.2);
+        EXPECT_GT(classicShare(printPlotImage(control, QSize(600, 450)).image, control.data()),
+                  0.1);
+        control.setFigureStyle(FigureStyle::Modern);
+        control.setUnit(QStringLiteral("nm"));
+        ASSERT_EQ(control.Plot(), 0);
+        EXPECT_LT(classicShare(control.drawingArea().Image(), control.data()), 0.01);
+        const PrintedImage print = printPlotImage(control, QSize(600, 450));
+        EXPECT_EQ(print.result, 0.0);
+        EXPECT_LT(classicShare(print.image, control.data()), 0.01);
+    };
+    test::ControlFixture<Plot2D> map;
+    check(*map.control);
+    test::ControlFixture<Plot2DS> sigma;
+    check(*sigma.control);
 }
 
 } // namespace

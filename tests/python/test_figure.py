@@ -161,6 +161,7 @@ def test_limits_and_diameters_draw_as_the_tool_draws_them(qapp, sites, tool, tmp
         ({"wafer_diameter": 300.0, "test_diameter": 250.0, "limits": (490, 520)},
          ["--wafer-diameter", "300", "--test-diameter", "250", "--limits", "490,520"]),
         ({"limits": "p5,p95"}, ["--limits", "p5,p95"]),
+        ({"style": "modern", "Unit": "nm"}, ["--figure-style", "modern", "--set", "Unit=nm"]),
         ({"limits": "mean-2s, mean+1.5s"}, ["--limits", "mean-2s, mean+1.5s"]),
     ]
     plain = quorvel.figure("Plot2D", *sites, size=(500, 400)).png()
@@ -181,6 +182,8 @@ def test_sizes_and_diameters_out_of_range_are_refused(qapp, sites):
         ({"wafer_diameter": 0.0}, quorvel.InvalidArgumentError, "above 0 and at most 1e6"),
         ({"test_diameter": float("nan")}, quorvel.InvalidArgumentError, "above 0"),
         ({"limits": "q1,p99"}, quorvel.InvalidArgumentError, "pN"),
+        ({"style": "fancy"}, quorvel.InvalidArgumentError, "'classic' or 'modern'"),
+        ({"style": "modern", "FigureStyle": "Modern"}, TypeError, "not both"),
         ({"limits": "p1"}, quorvel.InvalidArgumentError, "LO,HI"),
         ({"wafer_diameter": 300.0, "WaferDiameter": 300.0}, TypeError,
          "give wafer_diameter or WaferDiameter, not both"),

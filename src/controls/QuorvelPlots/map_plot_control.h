@@ -19,6 +19,7 @@ namespace quorvel {
 class HoverTracker;
 class LegendPanel;
 class StretchImage;
+struct MapOptions;
 
 /*! \brief What a map shows at one point: the wafer position and the value there. */
 struct QUORVEL_EXPORT MapReadout {
@@ -94,6 +95,11 @@ protected:
         float rotation = 0;     //!< turn of the wafer
         float inclination = 90; //!< elevation of the view, 90 from above
     };
+
+    /*! \brief In the modern style, gives the map \a options it and the control's modern
+     *         settings (the sites shown as \a options marks them); in the classic style leaves
+     *         them as they are. Raises when the color limits do not resolve for the data. */
+    void applyFigureStyle(MapOptions &options) const;
 
     // ---- Hooks of the map controls ---------------------------------------------------------
 

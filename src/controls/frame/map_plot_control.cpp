@@ -4,8 +4,10 @@
 #include "frame/event_loop_safety.h"
 #include "frame/legend_panel.h"
 #include "frame/map_resolution.h"
+#include "frame/modern_style.h"
 #include "frame/mouse_relay.h"
 #include "frame/stretch_image.h"
+#include "render2d/map_drawing.h"
 #include "surface/picture_area.h"
 
 #include <QMouseEvent>
@@ -206,6 +208,19 @@ bool MapPlotControl::pressOnCachedImage(QEvent *event)
     m_replot->hide();
     mouseRelay().raiseButtonEvent(*static_cast<QMouseEvent *>(event), 1.0);
     return true;
+}
+
+void MapPlotControl::applyFigureStyle(MapOptions &options) const
+{
+    if (figureStyle() != FigureStyle::Modern)
+        return;
+    const double resolution = options.resolution;
+    const float sigmaRange = options.sigmaRange;
+    options.style = FigureStyle::Modern;
+    options.modern = modernMapOptions(modernStyle());
+    options.modern.showSites = isSet(options.markSites);
+    options.modern.resolution = resolution;
+    options.modern.sigmaRange = sigmaRange;
 }
 
 } // namespace quorvel

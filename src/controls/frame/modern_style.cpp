@@ -4,6 +4,7 @@
 #include "frame/modern_style.h"
 
 #include "frame/plot_control_private.h"
+#include "modern/modern_map.h"
 #include <QuorvelPlots/color_limits.h>
 #include <QuorvelPlots/color_map.h>
 #include <QuorvelPlots/numeric.h>
@@ -23,6 +24,19 @@ std::string quoted(const QString &text)
 }
 
 } // namespace
+
+ModernMapOptions modernMapOptions(const ModernStyleSettings &settings)
+{
+    ModernMapOptions options;
+    options.colorMap = settings.colorMap;
+    options.bands = settings.bands;
+    options.limits = std::pair{settings.lo, settings.hi};
+    if (settings.colorMap && settings.colorMap->diverging())
+        options.centre = settings.centre;
+    options.unit = settings.unit.toStdString();
+    options.showTitle = settings.showTitle;
+    return options;
+}
 
 void checkColorMap(const QString &name)
 {

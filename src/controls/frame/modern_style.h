@@ -8,6 +8,7 @@ namespace quorvel {
 
 class ColorMap;
 class wafer;
+struct ModernMapOptions;
 
 /*! \brief The modern style's properties as a control or the gallery keeps them. */
 struct ModernStyleProperties {
@@ -41,6 +42,11 @@ struct ModernStyleSettings {
 /*! \brief \a properties resolved for \a data; raises InvalidArgumentError when the color
  *         limits do not resolve for it (a percentile of no values, lower not below upper). */
 ModernStyleSettings resolveModernStyle(const ModernStyleProperties &properties, const wafer &data);
+
+/*! \brief The modern map's options that \a settings give: color map, bands, limits, the
+ *         centre of a diverging map, unit and title line (sites, sigma classes and raster are
+ *         the control's own). */
+ModernMapOptions modernMapOptions(const ModernStyleSettings &settings);
 
 // The checks of the setters: each raises InvalidArgumentError, naming the property and what
 // it takes, for a value it refuses.

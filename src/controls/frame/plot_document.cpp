@@ -54,7 +54,9 @@ constexpr float NarrowestPlotBesideLegend = 3000;
 bool printsLegend(const PlotControl &control, float width, float height)
 {
     const QMetaObject *meta = control.metaObject();
+    // A modern figure carries its color bar in the plot.
     return meta->indexOfMethod("PrintLegend(float,float)") >= 0 && !isSet(control.HideLegend()) &&
+           control.figureStyle() == FigureStyle::Classic &&
            width - PrintBlockWidth - LegendGap >= NarrowestPlotBesideLegend &&
            height >= PrintLegendHeight;
 }

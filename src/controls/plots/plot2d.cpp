@@ -57,9 +57,10 @@ void Plot2D::checkBeforeDrawing()
 
 void Plot2D::drawPlot(PlotSurface &plota)
 {
-    drawMap(mutableData(), plota,
-            {.resolution = m_resolution, .plotStyle = MapColoredStyle, .markSites = m_showSites},
-            RenderTarget::ownArea());
+    MapOptions options{
+        .resolution = m_resolution, .plotStyle = MapColoredStyle, .markSites = m_showSites};
+    applyFigureStyle(options);
+    drawMap(mutableData(), plota, options, RenderTarget::ownArea());
 }
 
 void Plot2D::runOptionsDialog()
@@ -93,6 +94,12 @@ void Plot2D::initOptions()
 qint16 Plot2D::PrintPlot(float left, float top, float width, float height)
 {
     return printPlotWith(750, 750, [&](PrintWafer &printer) {
+        if (figureStyle() == FigureStyle::Modern) {
+            MapOptions options{.resolution = m_resolution, .markSites = m_showSites};
+            applyFigureStyle(options);
+            printer.PrintModernMap(mutableData(), left, top, width, height, options);
+            return;
+        }
         printer.Print_2DPlot(mutableData(), left, top, width, height, m_resolution,
                              PlotCaption().toStdString(), m_showSites);
     });

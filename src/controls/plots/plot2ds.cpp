@@ -69,12 +69,12 @@ void Plot2DS::checkBeforeDrawing()
 void Plot2DS::drawPlot(PlotSurface &plota)
 {
     fillSigmaLegend();
-    drawMap(mutableData(), plota,
-            {.resolution = m_resolution,
-             .plotStyle = MapSigmaStyle,
-             .sigmaRange = SigmaRange(),
-             .markSites = m_showSites},
-            RenderTarget::ownArea());
+    MapOptions options{.resolution = m_resolution,
+                       .plotStyle = MapSigmaStyle,
+                       .sigmaRange = SigmaRange(),
+                       .markSites = m_showSites};
+    applyFigureStyle(options);
+    drawMap(mutableData(), plota, options, RenderTarget::ownArea());
 }
 
 void Plot2DS::runOptionsDialog()
@@ -109,6 +109,15 @@ void Plot2DS::initOptions()
 float Plot2DS::PrintPlot(float left, float top, float width, float height)
 {
     return printPlotWith(750, 750, [&](PrintWafer &printer) {
+        if (figureStyle() == FigureStyle::Modern) {
+            MapOptions options{.resolution = m_resolution,
+                               .plotStyle = MapSigmaStyle,
+                               .sigmaRange = SigmaRange(),
+                               .markSites = m_showSites};
+            applyFigureStyle(options);
+            printer.PrintModernMap(mutableData(), left, top, width, height, options);
+            return;
+        }
         printer.Print_2DSigmaPlot(mutableData(), left, top, width, height, m_resolution,
                                   SigmaRange(), PlotCaption().toStdString(), m_showSites);
     });

@@ -9,6 +9,8 @@
 #include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/wafer.h>
 
+#include <memory>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -58,6 +60,12 @@ std::function<Color(double)> valueColors(const wafer &data, const ModernMapOptio
         };
     }
     const ColorMap *map = options.colorMap ? options.colorMap : ColorMap::named("viridis");
+    if (map->discrete()) {
+        // The classic map is the data set's own ten interval colors.
+        auto own = std::make_shared<const ColorMap>(ColorMap::classic(data));
+        const ScaleColors colors{own.get(), {lo, hi, options.centre}, options.bands};
+        return [own, colors](double v) { return colors(v); };
+    }
     return ScaleColors{map, {lo, hi, options.centre}, options.bands};
 }
 

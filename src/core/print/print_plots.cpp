@@ -109,6 +109,14 @@ void PrintWafer::Print_2DPlot(wafer &wafobj, float left, float top, float width,
     DrawTitledFrame(caption, left, top, width, height);
 }
 
+void PrintWafer::PrintModernMap(wafer &wafobj, float left, float top, float width, float height,
+                                const MapOptions &options)
+{
+    ResetPrinterObj();
+    drawMap(wafobj, target(), options, RenderTarget::rectangle(left, top, width, height));
+    ResetPrinterObj();
+}
+
 void PrintWafer::Print_2DPlot_THN(wafer &wafobj, float left, float top, float width, float height,
                                   float resx, const std::string &caption, const std::string &winfo)
 {

@@ -15,6 +15,7 @@ namespace quorvel {
 class PlotSurface;
 class wafer;
 enum class ContourResult;
+struct MapOptions;
 
 /*! \brief The width of every information block (legend, statistics, size, remarks), 1/1440 inch. */
 inline constexpr float PrintBlockWidth = 2775.0f;
@@ -78,6 +79,11 @@ public:
                                float resx, float sigma, const std::string &caption);
     void Print_2DNPlot(wafer &wafobj, float left, float top, float width, float height,
                        const std::string &caption);
+
+    /*! \brief The map of \a options in the modern style, filling the rectangle: its axes,
+     *         color bar and outline take the place of the frame and the wafer style box. */
+    void PrintModernMap(wafer &wafobj, float left, float top, float width, float height,
+                        const MapOptions &options);
     /*! \brief The contour plot; returns what D2Contour returned, so that the caller reports a
      *         line distance too small. */
     ContourResult Print_Contour(wafer &wafobj, float left, float top, float width, float height,

@@ -374,7 +374,8 @@ void PainterCanvas::drawImage(const CanvasImage &image, const CanvasRect &rect,
         return;
     // Read in place: the image is not copied.
     const QImage view(reinterpret_cast<const uchar *>(image.pixels.data()), image.width,
-                      image.height, image.width * 4, QImage::Format_ARGB32_Premultiplied);
+                      image.height, static_cast<qsizetype>(image.width) * 4,
+                      QImage::Format_ARGB32_Premultiplied);
     const bool smooth = sampling == ImageSampling::Smooth;
     painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     painter->drawImage(qtRect(rect), view, QRectF(view.rect()));
