@@ -33,6 +33,8 @@ constexpr int FewestNodes = 6;
 constexpr int MostNodes = 400;
 /*! \brief Points of the floor's outline. */
 constexpr int FloorPoints = 180;
+/*! \brief The nodes from which the relief interpolates them on several threads. */
+constexpr std::size_t ParallelNodes = 20000;
 
 double radians(double degrees)
 {
@@ -203,13 +205,34 @@ void drawFloor(FigureCanvas &canvas, const Scene &scene, double radius)
     canvas.strokePolygon(outline, {rgb(150, 150, 150), 0.6});
 }
 
-/*! \brief Fills \a points in \a color and strokes it thinly in the same color, so that faces
- *         meeting edge to edge leave no antialiased seam between them. */
+/*! \brief Fills \a points in \a color and strokes it thinly in \a edge. */
 void fillFace(FigureCanvas &canvas, std::span<const CanvasPoint> points, Color color, Color edge,
               double edgeWidth)
 {
     canvas.fillPolygon(points, {color});
     canvas.strokePolygon(points, {edge, edgeWidth});
+}
+
+/*! \brief Fills the quadrilateral \a points in \a color, grown by \a grow units away from its
+ *         middle, so that faces meeting edge to edge leave no antialiased seam between them
+ *         (the nearer face, drawn later, covers the overlap). */
+void fillSeamless(FigureCanvas &canvas, const std::array<CanvasPoint, 4> &points, Color color,
+                  double grow)
+{
+    CanvasPoint middle;
+    for (const CanvasPoint &p : points) {
+        middle.x += p.x / 4.0;
+        middle.y += p.y / 4.0;
+    }
+    std::array<CanvasPoint, 4> grown = points;
+    for (CanvasPoint &p : grown) {
+        const double length = std::hypot(p.x - middle.x, p.y - middle.y);
+        if (length > 0.0) {
+            p.x += (p.x - middle.x) * grow / length;
+            p.y += (p.y - middle.y) * grow / length;
+        }
+    }
+    canvas.fillPolygon(grown, {color});
 }
 
 /*! \brief The grid of the relief: 2nx × 2ny cells of resx × resy mm. */
@@ -383,7 +406,7 @@ void drawModernRelief(const wafer &data, FigureCanvas &canvas, const ReliefOptio
         std::vector<ScenePoint> nodes(static_cast<std::size_t>(columns) *
                                       static_cast<std::size_t>(rows));
         std::vector<double> values(nodes.size(), std::numeric_limits<double>::quiet_NaN());
-        parallelFor(static_cast<std::size_t>(rows), [&](std::size_t r) {
+        const auto nodeRow = [&](std::size_t r) {
             const int j = static_cast<int>(r); // below rows, an int
             for (int i = 0; i < columns; ++i) {
                 auto [wx, wy] = onWafer(i, j);
@@ -422,7 +445,14 @@ void drawModernRelief(const wafer &data, FigureCanvas &canvas, const ReliefOptio
                     // left without a value: the cells around it are not drawn
                 }
             }
-        });
+        };
+        // Threads pay off only for many nodes; the default grid is done sooner on one.
+        const auto count = static_cast<std::size_t>(rows);
+        if (nodes.size() >= ParallelNodes)
+            parallelFor(count, nodeRow);
+        else
+            for (std::size_t r = 0; r < count; ++r)
+                nodeRow(r);
 
         const auto known = [&](int i, int j) {
             return i >= 0 && j >= 0 && i + 1 < columns && j + 1 < rows &&
@@ -489,10 +519,10 @@ void drawModernRelief(const wafer &data, FigureCanvas &canvas, const ReliefOptio
         // Far faces first, so nearer ones cover them.
         std::stable_sort(cells.begin(), cells.end(),
                          [](const Cell &p, const Cell &q) { return p.depth > q.depth; });
-        const double seam = 0.5 / ratio;
+        const double seam = 0.4 / ratio;
         for (const Cell &cell : cells) {
             if (shaded)
-                fillFace(canvas, cell.points, cell.color, cell.color, seam);
+                fillSeamless(canvas, cell.points, cell.color, seam);
             else
                 fillFace(canvas, cell.points, White, OutlineColor, std::max(0.5, 0.6 / ratio));
         }
