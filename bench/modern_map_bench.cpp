@@ -1,9 +1,11 @@
 // The modern map against the classic one: drawMap on a 1000 × 1000 image with the sample data,
 // both at the finest raster (200 × 200 cells), the classic cells on whole pixels, the modern
-// field as an image clipped to the test circle with its axes, color bar and site dots.
+// field as an image clipped to the test circle with its axes, color bar and site dots; and the
+// modern relief and bars against the classic ones at their default settings on the same image.
 
 #include "bench_data.h"
 #include "render2d/map_drawing.h"
+#include "render3d/relief.h"
 #include <QuorvelPlots/data_exchange.h>
 #include <QuorvelPlots/painter_surface.h>
 #include <QuorvelPlots/wafer.h>
@@ -52,6 +54,55 @@ void BM_Map_Modern_Sample121(benchmark::State &state)
 
 BENCHMARK(BM_Map_Classic_Sample121)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Map_Modern_Sample121)->Unit(benchmark::kMillisecond);
+
+/*! \brief The relief (\a bars false) or the bars of the sample in \a style, drawn over and
+ *         over onto a 1000 × 1000 image. */
+void runThreeD(benchmark::State &state, FigureStyle style, bool bars)
+{
+    wafer w;
+    if (loadSample(w) != LoadOk) {
+        state.SkipWithError("the data set did not load");
+        return;
+    }
+    QImage image(ImageSide, ImageSide, QImage::Format_RGB32);
+    PainterSurface surface(&image);
+    ReliefOptions relief;
+    relief.style = style;
+    relief.modern.unit = "nm";
+    BarOptions bar;
+    bar.style = style;
+    bar.modern.unit = "nm";
+    for (auto _ : state) {
+        if (bars)
+            drawBars(w, surface, bar, RenderTarget::ownArea());
+        else
+            drawRelief(w, surface, relief, RenderTarget::ownArea());
+        surface.flush();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_Relief_Classic_Sample121(benchmark::State &state)
+{
+    runThreeD(state, FigureStyle::Classic, false);
+}
+void BM_Relief_Modern_Sample121(benchmark::State &state)
+{
+    runThreeD(state, FigureStyle::Modern, false);
+}
+void BM_Bars_Classic_Sample121(benchmark::State &state)
+{
+    runThreeD(state, FigureStyle::Classic, true);
+}
+void BM_Bars_Modern_Sample121(benchmark::State &state)
+{
+    runThreeD(state, FigureStyle::Modern, true);
+}
+
+BENCHMARK(BM_Relief_Classic_Sample121)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Relief_Modern_Sample121)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bars_Classic_Sample121)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bars_Modern_Sample121)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

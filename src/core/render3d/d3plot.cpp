@@ -3,7 +3,9 @@
 #include "draw/target_area.h"
 #include "draw/visible_grid.h"
 #include "model/steps.h"
+#include "modern/modern_relief.h"
 #include "render3d/relief.h"
+#include <QuorvelPlots/figure_canvas.h>
 #include <QuorvelPlots/plot_surface.h>
 #include <QuorvelPlots/wafer.h>
 
@@ -331,11 +333,41 @@ private:
     Runner &m_step;
 };
 
+/*! \brief Runs \a draw (the modern figure) on \a canvas into the target area in logical units,
+ *         the own area cleared first; a failed step is left out and the next follows. */
+template <typename Draw>
+void drawModernFigure(PlotSurface &plot, FigureCanvas &canvas, const RenderTarget &target,
+                      const Draw &draw)
+{
+    StepRunner step([] {});
+    step([&] {
+        if (!target.isRectangle()) {
+            plot.Cls();
+            plot.Refresh();
+        }
+    });
+    step([&] {
+        const PixelRect area = targetArea(plot, target);
+        const double ratio = canvas.devicePixelRatio();
+        draw(CanvasRect{checkedDivide(area.left, ratio), checkedDivide(area.top, ratio),
+                        checkedDivide(area.width, ratio), checkedDivide(area.height, ratio)});
+    });
+    plot.Refresh();
+}
+
 } // namespace
 
 ReliefResult drawRelief(const wafer &data, PlotSurface &plot, const ReliefOptions &options,
                         const RenderTarget &target)
 {
+    if (options.style == FigureStyle::Modern) {
+        if (FigureCanvas *canvas = plot.figureCanvas()) {
+            drawModernFigure(plot, *canvas, target, [&](const CanvasRect &area) {
+                drawModernRelief(data, *canvas, options, area);
+            });
+            return {};
+        }
+    }
     const float pi = static_cast<float>(4.0 * std::atan(1.0));
     Area area;
     ReliefSetup r;

@@ -4,6 +4,8 @@
 // four-cornered cells) and the bars (one per site), each called with its options and a target.
 
 #include "draw/target_area.h"
+#include "modern/relief_options.h"
+#include <QuorvelPlots/figure_style.h>
 
 #include <cstdint>
 #include <optional>
@@ -34,6 +36,11 @@ struct ReliefOptions {
     float sigmaRange = 0.5f;
     /*! \brief A print: there is no top view with its blank cells in the first system color. */
     bool printing = false;
+    /*! \brief Classic: the cells on whole device pixels; Modern: drawModernRelief() on the
+     *         surface's figure canvas, where it has one. */
+    FigureStyle style = FigureStyle::Classic;
+    /*! \brief The modern relief's settings; its faces follow plotStyle and sigmaRange. */
+    ModernReliefOptions modern{};
 };
 
 /*! \brief How drawBars draws; the defaults are those of a new bar control. */
@@ -50,6 +57,11 @@ struct BarOptions {
     float waferRotation = 40.0f;
     /*! \brief Elevation the wafer is seen from in degrees (90: from above). */
     float inclination = 35.0f;
+    /*! \brief Classic: the faces on whole device pixels; Modern: drawModernBars() on the
+     *         surface's figure canvas, where it has one. */
+    FigureStyle style = FigureStyle::Classic;
+    /*! \brief The modern bars' settings. */
+    ModernReliefOptions modern{};
 };
 
 /*! \brief What a relief or bar drawing writes back into its data set. */
@@ -65,7 +77,8 @@ struct ReliefResult {
  *
  * The own area is cleared first; a rectangle target (on the printer always the rectangle) is
  * drawn into without clearing. A failed step falls back to the target's rectangle at 300 dots
- * per inch and the drawing carries on.
+ * per inch and the drawing carries on. With the Modern style and a surface that has a figure
+ * canvas the modern relief is drawn into the target area instead and the result holds no floor.
  */
 ReliefResult drawRelief(const wafer &data, PlotSurface &plot, const ReliefOptions &options,
                         const RenderTarget &target);
