@@ -61,7 +61,8 @@ TEST_P(ModernHistogramForms, BarsAreAsTallAsTheirCountsAndTheCurvePeaksAtTheMean
     const CanvasRect &plot = frame.layout.plot;
     const double length = frame.turned ? plot.width : plot.height;
 
-    const std::vector<CanvasCall> bars = canvas.callsNamed("fillRect");
+    std::vector<CanvasCall> bars = canvas.callsNamed("fillRect");
+    std::erase_if(bars, [&](const CanvasCall &c) { return c.brush->color != options.barColor; });
     std::size_t next = 0;
     for (std::int32_t k = 1; k <= counts.classTotal(); ++k) {
         if (counts.countOf(k) < 1)

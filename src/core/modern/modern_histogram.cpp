@@ -146,12 +146,14 @@ void drawModernHistogram(const wafer &data, const HistogramCounts &counts, Figur
                           std::fabs(b.y - a.y)};
     };
 
-    // A light grid across the plot at the count ticks.
+    // A light grid across the plot at the count ticks, as thin rectangles.
     for (const double v : countTicks(frame, font).values) {
         if (v <= 0.0)
             continue;
-        canvas.strokeLine(histogramPoint(frame, frame.classLo, v),
-                          histogramPoint(frame, frame.classHi, v), {GridColor, thin});
+        const CanvasPoint a = histogramPoint(frame, frame.classLo, v);
+        canvas.fillRect(turned ? CanvasRect{a.x - thin / 2.0, plot.top, thin, plot.height}
+                               : CanvasRect{plot.left, a.y - thin / 2.0, plot.width, thin},
+                        {GridColor});
     }
 
     // The bars, a thin gap between neighbours.
@@ -219,9 +221,12 @@ void drawModernHistogram(const wafer &data, const HistogramCounts &counts, Figur
             }
         }
 
-        // The Gauss curve, sampled finer than a logical unit along the class axis.
+        // The Gauss curve, a point every 4 device pixels along the class axis: its chords
+        // then stay within a tenth of a pixel of the curve.
         const double classLength = turned ? plot.height : plot.width;
-        const int samples = std::clamp(static_cast<int>(std::ceil(classLength)), 64, 4096);
+        const double ratio = canvas.devicePixelRatio() > 0.0 ? canvas.devicePixelRatio() : 1.0;
+        const int samples =
+            static_cast<int>(std::clamp(std::ceil(classLength * ratio / 4.0), 48.0, 2048.0));
         std::vector<CanvasPoint> curve;
         curve.reserve(static_cast<std::size_t>(samples) + 1);
         for (int i = 0; i <= samples; ++i) {

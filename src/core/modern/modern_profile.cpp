@@ -69,12 +69,13 @@ void drawModernProfile(const wafer &data, const ProfileSamples &samples, FigureC
         return;
     const double thin = std::max(0.8, em / 14.0);
 
-    // The grid at the ticks the axes show.
-    const CanvasPen grid{GridColor, thin};
+    // The grid at the ticks the axes show, as thin rectangles (which fill faster than lines
+    // are stroked).
+    const CanvasBrush grid{GridColor};
     for (const double x : axisTicks(0.0, frame.length, plot.width, true, font).values)
-        canvas.strokeLine(frame.at(x, frame.lo), frame.at(x, frame.hi), grid);
+        canvas.fillRect({frame.at(x, frame.lo).x - thin / 2.0, plot.top, thin, plot.height}, grid);
     for (const double v : axisTicks(frame.lo, frame.hi, plot.height, false, font).values)
-        canvas.strokeLine(frame.at(0.0, v), frame.at(frame.length, v), grid);
+        canvas.fillRect({plot.left, frame.at(0.0, v).y - thin / 2.0, plot.width, thin}, grid);
 
     const std::size_t n = std::min(samples.distance.size(), samples.value.size());
     if (n >= 2) {
