@@ -102,6 +102,26 @@ TEST_P(ModernHistogramForms, BarsAreAsTallAsTheirCountsAndTheCurvePeaksAtTheMean
 INSTANTIATE_TEST_SUITE_P(Orientations, ModernHistogramForms,
                          ::testing::Values(vbbottom, vbTop, vbLeft, vbRight));
 
+TEST(ModernHistogram, ThreeSitesOrNoClassesDrawTheAxesWithoutBars)
+{
+    wafer few = makeWafer();
+    loadSites(few, {{0, 0, 1.0f}, {10, 0, 2.0f}, {0, 10, 3.0f}});
+    const wafer many = sampleWafer();
+    struct Case {
+        const wafer *data;
+        float classes;
+    };
+    for (const Case c : {Case{&few, 10.0f}, Case{&many, 0.0f}}) {
+        const HistogramCounts counts = countHistogram(*c.data, c.classes);
+        ModernHistogramOptions options;
+        RecordingCanvas canvas(Width, Height);
+        drawModernHistogram(*c.data, counts, canvas, options, vbbottom, Area);
+        EXPECT_FALSE(canvas.callsNamed("drawText").empty()) << c.classes;
+        for (const CanvasCall &call : canvas.callsNamed("fillRect"))
+            EXPECT_NE(call.brush->color, options.barColor) << c.classes;
+    }
+}
+
 TEST(ModernHistogram, CountTicksAreWholeNumbers)
 {
     struct Case {
