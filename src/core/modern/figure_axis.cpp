@@ -32,6 +32,20 @@ AxisTicks axisTicks(double lo, double hi, double length, bool across, const Canv
     return niceTicks(lo, hi, maxTicks);
 }
 
+AxisTicks wholeTicks(const AxisTicks &ticks, double lo, double hi)
+{
+    if (ticks.decimals == 0 && ticks.step >= 1.0)
+        return ticks;
+    const double step = std::max(1.0, std::floor(ticks.step));
+    AxisTicks whole;
+    whole.step = step;
+    const double from = std::ceil(std::min(lo, hi) / step) * step;
+    const double to = std::max(lo, hi);
+    for (double v = from; v <= to + 1e-9 * step; v += step)
+        whole.values.push_back(v);
+    return whole;
+}
+
 double widestTickLabel(const FigureCanvas &canvas, const AxisTicks &ticks, const CanvasFont &font)
 {
     double widest = 0.0;
@@ -48,7 +62,9 @@ void drawAxis(FigureCanvas &canvas, const AxisSpec &axis)
     const bool across = horizontal(axis.side);
     const double em = fontEm(axis.font);
     const double length = across ? p.width : p.height;
-    const AxisTicks ticks = axisTicks(axis.lo, axis.hi, length, across, axis.font);
+    AxisTicks ticks = axisTicks(axis.lo, axis.hi, length, across, axis.font);
+    if (axis.wholeNumbers)
+        ticks = wholeTicks(ticks, axis.lo, axis.hi);
     const CanvasPen pen{axis.color, std::max(0.8, em / 14.0)};
     const double tick = TickEm * em;
     const double gap = LabelGapEm * em;

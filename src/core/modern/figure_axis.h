@@ -22,6 +22,7 @@ struct AxisSpec {
     std::string title; //!< e.g. "x (mm)"; empty: none
     CanvasFont font;   //!< the labels' font; the title takes the same
     Color color = rgb(38, 38, 38); //!< lines and text
+    bool wholeNumbers = false;     //!< ticks at whole numbers only (counts)
 };
 
 /*! \brief The title of an axis of \a quantity in \a unit: "x (mm)", or "x" without a unit. */
@@ -30,6 +31,10 @@ std::string axisTitle(const std::string &quantity, const std::string &unit);
 /*! \brief The ticks an axis of \a length logical units shows for \a lo .. \a hi in \a font:
  *         about one per 4 em across and 2.5 em upwards, 2 to 10. */
 AxisTicks axisTicks(double lo, double hi, double length, bool horizontal, const CanvasFont &font);
+
+/*! \brief \a ticks on whole numbers only: a step below 1 becomes 1, a step of 2.5 × 10^k
+ *         becomes 2 × 10^k, and the labels show no decimals. */
+AxisTicks wholeTicks(const AxisTicks &ticks, double lo, double hi);
 
 /*! \brief The width of the widest label of \a ticks in \a font on \a canvas. */
 double widestTickLabel(const FigureCanvas &canvas, const AxisTicks &ticks, const CanvasFont &font);

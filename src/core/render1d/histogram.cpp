@@ -629,6 +629,37 @@ void HistogramDrawing::countLabelsTurned()
     });
 }
 
+/*! \brief The modern histogram on \a canvas in the target area of \a plot; \a histPic is left
+ *         blank. A failed step leaves the rest out. */
+void drawModern(const wafer &data, const HistogramCounts &counts, PlotSurface &plot,
+                PlotSurface &histPic, FigureCanvas &canvas, const HistogramOptions &options,
+                const RenderTarget &target)
+{
+    StepRunner step([] {});
+    step([&] {
+        if (!target.isRectangle()) {
+            plot.Cls();
+            plot.Refresh();
+            if (&histPic != &plot) {
+                histPic.Cls();
+                histPic.Refresh();
+            }
+        }
+    });
+    step([&] {
+        // The area's extent is the options', as the classic drawing reads it.
+        RenderTarget sized = target;
+        sized.width = options.width;
+        sized.height = options.height;
+        const PixelRect area = targetArea(plot, sized);
+        const double ratio = canvas.devicePixelRatio();
+        drawModernHistogram(data, counts, canvas, options.modern, options.orientation,
+                            {checkedDivide(area.left, ratio), checkedDivide(area.top, ratio),
+                             checkedDivide(area.width, ratio), checkedDivide(area.height, ratio)});
+    });
+    plot.Refresh();
+}
+
 } // namespace
 
 // ---- The renderer and the operations of wafer --------------------------------------------------
@@ -643,6 +674,12 @@ HistogramResult drawHistogram(const wafer &data, PlotSurface &plot, PlotSurface 
                               const HistogramOptions &options, const RenderTarget &target)
 {
     const HistogramCounts counts = countHistogram(data, options.classes);
+    if (options.style == FigureStyle::Modern) {
+        if (FigureCanvas *canvas = plot.figureCanvas()) {
+            drawModern(data, counts, plot, histPic, *canvas, options, target);
+            return {counts.maxHauf, counts.gaussMax};
+        }
+    }
     HistogramDrawing h(data, counts, plot, histPic, options, target);
     h.prepare();
     h.draw();

@@ -4,6 +4,8 @@
 // of the site values in one of four orientations.
 
 #include "draw/target_area.h"
+#include "modern/modern_histogram.h"
+#include <QuorvelPlots/figure_style.h>
 #include <QuorvelPlots/histogram.h>
 
 #include <cstdint>
@@ -30,6 +32,11 @@ struct HistogramOptions {
     float height = 0.0f;
     /*! \brief The length of the ticks on histPic (laenge). */
     std::int16_t tickLength = 4;
+    /*! \brief Classic: bars, ticks and labels on whole device pixels over Plot and histPic;
+     *         Modern: drawModernHistogram() on Plot's figure canvas, where it has one. */
+    FigureStyle style = FigureStyle::Classic;
+    /*! \brief The modern histogram's settings; its orientation is the one above. */
+    ModernHistogramOptions modern{};
 };
 
 /*! \brief What a histogram drawing writes back into its data set. */
@@ -52,6 +59,11 @@ struct HistogramResult {
  * as they are in surface units. The target's width and height are not read: the area's extent
  * is options.width × options.height. A failed step falls back to the geometry at 300 dots per
  * inch and the drawing carries on; nothing is raised.
+ *
+ * With the Modern style and a Plot that has a figure canvas the modern histogram is drawn into
+ * the target area of Plot alone (options.width × options.height from the target's corner for a
+ * rectangle, Plot's whole area, cleared first, for the own area); histPic is cleared on screen
+ * and left blank. The counts are returned as in the classic drawing.
  */
 HistogramResult drawHistogram(const wafer &data, PlotSurface &plot, PlotSurface &histPic,
                               const HistogramOptions &options, const RenderTarget &target);

@@ -215,6 +215,71 @@ ScanChord wafer::SectionChord(std::int16_t Plotopt, std::int16_t phi, float x3, 
     return ChordFromLine(x1, y1, x2, y2);
 }
 
+namespace {
+
+/*! \brief The values along a section, worked out before anything is drawn. */
+struct ProfileValues {
+    ScanChord chord;
+    std::vector<float> values; // segments + 1 of them, from the chord's start
+    float floor = 0.0f;        // the floor of the classic value axis
+    float span = 0.0f;         // from the floor to the upper plot limit, not 0
+};
+
+ProfileValues profileValues(const wafer &data, const ProfileOptions &options)
+{
+    const std::int16_t resol = options.segments;
+    const ProfileSection &s = options.section;
+    ProfileValues p;
+    p.chord = data.SectionChord(s.angleMode ? vbAngle : vbline, s.angle, s.x1, s.y1, s.x1, s.y1,
+                                s.x2, s.y2);
+    p.floor = profileFloor(data.maximal, data.minimal, data.mini);
+    p.span = data.maximal - p.floor;
+    if (p.span == 0.0f)
+        throw DivisionByZeroError("division by zero: the value axis from " + numberText(p.floor) +
+                                  " to " + numberText(data.maximal) + " has no length");
+
+    // The sample point moves in single-precision steps, as the chord was computed.
+    const ScanChord &chord = p.chord;
+    const auto segments = static_cast<std::size_t>(resol);
+    const float fraction = static_cast<float>(resol);
+    const float dx = (chord.xe - chord.xs) / fraction;
+    const float dy = (chord.ye - chord.ys) / fraction;
+    p.values.resize(segments + 1);
+    float x = chord.xs;
+    float y = chord.ys;
+    p.values[0] = data.Interpolation(x, y);
+    for (std::size_t i = 1; i <= segments; ++i) {
+        x += dx;
+        y += dy;
+        p.values[i] = data.Interpolation(x, y);
+    }
+    return p;
+}
+
+/*! \brief The modern line scan of \a p on \a canvas, in the target area of \a plot. */
+void drawModern(const wafer &data, const ProfileValues &p, PlotSurface &plot, FigureCanvas &canvas,
+                const ProfileOptions &options, const RenderTarget &target)
+{
+    ProfileSamples samples;
+    const double length =
+        std::hypot(double{p.chord.xe} - p.chord.xs, double{p.chord.ye} - p.chord.ys);
+    const std::size_t segments = p.values.size() - 1;
+    for (std::size_t i = 0; i < p.values.size(); ++i) {
+        samples.distance.push_back(length * static_cast<double>(i) / static_cast<double>(segments));
+        samples.value.push_back(p.values[i]);
+    }
+    const PixelRect area = targetArea(plot, target);
+    const double ratio = canvas.devicePixelRatio();
+    const CanvasRect onCanvas{checkedDivide(area.left, ratio), checkedDivide(area.top, ratio),
+                              checkedDivide(area.width, ratio), checkedDivide(area.height, ratio)};
+    if (!target.isRectangle())
+        plot.Cls();
+    drawModernProfile(data, samples, canvas, options.modern, onCanvas);
+    plot.Refresh();
+}
+
+} // namespace
+
 void drawProfile(wafer &data, PlotSurface &plot, const ProfileOptions &options,
                  const RenderTarget &target)
 {
@@ -222,41 +287,30 @@ void drawProfile(wafer &data, PlotSurface &plot, const ProfileOptions &options,
     if (resol < 1)
         throw InvalidArgumentError("invalid argument: a profile needs at least 1 segment, not " +
                                    std::to_string(resol));
+    FigureCanvas *canvas = options.style == FigureStyle::Modern ? plot.figureCanvas() : nullptr;
     const ProfileArea area = profileArea(plot, target);
-    if (data.GetNop() <= 3.0f)
+    if (data.GetNop() <= 3.0f) {
+        if (canvas && !target.isRectangle()) {
+            plot.Cls();
+            plot.Refresh();
+        }
         return;
-
-    const ProfileSection &s = options.section;
-    const ScanChord chord = data.SectionChord(s.angleMode ? vbAngle : vbline, s.angle, s.x1, s.y1,
-                                              s.x1, s.y1, s.x2, s.y2);
-    const float floor = profileFloor(data.maximal, data.minimal, data.mini);
-    const float span = data.maximal - floor;
-    if (span == 0.0f)
-        throw DivisionByZeroError("division by zero: the value axis from " + numberText(floor) +
-                                  " to " + numberText(data.maximal) + " has no length");
-
-    // Every value first, so that a failing interpolation leaves the surface as it was. The
-    // sample point moves in single-precision steps, as the chord was computed.
-    const auto segments = static_cast<std::size_t>(resol);
-    const float fraction = static_cast<float>(resol);
-    const float dx = (chord.xe - chord.xs) / fraction;
-    const float dy = (chord.ye - chord.ys) / fraction;
-    std::vector<float> values(segments + 1);
-    float x = chord.xs;
-    float y = chord.ys;
-    values[0] = data.Interpolation(x, y);
-    for (std::size_t i = 1; i <= segments; ++i) {
-        x += dx;
-        y += dy;
-        values[i] = data.Interpolation(x, y);
     }
 
-    data.Low = floor;
+    // Every value first, so that a failing interpolation leaves the surface as it was.
+    const ProfileValues p = profileValues(data, options);
+    if (canvas) {
+        drawModern(data, p, plot, *canvas, options, target);
+        return;
+    }
+
+    data.Low = p.floor;
+    const float fraction = static_cast<float>(resol);
     const float step = area.width / fraction;
-    const auto plotY = [&](float v) { return area.base - (v - data.Low) * area.height / span; };
-    for (std::size_t i = 1; i <= segments; ++i) {
-        plot.Line(area.left + static_cast<float>(i - 1) * step, plotY(values[i - 1]),
-                  area.left + static_cast<float>(i) * step, plotY(values[i]), options.color);
+    const auto plotY = [&](float v) { return area.base - (v - data.Low) * area.height / p.span; };
+    for (std::size_t i = 1; i < p.values.size(); ++i) {
+        plot.Line(area.left + static_cast<float>(i - 1) * step, plotY(p.values[i - 1]),
+                  area.left + static_cast<float>(i) * step, plotY(p.values[i]), options.color);
     }
 }
 

@@ -3,7 +3,9 @@
 // The value profile along a section of the wafer, called with its options and a target.
 
 #include "draw/target_area.h"
+#include "modern/modern_profile.h"
 #include <QuorvelPlots/colors.h>
+#include <QuorvelPlots/figure_style.h>
 
 #include <cstdint>
 
@@ -34,6 +36,11 @@ struct ProfileOptions {
     ProfileSection section;
     /*! \brief The color of the profile line (dark red, palette color 4, by default). */
     Color color = paletteColor(4);
+    /*! \brief Classic: line segments of the surface across the target; Modern:
+     *         drawModernProfile() on the surface's figure canvas, where it has one. */
+    FigureStyle style = FigureStyle::Classic;
+    /*! \brief The modern line scan's settings (its line takes modern.lineColor, not color). */
+    ModernProfileOptions modern{};
 };
 
 /*!
@@ -49,6 +56,11 @@ struct ProfileOptions {
  *
  * Takes the data set to write: Low is set before the segments are drawn, which read it, and
  * stays set when the surface fails on a segment.
+ *
+ * With the Modern style and a surface that has a figure canvas the modern line scan of the
+ * same values is drawn into the target area instead (the own area cleared first), its position
+ * axis the distance from the section's start; the same errors are raised before anything is
+ * drawn, and \a data is left as it is.
  */
 void drawProfile(wafer &data, PlotSurface &plot, const ProfileOptions &options,
                  const RenderTarget &target);
