@@ -13,6 +13,7 @@
 
 namespace quorvel {
 
+// Declares and exports quorvel::staticMetaObject, the meta-object of the namespace's enums.
 Q_NAMESPACE_EXPORT(QUORVEL_EXPORT)
 
 #ifdef Q_MOC_RUN
