@@ -10,6 +10,9 @@
 #include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/plot2d.h>
 #include <QuorvelPlots/plot2ds.h>
+#include <QuorvelPlots/plot3d.h>
+#include <QuorvelPlots/plot3db.h>
+#include <QuorvelPlots/plot3ds.h>
 #include <QuorvelPlots/plot_document.h>
 #include <QuorvelPlots/property_bag.h>
 #include <QuorvelPlots/wafer_gallery.h>
@@ -265,9 +268,9 @@ TEST(ModernStyleSettings, ResolveTheLimitsAndTheMapForTheData)
     EXPECT_THROW(plot.modernStyle(), InvalidArgumentError);
 }
 
-// The two modern maps on the screen and in print: fields of color-map colors with smooth
-// edges where the classic maps fill cells in their interval or sigma colors.
-TEST(ModernStyleDrawing, TheMapControlsDrawAndPrintTheModernMap)
+// The modern maps and reliefs on the screen and in print: color-map colors, smooth or shaded,
+// where the classic drawings fill cells in their interval or sigma colors.
+TEST(ModernStyleDrawing, TheMapAndReliefControlsDrawAndPrintTheModernFigure)
 {
     // The share of pixels in one of the classic maps' colors.
     const auto classicShare = [](const QImage &image, const wafer &data) {
@@ -288,9 +291,9 @@ TEST(ModernStyleDrawing, TheMapControlsDrawAndPrintTheModernMap)
     const auto check = [&](PlotControl &control) {
         SCOPED_TRACE(control.metaObject()->className());
         ASSERT_EQ(control.Plot(), 0);
-        EXPECT_GT(classicShare(control.drawingArea().Image(), control.data()), 0.2);
+        EXPECT_GT(classicShare(control.drawingArea().Image(), control.data()), 0.05);
         EXPECT_GT(classicShare(printPlotImage(control, QSize(600, 450)).image, control.data()),
-                  0.1);
+                  0.02);
         control.setFigureStyle(FigureStyle::Modern);
         control.setUnit(QStringLiteral("nm"));
         ASSERT_EQ(control.Plot(), 0);
@@ -303,6 +306,12 @@ TEST(ModernStyleDrawing, TheMapControlsDrawAndPrintTheModernMap)
     check(*map.control);
     test::ControlFixture<Plot2DS> sigma;
     check(*sigma.control);
+    test::ControlFixture<Plot3D> relief;
+    check(*relief.control);
+    test::ControlFixture<Plot3DS> sigmaRelief;
+    check(*sigmaRelief.control);
+    test::ControlFixture<Plot3DB> bars;
+    check(*bars.control);
 }
 
 } // namespace

@@ -20,6 +20,8 @@ class HoverTracker;
 class LegendPanel;
 class StretchImage;
 struct MapOptions;
+struct ReliefOptions;
+struct BarOptions;
 
 /*! \brief What a map shows at one point: the wafer position and the value there. */
 struct QUORVEL_EXPORT MapReadout {
@@ -100,6 +102,10 @@ protected:
      *         settings (the sites shown as \a options marks them); in the classic style leaves
      *         them as they are. Raises when the color limits do not resolve for the data. */
     void applyFigureStyle(MapOptions &options) const;
+    /*! \brief As for a map: the relief's \a options in the modern style. */
+    void applyFigureStyle(ReliefOptions &options) const;
+    /*! \brief As for a map: the bars' \a options in the modern style. */
+    void applyFigureStyle(BarOptions &options) const;
 
     // ---- Hooks of the map controls ---------------------------------------------------------
 

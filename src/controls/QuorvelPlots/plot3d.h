@@ -11,6 +11,8 @@
 
 namespace quorvel {
 
+struct ReliefOptions;
+
 /*! \brief Plot styles of the relief: cells filled in their interval colors and outlined,
  *         outlines only, or white cells hiding what lies behind them. */
 enum PlotTypeEnum : std::int16_t { PolyEdge = 1, HiddenWireFrame = 2, WireFrame = 3 };
@@ -85,6 +87,8 @@ protected:
     void gridChanged() override;
 
 private:
+    // The drawing's options, the modern style's too: the same on the screen and in print.
+    ReliefOptions reliefOptions() const;
     qint16 m_plotType = PolyEdge;
 };
 

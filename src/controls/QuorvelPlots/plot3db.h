@@ -11,6 +11,8 @@
 
 namespace quorvel {
 
+struct BarOptions;
+
 /*!
  * \brief The 3D bar plot: every site a bar on the tilted wafer, as high as its value above
  *        the floor and in its interval color, with the interval legend and the turned and
@@ -79,6 +81,8 @@ protected:
     void initOptions() override;
 
 private:
+    // The drawing's options, the modern style's too: the same on the screen and in print.
+    BarOptions barOptions() const;
     float m_beamWidth = 5.0f;
     float m_beamHeight = 5.0f;
     float m_beamScale = 1.0f;

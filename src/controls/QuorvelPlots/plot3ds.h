@@ -11,6 +11,8 @@
 
 namespace quorvel {
 
+struct ReliefOptions;
+
 /*!
  * \brief The 3D sigma-range relief: the relief of Plot3D with every cell colored by whether
  *        its height lies above, within or below mean ± SigmaRange standard deviations, with
@@ -62,6 +64,10 @@ protected:
     void runOptionsDialog() override;
     std::vector<PersistedProperty> persistedOptions() const override;
     void initOptions() override;
+
+private:
+    // The drawing's options, the modern style's too: the same on the screen and in print.
+    ReliefOptions reliefOptions() const;
 };
 
 } // namespace quorvel

@@ -8,6 +8,7 @@
 #include "frame/mouse_relay.h"
 #include "frame/stretch_image.h"
 #include "render2d/map_drawing.h"
+#include "render3d/relief.h"
 #include "surface/picture_area.h"
 
 #include <QMouseEvent>
@@ -221,6 +222,22 @@ void MapPlotControl::applyFigureStyle(MapOptions &options) const
     options.modern.showSites = isSet(options.markSites);
     options.modern.resolution = resolution;
     options.modern.sigmaRange = sigmaRange;
+}
+
+void MapPlotControl::applyFigureStyle(ReliefOptions &options) const
+{
+    if (figureStyle() != FigureStyle::Modern)
+        return;
+    options.style = FigureStyle::Modern;
+    options.modern = modernReliefOptions(modernStyle());
+}
+
+void MapPlotControl::applyFigureStyle(BarOptions &options) const
+{
+    if (figureStyle() != FigureStyle::Modern)
+        return;
+    options.style = FigureStyle::Modern;
+    options.modern = modernReliefOptions(modernStyle());
 }
 
 } // namespace quorvel

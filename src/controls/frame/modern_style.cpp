@@ -5,6 +5,7 @@
 
 #include "frame/plot_control_private.h"
 #include "modern/modern_map.h"
+#include "modern/relief_options.h"
 #include <QuorvelPlots/color_limits.h>
 #include <QuorvelPlots/color_map.h>
 #include <QuorvelPlots/numeric.h>
@@ -35,6 +36,18 @@ ModernMapOptions modernMapOptions(const ModernStyleSettings &settings)
         options.centre = settings.centre;
     options.unit = settings.unit.toStdString();
     options.showTitle = settings.showTitle;
+    return options;
+}
+
+ModernReliefOptions modernReliefOptions(const ModernStyleSettings &settings)
+{
+    const ModernMapOptions map = modernMapOptions(settings);
+    ModernReliefOptions options;
+    options.colorMap = map.colorMap;
+    options.limits = map.limits;
+    options.centre = map.centre;
+    options.unit = map.unit;
+    options.showTitle = map.showTitle;
     return options;
 }
 

@@ -9,6 +9,7 @@ namespace quorvel {
 class ColorMap;
 class wafer;
 struct ModernMapOptions;
+struct ModernReliefOptions;
 
 /*! \brief The modern style's properties as a control or the gallery keeps them. */
 struct ModernStyleProperties {
@@ -47,6 +48,9 @@ ModernStyleSettings resolveModernStyle(const ModernStyleProperties &properties, 
  *         centre of a diverging map, unit and title line (sites, sigma classes and raster are
  *         the control's own). */
 ModernMapOptions modernMapOptions(const ModernStyleSettings &settings);
+
+/*! \brief The modern relief's and bars' options that \a settings give. */
+ModernReliefOptions modernReliefOptions(const ModernStyleSettings &settings);
 
 // The checks of the setters: each raises InvalidArgumentError, naming the property and what
 // it takes, for a value it refuses.

@@ -67,7 +67,7 @@ void Plot3D::updateLegend()
         IntervalColorControl::updateLegend();
 }
 
-void Plot3D::drawPlot(PlotSurface &plota)
+ReliefOptions Plot3D::reliefOptions() const
 {
     ReliefOptions options;
     options.resolutionX = XResolution();
@@ -78,7 +78,14 @@ void Plot3D::drawPlot(PlotSurface &plota)
     options.inclination = GridInclination();
     options.plotStyle = m_plotType;
     options.sigmaRange = 0.0f;
-    keepReliefResult(mutableData(), drawRelief(data(), plota, options, RenderTarget::ownArea()));
+    applyFigureStyle(options);
+    return options;
+}
+
+void Plot3D::drawPlot(PlotSurface &plota)
+{
+    keepReliefResult(mutableData(),
+                     drawRelief(data(), plota, reliefOptions(), RenderTarget::ownArea()));
 }
 
 void Plot3D::runOptionsDialog()
@@ -118,6 +125,10 @@ void Plot3D::initOptions()
 qint16 Plot3D::PrintPlot(float left, float top, float width, float height)
 {
     return printPlotWith(2500, 1750, [&](PrintWafer &printer) {
+        if (figureStyle() == FigureStyle::Modern) {
+            printer.PrintModernRelief(mutableData(), left, top, width, height, reliefOptions());
+            return;
+        }
         printer.Print_3DPlot(mutableData(), left, top, width, height, m_plotType, XResolution(),
                              YResolution(), PlotScale(), GridRotation(), WaferRotation(),
                              GridInclination(), PlotCaption().toStdString());

@@ -60,7 +60,7 @@ void Plot3DB::applyPlotDefaults()
         setBeamHeight(DefaultBeamSize);
 }
 
-void Plot3DB::drawPlot(PlotSurface &plota)
+BarOptions Plot3DB::barOptions() const
 {
     BarOptions options;
     options.halfWidth = m_beamWidth;
@@ -69,7 +69,13 @@ void Plot3DB::drawPlot(PlotSurface &plota)
     options.barRotation = GridRotation();
     options.waferRotation = WaferRotation();
     options.inclination = GridInclination();
-    keepReliefResult(mutableData(), drawBars(data(), plota, options, RenderTarget::ownArea()));
+    applyFigureStyle(options);
+    return options;
+}
+
+void Plot3DB::drawPlot(PlotSurface &plota)
+{
+    keepReliefResult(mutableData(), drawBars(data(), plota, barOptions(), RenderTarget::ownArea()));
 }
 
 void Plot3DB::runOptionsDialog()
@@ -112,6 +118,10 @@ void Plot3DB::initOptions()
 qint16 Plot3DB::PrintPlot(float left, float top, float width, float height)
 {
     return printPlotWith(2500, 1750, [&](PrintWafer &printer) {
+        if (figureStyle() == FigureStyle::Modern) {
+            printer.PrintModernBars(mutableData(), left, top, width, height, barOptions());
+            return;
+        }
         printer.Print_2DBPlot(mutableData(), left, top, width, height, m_beamWidth, m_beamHeight,
                               m_beamScale, GridRotation(), WaferRotation(), GridInclination(),
                               PlotCaption().toStdString());

@@ -45,6 +45,12 @@ void Plot3DS::applyPlotDefaults()
 void Plot3DS::drawPlot(PlotSurface &plota)
 {
     fillSigmaLegend();
+    keepReliefResult(mutableData(),
+                     drawRelief(data(), plota, reliefOptions(), RenderTarget::ownArea()));
+}
+
+ReliefOptions Plot3DS::reliefOptions() const
+{
     ReliefOptions options;
     options.resolutionX = XResolution();
     options.resolutionY = YResolution();
@@ -54,7 +60,8 @@ void Plot3DS::drawPlot(PlotSurface &plota)
     options.inclination = GridInclination();
     options.plotStyle = SigmaStyle;
     options.sigmaRange = SigmaRange();
-    keepReliefResult(mutableData(), drawRelief(data(), plota, options, RenderTarget::ownArea()));
+    applyFigureStyle(options);
+    return options;
 }
 
 void Plot3DS::runOptionsDialog()
@@ -92,6 +99,10 @@ void Plot3DS::initOptions()
 qint16 Plot3DS::PrintPlot(float left, float top, float width, float height)
 {
     return printPlotWith(2500, 1750, [&](PrintWafer &printer) {
+        if (figureStyle() == FigureStyle::Modern) {
+            printer.PrintModernRelief(mutableData(), left, top, width, height, reliefOptions());
+            return;
+        }
         printer.Print_3DSigmaPlot(mutableData(), left, top, width, height, XResolution(),
                                   YResolution(), PlotScale(), GridRotation(), WaferRotation(),
                                   GridInclination(), SigmaRange(), PlotCaption().toStdString());

@@ -117,6 +117,26 @@ void PrintWafer::PrintModernMap(wafer &wafobj, float left, float top, float widt
     ResetPrinterObj();
 }
 
+void PrintWafer::PrintModernRelief(wafer &wafobj, float left, float top, float width, float height,
+                                   const ReliefOptions &options)
+{
+    ResetPrinterObj();
+    ReliefOptions printed = options;
+    printed.printing = true;
+    keepReliefResult(wafobj, drawRelief(wafobj, target(), printed,
+                                        RenderTarget::rectangle(left, top, width, height)));
+    ResetPrinterObj();
+}
+
+void PrintWafer::PrintModernBars(wafer &wafobj, float left, float top, float width, float height,
+                                 const BarOptions &options)
+{
+    ResetPrinterObj();
+    keepReliefResult(wafobj, drawBars(wafobj, target(), options,
+                                      RenderTarget::rectangle(left, top, width, height)));
+    ResetPrinterObj();
+}
+
 void PrintWafer::Print_2DPlot_THN(wafer &wafobj, float left, float top, float width, float height,
                                   float resx, const std::string &caption, const std::string &winfo)
 {

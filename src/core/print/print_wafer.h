@@ -16,6 +16,8 @@ class PlotSurface;
 class wafer;
 enum class ContourResult;
 struct MapOptions;
+struct ReliefOptions;
+struct BarOptions;
 
 /*! \brief The width of every information block (legend, statistics, size, remarks), 1/1440 inch. */
 inline constexpr float PrintBlockWidth = 2775.0f;
@@ -84,6 +86,12 @@ public:
      *         color bar and outline take the place of the frame and the wafer style box. */
     void PrintModernMap(wafer &wafobj, float left, float top, float width, float height,
                         const MapOptions &options);
+    /*! \brief The relief of \a options in the modern style, filling the rectangle. */
+    void PrintModernRelief(wafer &wafobj, float left, float top, float width, float height,
+                           const ReliefOptions &options);
+    /*! \brief The bars of \a options in the modern style, filling the rectangle. */
+    void PrintModernBars(wafer &wafobj, float left, float top, float width, float height,
+                         const BarOptions &options);
     /*! \brief The contour plot; returns what D2Contour returned, so that the caller reports a
      *         line distance too small. */
     ContourResult Print_Contour(wafer &wafobj, float left, float top, float width, float height,
