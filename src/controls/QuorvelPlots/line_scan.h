@@ -16,6 +16,8 @@ class QLineEdit;
 
 namespace quorvel {
 
+struct ProfileOptions;
+
 class LineOverlay;
 class UpDown;
 
@@ -191,6 +193,8 @@ private:
     void placeIndicator(Symbol &symbol, const Section &section);
     void placeLabels();
     Section section(std::int16_t mode) const;
+    // The profile's options for the section of the current mode, on the screen and in print.
+    ProfileOptions profileOptions() const;
     void setPoint(float &point, qint16 mm, const char *property, const char *notice);
     void showModeSymbol();
     /*! \brief An accepted angle text: angle and spinner follow it, and the section is shown

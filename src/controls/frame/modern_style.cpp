@@ -4,7 +4,9 @@
 #include "frame/modern_style.h"
 
 #include "frame/plot_control_private.h"
+#include "modern/modern_histogram.h"
 #include "modern/modern_map.h"
+#include "modern/modern_profile.h"
 #include "modern/relief_options.h"
 #include <QuorvelPlots/color_limits.h>
 #include <QuorvelPlots/color_map.h>
@@ -48,6 +50,22 @@ ModernReliefOptions modernReliefOptions(const ModernStyleSettings &settings)
     options.centre = map.centre;
     options.unit = map.unit;
     options.showTitle = map.showTitle;
+    return options;
+}
+
+ModernHistogramOptions modernHistogramOptions(const ModernStyleSettings &settings)
+{
+    ModernHistogramOptions options;
+    options.unit = settings.unit.toStdString();
+    options.showTitle = settings.showTitle;
+    return options;
+}
+
+ModernProfileOptions modernProfileOptions(const ModernStyleSettings &settings)
+{
+    ModernProfileOptions options;
+    options.unit = settings.unit.toStdString();
+    options.showTitle = settings.showTitle;
     return options;
 }
 

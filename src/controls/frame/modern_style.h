@@ -10,6 +10,8 @@ class ColorMap;
 class wafer;
 struct ModernMapOptions;
 struct ModernReliefOptions;
+struct ModernHistogramOptions;
+struct ModernProfileOptions;
 
 /*! \brief The modern style's properties as a control or the gallery keeps them. */
 struct ModernStyleProperties {
@@ -51,6 +53,13 @@ ModernMapOptions modernMapOptions(const ModernStyleSettings &settings);
 
 /*! \brief The modern relief's and bars' options that \a settings give. */
 ModernReliefOptions modernReliefOptions(const ModernStyleSettings &settings);
+
+/*! \brief The modern histogram's options that \a settings give (its bars keep one calm
+ *         color: a color map is for maps). */
+ModernHistogramOptions modernHistogramOptions(const ModernStyleSettings &settings);
+
+/*! \brief The modern line scan's options that \a settings give. */
+ModernProfileOptions modernProfileOptions(const ModernStyleSettings &settings);
 
 // The checks of the setters: each raises InvalidArgumentError, naming the property and what
 // it takes, for a value it refuses.

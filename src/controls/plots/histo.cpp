@@ -2,6 +2,8 @@
 
 #include "frame/event_loop_safety.h"
 
+#include "frame/modern_style.h"
+#include "modern/modern_histogram.h"
 #include "print/print_wafer.h"
 #include "render1d/histogram.h"
 
@@ -387,6 +389,16 @@ qint16 Histo::PrintPlot(float left, float top, float width, float height)
     if (!printableSize())
         return TooSmall;
     return printPlotWith(0, 0, [&](PrintWafer &printer) {
+        if (figureStyle() == FigureStyle::Modern) {
+            HistogramOptions options;
+            options.orientation = static_cast<PlotTyEnum>(m_plotType);
+            options.classes = m_resolution;
+            options.tickLength = TickLength;
+            options.style = FigureStyle::Modern;
+            options.modern = modernHistogramOptions(modernStyle());
+            printer.PrintModernHistogram(mutableData(), left, top, width, height, options);
+            return;
+        }
         printer.Print_Histo(m_plotType, mutableData(), left, top, width, height, m_resolution,
                             static_cast<float>(innerWidth()), PlotCaption().toStdString());
     });

@@ -2,7 +2,10 @@
 
 #include "frame/event_loop_safety.h"
 
+#include "frame/modern_style.h"
+#include "modern/modern_profile.h"
 #include "print/print_wafer.h"
+#include "render1d/profile.h"
 
 #include "forms/caption_group_box.h"
 #include "forms/input_checks.h"
@@ -383,6 +386,13 @@ bool LineScan::eventFilter(QObject *watched, QEvent *event)
 qint16 LineScan::PrintPlot(float left, float top, float width, float height)
 {
     return printPlotWith(4000, 2850, [&](PrintWafer &printer) {
+        if (figureStyle() == FigureStyle::Modern) {
+            ProfileOptions options = profileOptions();
+            options.style = FigureStyle::Modern;
+            options.modern = modernProfileOptions(modernStyle());
+            printer.PrintModernProfile(mutableData(), left, top, width, height, options);
+            return;
+        }
         printer.Print_1DPlot(mutableData(), m_angle, m_plotType, m_rotationX, m_rotationY, m_startX,
                              m_startY, m_endX, m_endY, PlotCaption().toStdString(), left, top,
                              width, height);

@@ -254,7 +254,7 @@ void LineScan::drawGrid()
     plota.setPicture(plota.Image()); // the grid stays when the profile is cleared
 }
 
-void LineScan::drawProfile()
+ProfileOptions LineScan::profileOptions() const
 {
     const Section s = section(m_plotType);
     const bool angleMode = m_plotType == vbAngle;
@@ -267,7 +267,13 @@ void LineScan::drawProfile()
                        .x2 = s.x2,
                        .y2 = s.y2};
     options.color = ProfileColor;
-    quorvel::drawProfile(mutableData(), drawingArea().surface(), options, RenderTarget::ownArea());
+    return options;
+}
+
+void LineScan::drawProfile()
+{
+    quorvel::drawProfile(mutableData(), drawingArea().surface(), profileOptions(),
+                         RenderTarget::ownArea());
 }
 
 } // namespace quorvel

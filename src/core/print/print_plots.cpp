@@ -137,6 +137,29 @@ void PrintWafer::PrintModernBars(wafer &wafobj, float left, float top, float wid
     ResetPrinterObj();
 }
 
+void PrintWafer::PrintModernHistogram(wafer &wafobj, float left, float top, float width,
+                                      float height, const HistogramOptions &options)
+{
+    ResetPrinterObj();
+    HistogramOptions printed = options;
+    printed.x0 = 0.0f;
+    printed.y0 = 0.0f;
+    printed.width = width;
+    printed.height = height;
+    drawHistogram(wafobj, target(), target(), printed,
+                  RenderTarget::rectangle(left, top, width, height))
+        .storeInto(wafobj);
+    ResetPrinterObj();
+}
+
+void PrintWafer::PrintModernProfile(wafer &wafobj, float left, float top, float width, float height,
+                                    const ProfileOptions &options)
+{
+    ResetPrinterObj();
+    drawProfile(wafobj, target(), options, RenderTarget::rectangle(left, top, width, height));
+    ResetPrinterObj();
+}
+
 void PrintWafer::Print_2DPlot_THN(wafer &wafobj, float left, float top, float width, float height,
                                   float resx, const std::string &caption, const std::string &winfo)
 {

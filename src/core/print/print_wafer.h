@@ -18,6 +18,8 @@ enum class ContourResult;
 struct MapOptions;
 struct ReliefOptions;
 struct BarOptions;
+struct HistogramOptions;
+struct ProfileOptions;
 
 /*! \brief The width of every information block (legend, statistics, size, remarks), 1/1440 inch. */
 inline constexpr float PrintBlockWidth = 2775.0f;
@@ -92,6 +94,13 @@ public:
     /*! \brief The bars of \a options in the modern style, filling the rectangle. */
     void PrintModernBars(wafer &wafobj, float left, float top, float width, float height,
                          const BarOptions &options);
+    /*! \brief The histogram of \a options in the modern style, filling the rectangle (its
+     *         placement and extent in \a options are replaced by the rectangle's). */
+    void PrintModernHistogram(wafer &wafobj, float left, float top, float width, float height,
+                              const HistogramOptions &options);
+    /*! \brief The line scan of \a options in the modern style, filling the rectangle. */
+    void PrintModernProfile(wafer &wafobj, float left, float top, float width, float height,
+                            const ProfileOptions &options);
     /*! \brief The contour plot; returns what D2Contour returned, so that the caller reports a
      *         line distance too small. */
     ContourResult Print_Contour(wafer &wafobj, float left, float top, float width, float height,
