@@ -1,8 +1,8 @@
 // Writes pictures of the modern maps drawn through drawMap onto images, for looking at them:
 //   modern_map_pictures DIRECTORY
 // A colored, a banded, a sigma, a diverging and a percentile-limited map of a 300 mm wafer with
-// edge sites, contour plots with colored and dark lines, and value plots at two sizes, each at
-// a device pixel ratio of 1 and 2.
+// edge sites, contour plots with colored lines over the field and dark lines alone, and value plots
+// at two sizes, each at a device pixel ratio of 1 and 2.
 
 #include "render2d/contour_drawing.h"
 #include "render2d/map_drawing.h"
@@ -123,6 +123,7 @@ int main(int argc, char **argv)
     contour.modern.unit = "nm";
     contour.modern.showTitle = true;
     contour.modern.resolution = 2.0;
+    contour.modern.showField = true;
     const auto drawContourWith = [](const ContourOptions &o) {
         return [o](wafer &w, PlotSurface &surface) {
             drawContour(w, surface, o, RenderTarget::ownArea());
@@ -133,6 +134,7 @@ int main(int argc, char **argv)
     dark.colored = FlagFalse;
     dark.distance = 0.25f;
     dark.modern.colorMap = &ColorMap::byName("cividis");
+    dark.modern.showField = false;
     writeDrawing(directory, "contour_dark", drawContourWith(dark), true, false);
 
     ValuePlotOptions values;

@@ -13,6 +13,10 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace quorvel {
 
@@ -182,6 +186,99 @@ void traceLevel(const Samples &s, double level, const FieldShape &shape,
     }
 }
 
+/*! \brief \a segments joined where they share an end (neighbouring cells compute a shared
+ *         crossing alike) into polylines, so each line is stroked as one path. */
+std::vector<std::vector<CanvasPoint>> joinSegments(const std::vector<ContourSegment> &segments)
+{
+    using Key = std::pair<double, double>;
+    std::map<Key, std::vector<std::size_t>> ends; // point -> segment ends (2 k, 2 k + 1)
+    for (std::size_t k = 0; k < segments.size(); ++k) {
+        ends[{segments[k].from.x, segments[k].from.y}].push_back(2 * k);
+        ends[{segments[k].to.x, segments[k].to.y}].push_back(2 * k + 1);
+    }
+    const auto pointOf = [&segments](std::size_t end) {
+        const ContourSegment &s = segments[end / 2];
+        return end % 2 == 0 ? s.from : s.to;
+    };
+    std::vector<bool> used(segments.size(), false);
+    // From the point \a at, the other end of an unused segment starting there, if any.
+    const auto next = [&](CanvasPoint at) -> std::optional<CanvasPoint> {
+        const auto found = ends.find({at.x, at.y});
+        if (found == ends.end())
+            return std::nullopt;
+        for (const std::size_t end : found->second) {
+            if (used[end / 2])
+                continue;
+            used[end / 2] = true;
+            return pointOf(end ^ 1U);
+        }
+        return std::nullopt;
+    };
+    std::vector<std::vector<CanvasPoint>> lines;
+    for (std::size_t k = 0; k < segments.size(); ++k) {
+        if (used[k])
+            continue;
+        used[k] = true;
+        std::vector<CanvasPoint> forward{segments[k].from, segments[k].to};
+        while (const std::optional<CanvasPoint> p = next(forward.back()))
+            forward.push_back(*p);
+        std::vector<CanvasPoint> backward;
+        CanvasPoint head = forward.front();
+        while (const std::optional<CanvasPoint> p = next(head)) {
+            backward.push_back(*p);
+            head = *p;
+        }
+        std::reverse(backward.begin(), backward.end());
+        backward.insert(backward.end(), forward.begin(), forward.end());
+        lines.push_back(std::move(backward));
+    }
+    return lines;
+}
+
+/*! \brief \a line with the points left out that lie within \a tolerance of the chord that
+ *         replaces them (Douglas-Peucker): the stroke then has far fewer joins to compute. */
+std::vector<CanvasPoint> simplified(const std::vector<CanvasPoint> &line, double tolerance)
+{
+    if (line.size() < 3)
+        return line;
+    std::vector<bool> keep(line.size(), false);
+    keep.front() = true;
+    keep.back() = true;
+    std::vector<std::pair<std::size_t, std::size_t>> spans{{0, line.size() - 1}};
+    while (!spans.empty()) {
+        const auto [first, last] = spans.back();
+        spans.pop_back();
+        const CanvasPoint a = line[first];
+        const CanvasPoint b = line[last];
+        const double dx = b.x - a.x;
+        const double dy = b.y - a.y;
+        const double length = std::hypot(dx, dy);
+        double farthest = -1.0;
+        std::size_t at = first;
+        for (std::size_t k = first + 1; k < last; ++k) {
+            const CanvasPoint p = line[k];
+            const double d = length > 0.0 ? std::fabs(dx * (p.y - a.y) - dy * (p.x - a.x)) / length
+                                          : std::hypot(p.x - a.x, p.y - a.y);
+            if (d > farthest) {
+                farthest = d;
+                at = k;
+            }
+        }
+        if (farthest > tolerance) {
+            keep[at] = true;
+            if (at - first > 1)
+                spans.emplace_back(first, at);
+            if (last - at > 1)
+                spans.emplace_back(at, last);
+        }
+    }
+    std::vector<CanvasPoint> out;
+    for (std::size_t k = 0; k < line.size(); ++k)
+        if (keep[k])
+            out.push_back(line[k]);
+    return out;
+}
+
 } // namespace
 
 AxisTicks contourLevels(double lo, double hi, double distance)
@@ -189,7 +286,12 @@ AxisTicks contourLevels(double lo, double hi, double distance)
     const double count = distance > 0.0 ? std::fabs(hi - lo) / distance + 1.0 : 0.0;
     const double bounded = std::clamp(std::isfinite(count) ? std::round(count) : 0.0,
                                       double{FewestLevels}, double{MostLevels});
-    return niceTicks(lo, hi, static_cast<int>(bounded));
+    // niceTicks gives at most as many as asked: ask for more until there are enough.
+    AxisTicks levels = niceTicks(lo, hi, static_cast<int>(bounded));
+    for (int asked = static_cast<int>(bounded) + 1;
+         levels.values.size() < FewestLevels && asked <= MostLevels; ++asked)
+        levels = niceTicks(lo, hi, asked);
+    return levels;
 }
 
 std::optional<double> contourDistance(const wafer &data, double percent)
@@ -213,7 +315,7 @@ std::vector<ContourSegment> contourSegments(const MapField &field, double level,
                                             const FieldShape &shape)
 {
     std::vector<ContourSegment> out;
-    if (field.side() < 2)
+    if (field.side() < 2 || field.values.empty())
         return out;
     traceLevel(sampleField(field), level, shape, out);
     return out;
@@ -242,7 +344,10 @@ ContourResult drawModernContour(const wafer &data, FigureCanvas &canvas,
     const std::optional<double> distance = contourDistance(data, options.distance);
     const AxisTicks levels = contourLevels(frame.lo, frame.hi, distance.value_or(0.0));
 
-    canvas.fillPolygon(waferOutline(data, geometry), {WaferGround});
+    canvas.fillPolygon(waferOutline(data, geometry), {options.showField ? WaferGround : White});
+    if (!options.showField && data.test_diam > 0.0f && data.test_diam < data.WafDiam)
+        canvas.strokeCircle(geometry.at(0.0, 0.0), data.test_diam / 2.0 * geometry.scale,
+                            {rgb(170, 170, 170), std::max(0.6, em / 18.0), 255, CanvasDash::Dash});
     if (data.GetNop() > 3.0f && data.test_diam > 0.0f) {
         const MapField field = modernMapField(data, canvas, geometry, options.resolution);
         if (options.showField) {
@@ -250,20 +355,29 @@ ContourResult drawModernContour(const wafer &data, FigureCanvas &canvas,
                 return towardsWhite(colorOf(v), FieldLightness);
             };
             drawFieldImage(canvas, data, geometry, field, light);
-        } else {
-            canvas.fillPolygon(waferOutline(data, geometry), {White});
         }
         if (distance) {
             const FieldShape shape = fieldShape(data);
+            const Samples samples = sampleField(field);
+            std::vector<ContourSegment> segments;
+            std::vector<CanvasPoint> points;
+            // A fifth of a device pixel, in mm.
+            const double ratio = canvas.devicePixelRatio() > 0.0 ? canvas.devicePixelRatio() : 1.0;
+            const double tolerance = 0.2 / (geometry.scale * ratio);
             const CanvasPen dark{Ink, std::max(0.8, em / 11.0)};
             for (const double level : levels.values) {
                 if (level < data.mini || level > data.maxi)
                     continue;
                 const CanvasPen pen =
                     options.colored ? CanvasPen{colorOf(level), std::max(1.0, em / 8.0)} : dark;
-                for (const ContourSegment &s : contourSegments(field, level, shape))
-                    canvas.strokeLine(geometry.at(s.from.x, s.from.y), geometry.at(s.to.x, s.to.y),
-                                      pen);
+                segments.clear();
+                traceLevel(samples, level, shape, segments);
+                for (const std::vector<CanvasPoint> &line : joinSegments(segments)) {
+                    points.clear();
+                    for (const CanvasPoint &p : simplified(line, tolerance))
+                        points.push_back(geometry.at(p.x, p.y));
+                    canvas.strokePolyline(points, pen);
+                }
             }
         }
     }
