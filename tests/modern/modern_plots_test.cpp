@@ -179,6 +179,7 @@ TEST(ModernContour, DrawnLinesLieWhereTheFieldCrossesTheirLevels)
         options.markedSites = 0;
         options.modern.resolution = 2.0;
         options.modern.showField = true;
+        options.modern.labelLevels = false; // a label's chip would cover its line
         const QImage image = drawnContour(w, options, ratio);
         ASSERT_EQ(image.size(), QSize(Width, Height) * ratio);
 
@@ -204,6 +205,37 @@ TEST(ModernContour, DrawnLinesLieWhereTheFieldCrossesTheirLevels)
                 EXPECT_GT(darkest(x, y), 100) << "no line at x = " << x << ", y = " << y;
                 EXPECT_LT(darkest(x + 10.0, y), 60) << "a line at x = " << x + 10.0;
             }
+        }
+    }
+}
+
+TEST(ModernContour, LevelLabelsNeitherOverlapNorLeaveTheTestCircle)
+{
+    const wafer w = sampleWafer();
+    RecordingCanvas canvas;
+    ModernContourOptions options;
+    options.distance = 0.2; // dense lines: many places for labels, most crowded out
+    const CanvasRect area{0, 0, Width, Height};
+    ASSERT_EQ(drawModernContour(w, canvas, options, area), ContourResult::Drawn);
+    const ModernMapFrame frame = modernMapFrame(w, canvas, {}, area);
+    const double radius = w.test_diam / 2.0 * frame.geometry.scale;
+    std::vector<CanvasRect> chips;
+    for (const CanvasCall &call : canvas.callsNamed("fillRect"))
+        if (call.brush && call.brush->color == White && call.brush->alpha < 255)
+            chips.push_back(call.rect);
+    ASSERT_GE(chips.size(), 3u);
+    EXPECT_LT(chips.size(), canvas.callsNamed("strokePolyline").size());
+    for (std::size_t i = 0; i < chips.size(); ++i) {
+        const CanvasRect &a = chips[i];
+        for (const double x : {a.left, a.left + a.width})
+            for (const double y : {a.top, a.top + a.height})
+                EXPECT_LE(std::hypot(x - frame.geometry.centre.x, y - frame.geometry.centre.y),
+                          radius + 1e-9);
+        for (std::size_t j = i + 1; j < chips.size(); ++j) {
+            const CanvasRect &b = chips[j];
+            EXPECT_FALSE(a.left < b.left + b.width && b.left < a.left + a.width &&
+                         a.top < b.top + b.height && b.top < a.top + a.height)
+                << i << " and " << j;
         }
     }
 }

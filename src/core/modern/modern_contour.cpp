@@ -279,6 +279,75 @@ std::vector<CanvasPoint> simplified(const std::vector<CanvasPoint> &line, double
     return out;
 }
 
+/*! \brief Where a level's label may go: the middle of one of its lines, on the canvas. */
+struct LabelPlace {
+    CanvasPoint at;
+    double level = 0.0;
+    double length = 0.0; // the line's length: longer lines are labelled first
+};
+
+/*! \brief The middle of \a line (canvas units) as a place for \a level's label, where the
+ *         line is at least \a shortest long. */
+void addLabelPlace(std::vector<LabelPlace> &places, const std::vector<CanvasPoint> &line,
+                   double level, double shortest)
+{
+    double length = 0.0;
+    for (std::size_t k = 1; k < line.size(); ++k)
+        length += std::hypot(line[k].x - line[k - 1].x, line[k].y - line[k - 1].y);
+    if (length < shortest)
+        return;
+    double walked = 0.0;
+    for (std::size_t k = 1; k < line.size(); ++k) {
+        const double piece = std::hypot(line[k].x - line[k - 1].x, line[k].y - line[k - 1].y);
+        if (walked + piece >= length / 2.0 && piece > 0.0) {
+            const double t = (length / 2.0 - walked) / piece;
+            places.push_back({{line[k - 1].x + t * (line[k].x - line[k - 1].x),
+                               line[k - 1].y + t * (line[k].y - line[k - 1].y)},
+                              level,
+                              length});
+            return;
+        }
+        walked += piece;
+    }
+}
+
+/*! \brief The labels of \a places, the longest lines first, on a light chip over the line;
+ *         a label whose chip would come near one placed before, or reach beyond the test
+ *         circle of \a testRadius mm, is left out. */
+void drawLevelLabels(FigureCanvas &canvas, std::vector<LabelPlace> &places, int decimals,
+                     double testRadius, const MapGeometry &geometry, const CanvasFont &font)
+{
+    std::stable_sort(places.begin(), places.end(),
+                     [](const LabelPlace &a, const LabelPlace &b) { return a.length > b.length; });
+    const CanvasFont small{font.family, font.size * 0.85, false};
+    const double em = fontEm(small);
+    const double gap = 0.6 * em;
+    const double radius = testRadius * geometry.scale;
+    std::vector<CanvasRect> placed;
+    for (const LabelPlace &place : places) {
+        const std::string text = tickLabel(place.level, decimals);
+        const double width = canvas.textWidth(text, small) + 0.4 * em;
+        const double height = canvas.textHeight(small);
+        const CanvasRect box{place.at.x - width / 2.0, place.at.y - height / 2.0, width, height};
+        const double farthest =
+            std::hypot(std::max(std::fabs(box.left - geometry.centre.x),
+                                std::fabs(box.left + width - geometry.centre.x)),
+                       std::max(std::fabs(box.top - geometry.centre.y),
+                                std::fabs(box.top + height - geometry.centre.y)));
+        if (farthest > radius)
+            continue;
+        const bool crowded = std::any_of(placed.begin(), placed.end(), [&](const CanvasRect &r) {
+            return box.left < r.left + r.width + gap && r.left < box.left + width + gap &&
+                   box.top < r.top + r.height + gap && r.top < box.top + height + gap;
+        });
+        if (crowded)
+            continue;
+        placed.push_back(box);
+        canvas.fillRect(box, {White, 215});
+        canvas.drawText(text, place.at, HAlign::Center, VAlign::Center, small, Ink);
+    }
+}
+
 } // namespace
 
 AxisTicks contourLevels(double lo, double hi, double distance)
@@ -365,6 +434,7 @@ ContourResult drawModernContour(const wafer &data, FigureCanvas &canvas,
             const double ratio = canvas.devicePixelRatio() > 0.0 ? canvas.devicePixelRatio() : 1.0;
             const double tolerance = 0.2 / (geometry.scale * ratio);
             const CanvasPen dark{Ink, std::max(0.8, em / 11.0)};
+            std::vector<LabelPlace> places;
             for (const double level : levels.values) {
                 if (level < data.mini || level > data.maxi)
                     continue;
@@ -377,8 +447,13 @@ ContourResult drawModernContour(const wafer &data, FigureCanvas &canvas,
                     for (const CanvasPoint &p : simplified(line, tolerance))
                         points.push_back(geometry.at(p.x, p.y));
                     canvas.strokePolyline(points, pen);
+                    if (options.labelLevels)
+                        addLabelPlace(places, points, level, 12.0 * em);
                 }
             }
+            if (options.labelLevels)
+                drawLevelLabels(canvas, places, levels.decimals, data.test_diam / 2.0, geometry,
+                                font);
         }
     }
 

@@ -35,6 +35,8 @@ struct ModernContourOptions {
     bool colored = true;
     /*! \brief The field under the lines, in light colors. */
     bool showField = true;
+    /*! \brief The level's value on its longer lines, where the labels do not crowd. */
+    bool labelLevels = true;
     /*! \brief Small dots at the sites. */
     bool showSites = true;
     /*! \brief The statistics line (statisticsTitle) above the plot. */
@@ -79,8 +81,10 @@ std::vector<ContourSegment> contourSegments(const MapField &field, double level,
 /*!
  * \brief Draws the modern contour plot of \a data into \a area of \a canvas (logical units),
  *        in the frame modernMapFrame() gives: the light field, the lines of the levels, the
- *        wafer outline, the site dots, the axes, the color bar (labelled at levels, a line
- *        across it at each) and the title line, as \a options say. Does not clear the area.
+ *        labels of the levels (at the middle of lines of 12 em or more, the longest first,
+ *        none within 0.6 em of another or beyond the test circle), the wafer outline, the
+ *        site dots, the axes, the color bar (labelled at levels, a line across it at each)
+ *        and the title line, as \a options say. Does not clear the area.
  *        A data set of three sites or fewer shows no field and no lines. Returns
  *        DistanceTooSmall, with the frame but no lines, where contourDistance() has none.
  */
