@@ -1,9 +1,12 @@
 // Writes pictures of the modern maps drawn through drawMap onto images, for looking at them:
 //   modern_map_pictures DIRECTORY
 // A colored, a banded, a sigma, a diverging and a percentile-limited map of a 300 mm wafer with
-// edge sites, each at a device pixel ratio of 1 and 2.
+// edge sites, contour plots with colored lines over the field and dark lines alone, and value plots
+// at two sizes, each at a device pixel ratio of 1 and 2.
 
+#include "render2d/contour_drawing.h"
 #include "render2d/map_drawing.h"
+#include "render2d/value_drawing.h"
 #include <QuorvelPlots/color_limits.h>
 #include <QuorvelPlots/color_map.h>
 #include <QuorvelPlots/data_exchange.h>
@@ -16,6 +19,7 @@
 #include <QImage>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 using namespace quorvel;
@@ -45,17 +49,19 @@ wafer largeSample(bool notch, bool centred)
     return w;
 }
 
-void write(const QString &directory, const std::string &name, MapOptions options, bool notch,
-           bool centred)
+using Drawing = std::function<void(wafer &, PlotSurface &)>;
+
+void writeDrawing(const QString &directory, const std::string &name, const Drawing &draw,
+                  bool notch, bool centred, int width = 640, int height = 560)
 {
     for (const int ratio : {1, 2}) {
         wafer w = largeSample(notch, centred);
-        QImage image(640 * ratio, 560 * ratio, QImage::Format_RGB32);
+        QImage image(width * ratio, height * ratio, QImage::Format_RGB32);
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::white);
         {
             PainterSurface surface(&image);
-            drawMap(w, surface, options, RenderTarget::ownArea());
+            draw(w, surface);
             surface.flush();
         }
         const QString file = QDir(directory).filePath(QString::fromStdString(name) +
@@ -63,6 +69,17 @@ void write(const QString &directory, const std::string &name, MapOptions options
         if (!image.save(file))
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
     }
+}
+
+void write(const QString &directory, const std::string &name, const MapOptions &options, bool notch,
+           bool centred)
+{
+    writeDrawing(
+        directory, name,
+        [&options](wafer &w, PlotSurface &surface) {
+            drawMap(w, surface, options, RenderTarget::ownArea());
+        },
+        notch, centred);
 }
 
 } // namespace
@@ -99,5 +116,35 @@ int main(int argc, char **argv)
     const wafer sample = largeSample(false, false);
     limited.modern.limits = resolve(parseColorLimits("p5,p95"), sample);
     write(directory, "limited", limited, false, false);
+
+    ContourOptions contour;
+    contour.style = FigureStyle::Modern;
+    contour.distance = 0.1f;
+    contour.modern.unit = "nm";
+    contour.modern.showTitle = true;
+    contour.modern.resolution = 2.0;
+    contour.modern.showField = true;
+    const auto drawContourWith = [](const ContourOptions &o) {
+        return [o](wafer &w, PlotSurface &surface) {
+            drawContour(w, surface, o, RenderTarget::ownArea());
+        };
+    };
+    writeDrawing(directory, "contour", drawContourWith(contour), false, false);
+    ContourOptions dark = contour;
+    dark.colored = FlagFalse;
+    dark.distance = 0.25f;
+    dark.modern.colorMap = &ColorMap::byName("cividis");
+    dark.modern.showField = false;
+    writeDrawing(directory, "contour_dark", drawContourWith(dark), true, false);
+
+    ValuePlotOptions values;
+    values.style = FigureStyle::Modern;
+    values.modern.unit = "nm";
+    values.modern.showTitle = true;
+    const Drawing drawValues = [&values](wafer &w, PlotSurface &surface) {
+        drawValuePlot(w, surface, values, RenderTarget::ownArea());
+    };
+    writeDrawing(directory, "values", drawValues, false, false, 900, 800);
+    writeDrawing(directory, "values_small", drawValues, true, false, 480, 420);
     return 0;
 }

@@ -63,10 +63,14 @@ void drawColorBar(FigureCanvas &canvas, const ColorBarSpec &bar)
 
     // The ticks: a right-hand axis of the body, untitled; the unit goes beyond the labels.
     const AxisSpec axis{AxisSide::Right, body, bar.lo, bar.hi, {}, bar.font, bar.color};
-    drawAxis(canvas, axis);
+    if (bar.ticks)
+        drawAxis(canvas, axis, *bar.ticks);
+    else
+        drawAxis(canvas, axis);
     if (bar.unit.empty())
         return;
-    const AxisTicks ticks = axisTicks(bar.lo, bar.hi, body.height, false, bar.font);
+    const AxisTicks ticks =
+        bar.ticks ? *bar.ticks : axisTicks(bar.lo, bar.hi, body.height, false, bar.font);
     const double labels = widestTickLabel(canvas, ticks, bar.font);
     const CanvasPoint anchor{right + 0.6 * em + labels + 0.5 * em, body.top + body.height / 2.0};
     canvas.drawText(bar.unit, anchor, HAlign::Center, VAlign::Top, bar.font, bar.color, 90.0);

@@ -3,10 +3,12 @@
 // The color bar of a modern figure: the colors of its value range, continuous or in bands,
 // nice ticks with the unit, and triangles at the ends whose data lie beyond the range.
 
+#include <QuorvelPlots/axis_ticks.h>
 #include <QuorvelPlots/color_map.h>
 #include <QuorvelPlots/figure_canvas.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace quorvel {
@@ -35,6 +37,7 @@ struct ColorBarSpec {
     bool extendHigh = false;              //!< a triangle above the bar: data lie above hi
     CanvasFont font;                      //!< the labels' font
     Color color = rgb(38, 38, 38);        //!< outline, ticks and text
+    std::optional<AxisTicks> ticks;       //!< the labelled ticks; unset: nice ticks
 };
 
 /*!

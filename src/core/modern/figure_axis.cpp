@@ -60,11 +60,22 @@ void drawAxis(FigureCanvas &canvas, const AxisSpec &axis)
     if (!(axis.hi != axis.lo) || p.width <= 0.0 || p.height <= 0.0)
         return;
     const bool across = horizontal(axis.side);
-    const double em = fontEm(axis.font);
     const double length = across ? p.width : p.height;
     AxisTicks ticks = axisTicks(axis.lo, axis.hi, length, across, axis.font);
     if (axis.wholeNumbers)
         ticks = wholeTicks(ticks, axis.lo, axis.hi);
+    drawAxis(canvas, axis, ticks);
+}
+
+void drawAxis(FigureCanvas &canvas, const AxisSpec &axis, const AxisTicks &ticks)
+{
+    const CanvasRect &p = axis.plot;
+    if (!(axis.hi != axis.lo) || p.width <= 0.0 || p.height <= 0.0)
+        return;
+    const bool across = horizontal(axis.side);
+    const double em = fontEm(axis.font);
+    const double least = std::min(axis.lo, axis.hi);
+    const double most = std::max(axis.lo, axis.hi);
     const CanvasPen pen{axis.color, std::max(0.8, em / 14.0)};
     const double tick = TickEm * em;
     const double gap = LabelGapEm * em;
@@ -105,6 +116,8 @@ void drawAxis(FigureCanvas &canvas, const AxisSpec &axis)
     const VAlign v = across ? (outY > 0.0 ? VAlign::Top : VAlign::Bottom) : VAlign::Center;
     double labelExtent = 0.0;
     for (const double value : ticks.values) {
+        if (value < least || value > most)
+            continue;
         const CanvasPoint base = at(value);
         canvas.strokeLine(base, {base.x + outX * tick, base.y + outY * tick}, pen);
         const std::string label = tickLabel(value, ticks.decimals);

@@ -47,4 +47,8 @@ double widestTickLabel(const FigureCanvas &canvas, const AxisTicks &ticks, const
  */
 void drawAxis(FigureCanvas &canvas, const AxisSpec &axis);
 
+/*! \brief Draws \a axis as drawAxis() does, with \a ticks (those within the range) instead
+ *         of its nice ticks. */
+void drawAxis(FigureCanvas &canvas, const AxisSpec &axis, const AxisTicks &ticks);
+
 } // namespace quorvel

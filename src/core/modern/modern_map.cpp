@@ -108,6 +108,48 @@ ModernMapFrame modernMapFrame(const wafer &data, const FigureCanvas &canvas,
     return frame;
 }
 
+FieldShape fieldShape(const wafer &data)
+{
+    const double testRadius = data.test_diam / 2.0;
+    FieldShape shape{testRadius, {}};
+    if (waferMark(data.flat_ratio) == WaferMark::Flat && flatLineY(data) > -testRadius)
+        shape.flatY = flatLineY(data);
+    return shape;
+}
+
+MapField modernMapField(const wafer &data, const FigureCanvas &canvas, const MapGeometry &geometry,
+                        double resolution)
+{
+    const double ratio = canvas.devicePixelRatio() > 0.0 ? canvas.devicePixelRatio() : 1.0;
+    const double boxSide = data.test_diam * geometry.scale; // logical units
+    const MapRaster raster = fitVisibleMapRaster(data.test_diam, resolution, boxSide * ratio);
+    return interpolateField(data, raster);
+}
+
+void drawFieldImage(FigureCanvas &canvas, const wafer &data, const MapGeometry &geometry,
+                    const MapField &field, const std::function<Color(double)> &colorOf)
+{
+    const double testRadius = data.test_diam / 2.0;
+    if (!(testRadius > 0.0))
+        return;
+    const double ratio = canvas.devicePixelRatio() > 0.0 ? canvas.devicePixelRatio() : 1.0;
+    const double boxSide = 2.0 * testRadius * geometry.scale; // logical units
+    // The image covers the test circle's box on whole device pixels, drawn pixel for pixel;
+    // a device too fine for the largest image takes coarser pixels.
+    const double density = std::min(ratio, ImageSideMost / (boxSide + 2.0));
+    const CanvasPoint corner = geometry.at(-testRadius, testRadius);
+    const double left = std::floor(corner.x * density);
+    const double top = std::floor(corner.y * density);
+    const double side = std::ceil((corner.x + boxSide) * density) - left + 1.0;
+    const double mmPerPixel = 1.0 / (geometry.scale * density);
+    const FieldWindow window{-testRadius - (corner.x * density - left) * mmPerPixel,
+                             testRadius + (corner.y * density - top) * mmPerPixel, mmPerPixel,
+                             toInt32(side), toInt32(side)};
+    const CanvasImage image = fieldImage(field, window, fieldShape(data), colorOf);
+    canvas.drawImage(image, {left / density, top / density, side / density, side / density},
+                     ImageSampling::Nearest);
+}
+
 void drawModernMap(const wafer &data, FigureCanvas &canvas, const ModernMapOptions &options,
                    CanvasRect area)
 {
@@ -127,30 +169,9 @@ void drawModernMap(const wafer &data, FigureCanvas &canvas, const ModernMapOptio
     const std::vector<CanvasPoint> outline = waferOutline(data, geometry);
     canvas.fillPolygon(outline, {WaferGround});
 
-    const double testRadius = data.test_diam / 2.0;
-    if (data.GetNop() > 3.0f && testRadius > 0.0) {
-        const double ratio = canvas.devicePixelRatio() > 0.0 ? canvas.devicePixelRatio() : 1.0;
-        const double boxSide = 2.0 * testRadius * geometry.scale; // logical units
-        const MapRaster raster =
-            fitVisibleMapRaster(data.test_diam, options.resolution, boxSide * ratio);
-        const MapField field = interpolateField(data, raster);
-        // The image covers the test circle's box on whole device pixels, drawn pixel for pixel;
-        // a device too fine for the largest image takes coarser pixels.
-        const double density = std::min(ratio, ImageSideMost / (boxSide + 2.0));
-        const CanvasPoint corner = geometry.at(-testRadius, testRadius);
-        const double left = std::floor(corner.x * density);
-        const double top = std::floor(corner.y * density);
-        const double side = std::ceil((corner.x + boxSide) * density) - left + 1.0;
-        const double mmPerPixel = 1.0 / (geometry.scale * density);
-        const FieldWindow window{-testRadius - (corner.x * density - left) * mmPerPixel,
-                                 testRadius + (corner.y * density - top) * mmPerPixel, mmPerPixel,
-                                 toInt32(side), toInt32(side)};
-        FieldShape shape{testRadius, {}};
-        if (waferMark(data.flat_ratio) == WaferMark::Flat && flatLineY(data) > -testRadius)
-            shape.flatY = flatLineY(data);
-        const CanvasImage image = fieldImage(field, window, shape, colorOf);
-        canvas.drawImage(image, {left / density, top / density, side / density, side / density},
-                         ImageSampling::Nearest);
+    if (data.GetNop() > 3.0f && data.test_diam > 0.0f) {
+        const MapField field = modernMapField(data, canvas, geometry, options.resolution);
+        drawFieldImage(canvas, data, geometry, field, colorOf);
     }
 
     drawWaferOutline(canvas, data, geometry, {Ink, std::max(0.8, em / 12.0)});

@@ -4,10 +4,12 @@
 // in mm, the color bar with the unit, the wafer outline, the site dots and the title line.
 
 #include "modern/figure_layout.h"
+#include "modern/map_field.h"
 #include "modern/wafer_outline.h"
 #include <QuorvelPlots/color_map.h>
 #include <QuorvelPlots/figure_canvas.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -75,6 +77,21 @@ struct ModernMapFrame {
  */
 ModernMapFrame modernMapFrame(const wafer &data, const FigureCanvas &canvas,
                               const ModernMapOptions &options, const CanvasRect &area);
+
+/*! \brief The part of \a data's wafer its field is shown on: the test circle, cut at the
+ *         flat where the flat crosses it. */
+FieldShape fieldShape(const wafer &data);
+
+/*! \brief The field of \a data as a modern map at \a geometry on \a canvas interpolates it:
+ *         on the raster of \a resolution mm the classic map takes, no finer than the test
+ *         circle's device pixels. */
+MapField modernMapField(const wafer &data, const FigureCanvas &canvas, const MapGeometry &geometry,
+                        double resolution);
+
+/*! \brief Draws \a field's image in the colors \a colorOf gives, cut to fieldShape() with
+ *         antialiased edges, on whole device pixels over the test circle's box. */
+void drawFieldImage(FigureCanvas &canvas, const wafer &data, const MapGeometry &geometry,
+                    const MapField &field, const std::function<Color(double)> &colorOf);
 
 /*!
  * \brief Draws the modern map of \a data into \a area of \a canvas (logical units): the field

@@ -1,7 +1,9 @@
 #include <QuorvelPlots/contour.h>
 
 #include "draw/visible_grid.h"
+#include "model/steps.h"
 #include "render2d/contour_drawing.h"
+#include <QuorvelPlots/figure_canvas.h>
 #include <QuorvelPlots/plot_surface.h>
 #include <QuorvelPlots/wafer.h>
 
@@ -152,6 +154,34 @@ double levelLimit(float first, float bound, float d)
     return std::isnan(steps) ? std::numeric_limits<double>::infinity() : steps + 1.0;
 }
 
+/*! \brief The modern plot on \a canvas, in the target area; a failed step leaves the rest out. */
+ContourResult drawModern(const wafer &data, PlotSurface &plot, FigureCanvas &canvas,
+                         const ContourOptions &options, const RenderTarget &target)
+{
+    ContourResult result = ContourResult::Drawn;
+    StepRunner step([] {});
+    step([&] {
+        if (!target.isRectangle()) {
+            plot.Cls();
+            plot.Refresh();
+        }
+    });
+    step([&] {
+        const PixelRect area = targetArea(plot, target);
+        const double ratio = canvas.devicePixelRatio();
+        ModernContourOptions modern = options.modern;
+        modern.distance = options.distance;
+        modern.colored = options.colored == ColorPlot;
+        modern.showSites = options.markedSites == Exact;
+        result = drawModernContour(data, canvas, modern,
+                                   {checkedDivide(area.left, ratio), checkedDivide(area.top, ratio),
+                                    checkedDivide(area.width, ratio),
+                                    checkedDivide(area.height, ratio)});
+    });
+    plot.Refresh();
+    return result;
+}
+
 } // namespace
 
 ConversionGrid wafer::BuildConversionGrid(std::int16_t reso, std::int32_t mostRings) const
@@ -221,6 +251,10 @@ ContourResult drawContour(const wafer &data, PlotSurface &plot, const ContourOpt
     // Without a wafer diameter the scale is infinite: fail before the surface is touched.
     Placement at;
     at.s = checkedDivide(radius, data.WafDiam / 2.0f);
+    if (options.style == FigureStyle::Modern) {
+        if (FigureCanvas *canvas = plot.figureCanvas())
+            return drawModern(data, plot, *canvas, options, target);
+    }
 
     float a = 3.0f;      // half size of a mark
     std::int16_t hb = 0; // bottom of the area: where the flat cut ends

@@ -2,6 +2,7 @@
 #include "draw/target_area.h"
 #include "model/steps.h"
 #include "render2d/value_drawing.h"
+#include <QuorvelPlots/figure_canvas.h>
 #include <QuorvelPlots/number_format.h>
 #include <QuorvelPlots/plot_surface.h>
 #include <QuorvelPlots/wafer.h>
@@ -36,11 +37,38 @@ struct AreaFallback {
 
 using Runner = StepRunner<AreaFallback>;
 
+/*! \brief The modern plot on \a canvas, in the target area; a failed step leaves the rest out. */
+void drawModern(const wafer &data, PlotSurface &plot, FigureCanvas &canvas,
+                const ValuePlotOptions &options, const RenderTarget &target)
+{
+    StepRunner step([] {});
+    step([&] {
+        if (!target.isRectangle()) {
+            plot.Cls();
+            plot.Refresh();
+        }
+    });
+    step([&] {
+        const PixelRect area = targetArea(plot, target);
+        const double ratio = canvas.devicePixelRatio();
+        drawModernValuePlot(data, canvas, options.modern,
+                            {checkedDivide(area.left, ratio), checkedDivide(area.top, ratio),
+                             checkedDivide(area.width, ratio), checkedDivide(area.height, ratio)});
+    });
+    plot.Refresh();
+}
+
 } // namespace
 
-void drawValuePlot(wafer &data, PlotSurface &plot, const ValuePlotOptions & /*options*/,
+void drawValuePlot(wafer &data, PlotSurface &plot, const ValuePlotOptions &options,
                    const RenderTarget &target)
 {
+    if (options.style == FigureStyle::Modern) {
+        if (FigureCanvas *canvas = plot.figureCanvas()) {
+            drawModern(data, plot, *canvas, options, target);
+            return;
+        }
+    }
     ValueArea area;
     PlotRange range;
     float floorValue = 0.0f;

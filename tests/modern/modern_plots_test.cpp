@@ -1,0 +1,317 @@
+// The modern contour plot and value plot: where the level lines lie, how they are cut, the
+// levels the bar shows, labels that never overlap, the text of an SVG and the pixel ratio.
+
+#include "modern/modern_contour.h"
+#include "modern/modern_map.h"
+#include "modern/modern_values.h"
+#include "render2d/contour_drawing.h"
+#include "render2d/value_drawing.h"
+#include "support/recording_canvas.h"
+#include "support/wafer_fixtures.h"
+#include <QuorvelPlots/axis_ticks.h>
+#include <QuorvelPlots/painter_canvas.h>
+#include <QuorvelPlots/painter_surface.h>
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+namespace {
+
+constexpr int Width = 520;
+constexpr int Height = 460;
+
+/*! \brief A field of \a value(x, y) on a raster of \a n nodes of \a res mm from the centre. */
+MapField linearField(int n, double res, const std::function<double(double, double)> &value)
+{
+    MapField field;
+    field.raster.n = n;
+    field.raster.res = res;
+    for (int row = 0; row <= 2 * n; ++row)
+        for (int column = 0; column <= 2 * n; ++column)
+            field.values.push_back(value(-n * res + column * res, n * res - row * res));
+    return field;
+}
+
+struct LineCase {
+    const char *name;
+    std::function<double(double, double)> value;
+    double level;
+    bool vertical; // the line is x = at; otherwise y = at
+    double at;
+};
+
+TEST(ModernContour, LinearFieldGivesAStraightLineAtTheLevel)
+{
+    const LineCase cases[] = {
+        {"x", [](double x, double) { return x; }, 20.0, true, 20.0},
+        {"falling x", [](double x, double) { return 50.0 - 0.5 * x; }, 40.0, true, 20.0},
+        {"y", [](double, double y) { return 2.0 * y + 5.0; }, -55.0, false, -30.0},
+        {"between nodes", [](double, double y) { return y; }, 7.3, false, 7.3},
+    };
+    const FieldShape shape{95.0, {}};
+    for (const LineCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const MapField field = linearField(20, 5.0, c.value);
+        const std::vector<ContourSegment> segments = contourSegments(field, c.level, shape);
+        ASSERT_FALSE(segments.empty());
+        double length = 0.0;
+        for (const ContourSegment &s : segments) {
+            for (const CanvasPoint &p : {s.from, s.to}) {
+                EXPECT_NEAR(c.vertical ? p.x : p.y, c.at, 1e-9);
+                EXPECT_LE(std::hypot(p.x, p.y), 95.0 + 1e-9);
+            }
+            length += std::hypot(s.to.x - s.from.x, s.to.y - s.from.y);
+        }
+        // The whole chord of the test circle, once.
+        EXPECT_NEAR(length, 2.0 * std::sqrt(95.0 * 95.0 - c.at * c.at), 1e-6);
+    }
+}
+
+TEST(ModernContour, LinesAreCutAtTheFlatAndLeaveOutCellsWithoutValues)
+{
+    // A level along y, cut below the flat at y = -60 and where the field has no value (x < 0).
+    MapField field = linearField(20, 5.0, [](double, double y) { return y; });
+    for (int row = 0; row <= 40; ++row)
+        for (int column = 0; column < 20; ++column)
+            field.values[static_cast<std::size_t>(row * 41 + column)] = std::nan("");
+    const FieldShape shape{95.0, -60.0};
+    for (const double level : {-70.0, 30.0}) {
+        const std::vector<ContourSegment> segments = contourSegments(field, level, shape);
+        if (level < -60.0) {
+            EXPECT_TRUE(segments.empty()) << "a line below the flat";
+            continue;
+        }
+        ASSERT_FALSE(segments.empty());
+        for (const ContourSegment &s : segments)
+            for (const CanvasPoint &p : {s.from, s.to})
+                EXPECT_GE(p.x, -5.0 - 1e-9) << "a line beyond the nodes next to those with values";
+    }
+}
+
+TEST(ModernContour, LevelsAreNiceValuesAboutTheDistanceApart)
+{
+    struct Case {
+        double lo, hi, distance;
+        double step;
+    };
+    const Case cases[] = {
+        {10.0, 190.0, 19.0, 20.0}, // about ten levels
+        {0.0, 1.0, 0.0001, 0.05},  // no more than forty
+        {0.0, 1.0, 5.0, 0.25},     // no fewer than four
+        {0.0, 1.0, 0.0, 0.25},     // no distance: the fewest
+    };
+    for (const Case &c : cases) {
+        const AxisTicks levels = contourLevels(c.lo, c.hi, c.distance);
+        EXPECT_DOUBLE_EQ(levels.step, c.step) << c.lo << " .. " << c.hi << " by " << c.distance;
+        EXPECT_GE(levels.values.size(), 4u);
+        EXPECT_LE(levels.values.size(), 40u);
+    }
+}
+
+TEST(ModernContour, DistanceFollowsTheClassicRule)
+{
+    wafer w = makeWafer(200.0f, 190.0f);
+    loadSites(w, {{0.0f, 0.0f, 100.0f},
+                  {10.0f, 0.0f, 150.0f},
+                  {0.0f, 10.0f, 50.0f},
+                  {10.0f, 10.0f, 100.0f}});
+    // 1 % of the extreme farther from zero than the mean.
+    EXPECT_NEAR(contourDistance(w, 1.0).value_or(0.0), 1.5, 1e-6);
+    EXPECT_FALSE(contourDistance(w, 0.0).has_value()) << "too small for the range";
+}
+
+/*! \brief Sites on a 10 mm grid over a notched 200 mm wafer (test circle 190 mm). */
+wafer gridWafer(const std::function<float(float, float)> &value, int spacing = 10)
+{
+    wafer w = makeWafer(200.0f, 190.0f);
+    w.flat_ratio = 1.0f;
+    std::vector<Site> sites;
+    for (int i = -90; i <= 90; i += spacing)
+        for (int j = -90; j <= 90; j += spacing) {
+            const auto x = static_cast<float>(i);
+            const auto y = static_cast<float>(j);
+            if (x * x + y * y <= 95.0f * 95.0f)
+                sites.push_back({x, y, value(x, y)});
+        }
+    loadSites(w, sites);
+    return w;
+}
+
+QImage drawnContour(wafer &w, const ContourOptions &options, double ratio)
+{
+    QImage image(static_cast<int>(Width * ratio), static_cast<int>(Height * ratio),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    {
+        PainterSurface surface(&image);
+        drawContour(w, surface, options, RenderTarget::ownArea());
+        surface.flush();
+    }
+    return image;
+}
+
+int darkness(QRgb pixel)
+{
+    return 255 - qGray(pixel);
+}
+
+TEST(ModernContour, DrawnLinesLieWhereTheFieldCrossesTheirLevels)
+{
+    for (const double ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        wafer w = gridWafer([](float x, float) { return 100.0f + x; });
+        ContourOptions options;
+        options.style = FigureStyle::Modern;
+        options.distance = 10.0f; // 19 units: levels 20 apart, at x = -80, -60 .. 80
+        options.colored = FlagFalse;
+        options.markedSites = 0;
+        options.modern.resolution = 2.0;
+        options.modern.showField = true;
+        options.modern.labelLevels = false; // a label's chip would cover its line
+        const QImage image = drawnContour(w, options, ratio);
+        ASSERT_EQ(image.size(), QSize(Width, Height) * ratio);
+
+        QImage probe(Width, Height, QImage::Format_RGB32);
+        ModernMapOptions frameOptions;
+        const ModernMapFrame frame = [&] {
+            QPainter painter(&probe);
+            PainterCanvas canvas(painter);
+            return modernMapFrame(w, canvas, frameOptions, {0, 0, Width, Height});
+        }();
+        const auto darkest = [&](double x, double y) {
+            const CanvasPoint p = frame.geometry.at(x, y);
+            const int row = static_cast<int>(std::floor(p.y * ratio));
+            int most = 0;
+            for (int dx = -2; dx <= 2; ++dx)
+                most = std::max(most, darkness(image.pixel(
+                                          static_cast<int>(std::floor(p.x * ratio)) + dx, row)));
+            return most;
+        };
+        // Away from the edge, where the interpolation keeps a linear field linear.
+        for (const double y : {0.0, 30.0, -45.0}) {
+            for (double x = -60.0; x <= 60.0; x += 20.0) {
+                EXPECT_GT(darkest(x, y), 100) << "no line at x = " << x << ", y = " << y;
+                EXPECT_LT(darkest(x + 10.0, y), 60) << "a line at x = " << x + 10.0;
+            }
+        }
+    }
+}
+
+TEST(ModernContour, LevelLabelsNeitherOverlapNorLeaveTheTestCircle)
+{
+    const wafer w = sampleWafer();
+    RecordingCanvas canvas;
+    ModernContourOptions options;
+    options.distance = 0.2; // dense lines: many places for labels, most crowded out
+    const CanvasRect area{0, 0, Width, Height};
+    ASSERT_EQ(drawModernContour(w, canvas, options, area), ContourResult::Drawn);
+    const ModernMapFrame frame = modernMapFrame(w, canvas, {}, area);
+    const double radius = w.test_diam / 2.0 * frame.geometry.scale;
+    std::vector<CanvasRect> chips;
+    for (const CanvasCall &call : canvas.callsNamed("fillRect"))
+        if (call.brush && call.brush->color == White && call.brush->alpha < 255)
+            chips.push_back(call.rect);
+    ASSERT_GE(chips.size(), 3u);
+    EXPECT_LT(chips.size(), canvas.callsNamed("strokePolyline").size());
+    for (std::size_t i = 0; i < chips.size(); ++i) {
+        const CanvasRect &a = chips[i];
+        for (const double x : {a.left, a.left + a.width})
+            for (const double y : {a.top, a.top + a.height})
+                EXPECT_LE(std::hypot(x - frame.geometry.centre.x, y - frame.geometry.centre.y),
+                          radius + 1e-9);
+        for (std::size_t j = i + 1; j < chips.size(); ++j) {
+            const CanvasRect &b = chips[j];
+            EXPECT_FALSE(a.left < b.left + b.width && b.left < a.left + a.width &&
+                         a.top < b.top + b.height && b.top < a.top + a.height)
+                << i << " and " << j;
+        }
+    }
+}
+
+TEST(ModernValues, LabelsNeverOverlapAndCrowdedOnesAreLeftOut)
+{
+    const wafer w = gridWafer([](float x, float y) { return 5855.187f + 0.13f * x - 0.07f * y; });
+    RecordingCanvas canvas;
+    const int decimals = valueDecimals(w.minimal, w.maximal);
+    for (const double scale : {0.8, 4.0}) { // crowded, roomy
+        SCOPED_TRACE(scale);
+        const MapGeometry geometry{{400.0, 400.0}, scale};
+        const std::vector<ValueLabel> labels = placeValueLabels(canvas, w, geometry, 9.0, decimals);
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                const CanvasRect &a = labels[i].box;
+                const CanvasRect &b = labels[j].box;
+                EXPECT_FALSE(a.left < b.left + b.width && b.left < a.left + a.width &&
+                             a.top < b.top + b.height && b.top < a.top + a.height)
+                    << labels[i].text << " and " << labels[j].text;
+            }
+        if (scale < 1.0) {
+            EXPECT_LT(labels.size(), w.siteValue().size());
+            const auto [lowest, highest] =
+                std::minmax_element(w.siteValue().begin(), w.siteValue().end());
+            const auto shown = [&](float v) {
+                return std::any_of(labels.begin(), labels.end(),
+                                   [&](const ValueLabel &l) { return w.siteValue()[l.site] == v; });
+            };
+            EXPECT_TRUE(shown(*lowest) && shown(*highest)) << "the extremes come first";
+        } else {
+            EXPECT_EQ(labels.size(), w.siteValue().size());
+        }
+        for (const ValueLabel &l : labels)
+            EXPECT_EQ(l.text, tickLabel(w.siteValue()[l.site], decimals)) << "one number format";
+    }
+}
+
+QString svgOf(const std::function<void(PlotSurface &)> &draw)
+{
+    QBuffer buffer;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(Width, Height));
+    generator.setViewBox(QRect(0, 0, Width, Height));
+    generator.setResolution(96);
+    {
+        PainterSurface surface(&generator);
+        draw(surface);
+        surface.flush();
+    }
+    return QString::fromUtf8(buffer.data());
+}
+
+TEST(ModernPlots, SvgHoldsTheLabelsAndTheUnit)
+{
+    wafer w = gridWafer([](float x, float y) { return 1000.0f + 2.5f * x + y; }, 30);
+    ContourOptions contour;
+    contour.style = FigureStyle::Modern;
+    contour.distance = 5.0f;
+    contour.modern.unit = "nm";
+    const QString contourSvg =
+        svgOf([&](PlotSurface &s) { drawContour(w, s, contour, RenderTarget::ownArea()); });
+    for (const char *text : {"x (mm)", "y (mm)", ">nm<", ">-50<", ">1000<"})
+        EXPECT_TRUE(contourSvg.contains(QString::fromUtf8(text))) << "contour: " << text;
+
+    ValuePlotOptions values;
+    values.style = FigureStyle::Modern;
+    values.modern.unit = "nm";
+    const QString valueSvg =
+        svgOf([&](PlotSurface &s) { drawValuePlot(w, s, values, RenderTarget::ownArea()); });
+    const int decimals = valueDecimals(w.minimal, w.maximal);
+    for (const std::string &text :
+         {std::string("x (mm)"), std::string(">nm<"), ">" + tickLabel(1000.0, decimals) + "<",
+          ">" + tickLabel(1225.0, decimals) + "<"})
+        EXPECT_TRUE(valueSvg.contains(QString::fromStdString(text))) << "values: " << text;
+}
+
+} // namespace
