@@ -7,8 +7,12 @@
 #include "surface/picture_area.h"
 #include <QuorvelPlots/color_map.h>
 #include <QuorvelPlots/control_factory.h>
+#include <QuorvelPlots/histo.h>
+#include <QuorvelPlots/line_scan.h>
 #include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/plot2d.h>
+#include <QuorvelPlots/plot2dc.h>
+#include <QuorvelPlots/plot2dn.h>
 #include <QuorvelPlots/plot2ds.h>
 #include <QuorvelPlots/plot3d.h>
 #include <QuorvelPlots/plot3db.h>
@@ -314,5 +318,33 @@ TEST(ModernStyleDrawing, TheMapAndReliefControlsDrawAndPrintTheModernFigure)
     check(*bars.control);
 }
 
+// The other figures print in the modern style: what an export of the figure shows.
+TEST(ModernStyleDrawing, TheOtherControlsPrintTheModernFigure)
+{
+    const auto check = [](PlotControl &control) {
+        SCOPED_TRACE(control.metaObject()->className());
+        ASSERT_EQ(control.Plot(), 0);
+        const PrintedImage classic = printPlotImage(control, QSize(600, 450));
+        control.setFigureStyle(FigureStyle::Modern);
+        ASSERT_EQ(control.Plot(), 0);
+        const PrintedImage modern = printPlotImage(control, QSize(600, 450));
+        EXPECT_EQ(modern.result, classic.result);
+        EXPECT_NE(modern.image, classic.image);
+        // Antialiased: many shades where the classic print has a few colors and its text.
+        std::set<QRgb> shades;
+        for (int y = 0; y < modern.image.height(); ++y)
+            for (int x = 0; x < modern.image.width(); ++x)
+                shades.insert(modern.image.pixel(x, y));
+        EXPECT_GT(shades.size(), 100U);
+    };
+    test::ControlFixture<Plot2DC> contour;
+    check(*contour.control);
+    test::ControlFixture<Plot2DN> values;
+    check(*values.control);
+    test::ControlFixture<Histo> histogram;
+    check(*histogram.control);
+    test::ControlFixture<LineScan> scan;
+    check(*scan.control);
+}
 } // namespace
 } // namespace quorvel

@@ -22,6 +22,8 @@ class StretchImage;
 struct MapOptions;
 struct ReliefOptions;
 struct BarOptions;
+struct ContourOptions;
+struct ValuePlotOptions;
 
 /*! \brief What a map shows at one point: the wafer position and the value there. */
 struct QUORVEL_EXPORT MapReadout {
@@ -106,6 +108,10 @@ protected:
     void applyFigureStyle(ReliefOptions &options) const;
     /*! \brief As for a map: the bars' \a options in the modern style. */
     void applyFigureStyle(BarOptions &options) const;
+    /*! \brief As for a map: the contour plot's \a options in the modern style. */
+    void applyFigureStyle(ContourOptions &options) const;
+    /*! \brief As for a map: the value plot's \a options in the modern style. */
+    void applyFigureStyle(ValuePlotOptions &options) const;
 
     // ---- Hooks of the map controls ---------------------------------------------------------
 

@@ -7,7 +7,9 @@
 #include "frame/modern_style.h"
 #include "frame/mouse_relay.h"
 #include "frame/stretch_image.h"
+#include "render2d/contour_drawing.h"
 #include "render2d/map_drawing.h"
+#include "render2d/value_drawing.h"
 #include "render3d/relief.h"
 #include "surface/picture_area.h"
 
@@ -238,6 +240,23 @@ void MapPlotControl::applyFigureStyle(BarOptions &options) const
         return;
     options.style = FigureStyle::Modern;
     options.modern = modernReliefOptions(modernStyle());
+}
+
+void MapPlotControl::applyFigureStyle(ContourOptions &options) const
+{
+    if (figureStyle() != FigureStyle::Modern)
+        return;
+    options.style = FigureStyle::Modern;
+    options.modern = modernContourOptions(modernStyle());
+    options.modern.resolution = options.resolution;
+}
+
+void MapPlotControl::applyFigureStyle(ValuePlotOptions &options) const
+{
+    if (figureStyle() != FigureStyle::Modern)
+        return;
+    options.style = FigureStyle::Modern;
+    options.modern = modernValueOptions(modernStyle());
 }
 
 } // namespace quorvel

@@ -4,9 +4,11 @@
 #include "frame/modern_style.h"
 
 #include "frame/plot_control_private.h"
+#include "modern/modern_contour.h"
 #include "modern/modern_histogram.h"
 #include "modern/modern_map.h"
 #include "modern/modern_profile.h"
+#include "modern/modern_values.h"
 #include "modern/relief_options.h"
 #include <QuorvelPlots/color_limits.h>
 #include <QuorvelPlots/color_map.h>
@@ -48,6 +50,28 @@ ModernReliefOptions modernReliefOptions(const ModernStyleSettings &settings)
     options.colorMap = map.colorMap;
     options.limits = map.limits;
     options.centre = map.centre;
+    options.unit = map.unit;
+    options.showTitle = map.showTitle;
+    return options;
+}
+
+ModernContourOptions modernContourOptions(const ModernStyleSettings &settings)
+{
+    const ModernMapOptions map = modernMapOptions(settings);
+    ModernContourOptions options;
+    options.colorMap = map.colorMap;
+    options.limits = map.limits;
+    options.unit = map.unit;
+    options.showTitle = map.showTitle;
+    return options;
+}
+
+ModernValueOptions modernValueOptions(const ModernStyleSettings &settings)
+{
+    const ModernMapOptions map = modernMapOptions(settings);
+    ModernValueOptions options;
+    options.colorMap = map.colorMap;
+    options.limits = map.limits;
     options.unit = map.unit;
     options.showTitle = map.showTitle;
     return options;

@@ -12,6 +12,8 @@ struct ModernMapOptions;
 struct ModernReliefOptions;
 struct ModernHistogramOptions;
 struct ModernProfileOptions;
+struct ModernContourOptions;
+struct ModernValueOptions;
 
 /*! \brief The modern style's properties as a control or the gallery keeps them. */
 struct ModernStyleProperties {
@@ -60,6 +62,13 @@ ModernHistogramOptions modernHistogramOptions(const ModernStyleSettings &setting
 
 /*! \brief The modern line scan's options that \a settings give. */
 ModernProfileOptions modernProfileOptions(const ModernStyleSettings &settings);
+
+/*! \brief The modern contour plot's options that \a settings give (its distance, colors
+ *         and sites are the control's own). */
+ModernContourOptions modernContourOptions(const ModernStyleSettings &settings);
+
+/*! \brief The modern value plot's options that \a settings give. */
+ModernValueOptions modernValueOptions(const ModernStyleSettings &settings);
 
 // The checks of the setters: each raises InvalidArgumentError, naming the property and what
 // it takes, for a value it refuses.

@@ -153,11 +153,12 @@ void Plot2DC::drawPlot(PlotSurface &plota)
     const std::int16_t radius = toInt16(side / 2.0f - 5.0f);
     m_lbldist->setText(plainNumberText(m_interval));
     update();
-    const ContourOptions options{.radius = radius,
-                                 .distance = m_interval,
-                                 .markedSites = m_markSites,
-                                 .resolution = m_resolution,
-                                 .colored = m_plotColored};
+    ContourOptions options{.radius = radius,
+                           .distance = m_interval,
+                           .markedSites = m_markSites,
+                           .resolution = m_resolution,
+                           .colored = m_plotColored};
+    applyFigureStyle(options);
     reportContour(drawContour(data(), plota, options, RenderTarget::ownArea()));
 }
 
@@ -222,6 +223,16 @@ void Plot2DC::initOptions()
 qint16 Plot2DC::PrintPlot(float left, float top, float width, float height)
 {
     return printPlotWith(750, 750, [&](PrintWafer &printer) {
+        if (figureStyle() == FigureStyle::Modern) {
+            ContourOptions options{.distance = m_interval,
+                                   .markedSites = m_markSites,
+                                   .resolution = m_resolution,
+                                   .colored = m_plotColored};
+            applyFigureStyle(options);
+            reportContour(
+                printer.PrintModernContour(mutableData(), left, top, width, height, options));
+            return;
+        }
         reportContour(printer.Print_Contour(mutableData(), left, top, width, height, m_interval,
                                             m_markSites, m_resolution, m_plotColored,
                                             PlotCaption().toStdString()));

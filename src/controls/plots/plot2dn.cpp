@@ -37,7 +37,9 @@ Plot2DN::Plot2DN(QWidget *parent)
 
 void Plot2DN::drawPlot(PlotSurface &plota)
 {
-    drawValuePlot(mutableData(), plota, {}, RenderTarget::ownArea());
+    ValuePlotOptions options;
+    applyFigureStyle(options);
+    drawValuePlot(mutableData(), plota, options, RenderTarget::ownArea());
     // Later drawings write the values in the control's (form) font face at 8 points.
     SurfaceFont font = plota.Font();
     font.size = ValueFontSize;
@@ -53,6 +55,12 @@ void Plot2DN::applyBackColor(Color color)
 qint16 Plot2DN::PrintPlot(float left, float top, float width, float height)
 {
     return printPlotWith(750, 750, [&](PrintWafer &printer) {
+        if (figureStyle() == FigureStyle::Modern) {
+            ValuePlotOptions options;
+            applyFigureStyle(options);
+            printer.PrintModernValues(mutableData(), left, top, width, height, options);
+            return;
+        }
         printer.Print_2DNPlot(mutableData(), left, top, width, height, PlotCaption().toStdString());
     });
 }

@@ -160,6 +160,24 @@ void PrintWafer::PrintModernProfile(wafer &wafobj, float left, float top, float 
     ResetPrinterObj();
 }
 
+ContourResult PrintWafer::PrintModernContour(wafer &wafobj, float left, float top, float width,
+                                             float height, const ContourOptions &options)
+{
+    ResetPrinterObj();
+    const ContourResult result =
+        drawContour(wafobj, target(), options, RenderTarget::rectangle(left, top, width, height));
+    ResetPrinterObj();
+    return result;
+}
+
+void PrintWafer::PrintModernValues(wafer &wafobj, float left, float top, float width, float height,
+                                   const ValuePlotOptions &options)
+{
+    ResetPrinterObj();
+    drawValuePlot(wafobj, target(), options, RenderTarget::rectangle(left, top, width, height));
+    ResetPrinterObj();
+}
+
 void PrintWafer::Print_2DPlot_THN(wafer &wafobj, float left, float top, float width, float height,
                                   float resx, const std::string &caption, const std::string &winfo)
 {

@@ -19,6 +19,8 @@ struct MapOptions;
 struct ReliefOptions;
 struct BarOptions;
 struct HistogramOptions;
+struct ContourOptions;
+struct ValuePlotOptions;
 struct ProfileOptions;
 
 /*! \brief The width of every information block (legend, statistics, size, remarks), 1/1440 inch. */
@@ -98,6 +100,13 @@ public:
      *         placement and extent in \a options are replaced by the rectangle's). */
     void PrintModernHistogram(wafer &wafobj, float left, float top, float width, float height,
                               const HistogramOptions &options);
+    /*! \brief The contour plot of \a options in the modern style, filling the rectangle;
+     *         DistanceTooSmall as the classic print reports it. */
+    ContourResult PrintModernContour(wafer &wafobj, float left, float top, float width,
+                                     float height, const ContourOptions &options);
+    /*! \brief The value plot of \a options in the modern style, filling the rectangle. */
+    void PrintModernValues(wafer &wafobj, float left, float top, float width, float height,
+                           const ValuePlotOptions &options);
     /*! \brief The line scan of \a options in the modern style, filling the rectangle. */
     void PrintModernProfile(wafer &wafobj, float left, float top, float width, float height,
                             const ProfileOptions &options);
