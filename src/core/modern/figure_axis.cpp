@@ -1,5 +1,6 @@
 #include "modern/figure_axis.h"
 #include "modern/figure_layout.h"
+#include <QuorvelPlots/numeric.h>
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,7 @@ AxisTicks axisTicks(double lo, double hi, double length, bool across, const Canv
 {
     const double spacing = (across ? 4.0 : 2.5) * fontEm(font);
     const double fit = spacing > 0.0 ? std::floor(length / spacing) : 2.0;
-    const int maxTicks = static_cast<int>(std::clamp(std::isfinite(fit) ? fit : 2.0, 2.0, 10.0));
+    const int maxTicks = toInt32(std::clamp(std::isfinite(fit) ? fit : 2.0, 2.0, 10.0));
     return niceTicks(lo, hi, maxTicks);
 }
 
@@ -41,8 +42,14 @@ AxisTicks wholeTicks(const AxisTicks &ticks, double lo, double hi)
     whole.step = step;
     const double from = std::ceil(std::min(lo, hi) / step) * step;
     const double to = std::max(lo, hi);
-    for (double v = from; v <= to + 1e-9 * step; v += step)
-        whole.values.push_back(v);
+    // Counted, not stepped: a sum of steps drifts; more ticks than an axis shows keep the nice
+    // ones.
+    const double count = std::floor((to - from) / step + 1e-9) + 1.0;
+    if (!(count >= 0.0 && count <= 1000.0))
+        return ticks;
+    const std::int32_t n = toInt32(count);
+    for (std::int32_t i = 0; i < n; ++i)
+        whole.values.push_back(from + i * step);
     return whole;
 }
 

@@ -356,8 +356,8 @@ AxisTicks contourLevels(double lo, double hi, double distance)
     const double bounded = std::clamp(std::isfinite(count) ? std::round(count) : 0.0,
                                       double{FewestLevels}, double{MostLevels});
     // niceTicks gives at most as many as asked: ask for more until there are enough.
-    AxisTicks levels = niceTicks(lo, hi, static_cast<int>(bounded));
-    for (int asked = static_cast<int>(bounded) + 1;
+    AxisTicks levels = niceTicks(lo, hi, toInt32(bounded));
+    for (int asked = toInt32(bounded) + 1;
          levels.values.size() < FewestLevels && asked <= MostLevels; ++asked)
         levels = niceTicks(lo, hi, asked);
     return levels;

@@ -2,6 +2,7 @@
 #include "modern/figure_axis.h"
 #include "modern/figure_layout.h"
 #include <QuorvelPlots/figure_title.h>
+#include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/wafer.h>
 
 #include <algorithm>
@@ -199,7 +200,8 @@ void drawModernHistogram(const wafer &data, const HistogramCounts &counts, Figur
                               histogramPoint(frame, value, markerEnd),
                               {MarkerColor, thin, 220, CanvasDash::Dash});
             const CanvasPoint end = histogramPoint(frame, value, frame.countTop);
-            const std::string_view label = MarkerLabels[static_cast<std::size_t>(k + 3)];
+            const int index = k + 3; // k runs from -3 to 3
+            const std::string_view label = MarkerLabels[static_cast<std::size_t>(index)];
             const double inside = 0.3 * em;
             switch (frame.form) {
             case vbTop:
@@ -225,8 +227,8 @@ void drawModernHistogram(const wafer &data, const HistogramCounts &counts, Figur
         // then stay within a tenth of a pixel of the curve.
         const double classLength = turned ? plot.height : plot.width;
         const double ratio = canvas.devicePixelRatio() > 0.0 ? canvas.devicePixelRatio() : 1.0;
-        const int samples =
-            static_cast<int>(std::clamp(std::ceil(classLength * ratio / 4.0), 48.0, 2048.0));
+        const int samples = toInt32(std::clamp(
+            std::ceil(std::isfinite(classLength) ? classLength * ratio / 4.0 : 0.0), 48.0, 2048.0));
         std::vector<CanvasPoint> curve;
         curve.reserve(static_cast<std::size_t>(samples) + 1);
         for (int i = 0; i <= samples; ++i) {
