@@ -23,7 +23,6 @@ namespace {
 
 // Logical units per inch on devices measured in inches (printers, PDF, SVG).
 constexpr double unitsPerInch = 96.0;
-constexpr double pointsPerInch = 72.0;
 // Resolution assumed for a device that reports none.
 constexpr int fallbackDpi = 96;
 
