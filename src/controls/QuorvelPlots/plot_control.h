@@ -2,7 +2,7 @@
 
 #include <QuorvelPlots/bounded_array.h>
 #include <QuorvelPlots/colors.h>
-#include <QuorvelPlots/figure_style_meta.h>
+#include <QuorvelPlots/figure_style_widget.h>
 #include <QuorvelPlots/host_services.h>
 #include <QuorvelPlots/plot_frame_traits.h>
 #include <QuorvelPlots/quorvel_export.h>
@@ -41,7 +41,6 @@ class PictureArea;
 class PlotControlPrivate;
 class PrintWafer;
 class PropertyBag;
-struct ModernStyleSettings;
 
 /*! \brief Wafer styles: the edge marker of the wafer. */
 enum WaferSt : std::int16_t {
@@ -77,7 +76,7 @@ enum Sites : std::int16_t {
  * Qt delivers a show, resize, move, layout or paint to the control or an ancestor, never
  * inside another pass of pending events, and a control deleted meanwhile is not touched again.
  */
-class QUORVEL_EXPORT PlotControl : public QWidget {
+class QUORVEL_EXPORT PlotControl : public FigureStyleWidget {
     Q_OBJECT
     /*! \brief Background of the control and its frames (0x00BBGGRR or a system color). */
     Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor NOTIFY BackColorChanged
@@ -125,24 +124,6 @@ class QUORVEL_EXPORT PlotControl : public QWidget {
     Q_PROPERTY(float HiLo READ HiLo NOTIFY statisticsChanged)
     /*! \brief Why the last method with a result code failed; read-only. */
     Q_PROPERTY(QString errorString READ errorString NOTIFY errorStringChanged)
-    /*! \brief How the plot is drawn: Classic (the default) or Modern. */
-    Q_PROPERTY(quorvel::FigureStyle FigureStyle READ figureStyle WRITE setFigureStyle NOTIFY
-                   FigureStyleChanged)
-    /*! \brief The unit of the modern color bar and value axes ("nm", "%"); empty for none. */
-    Q_PROPERTY(QString Unit READ Unit WRITE setUnit NOTIFY UnitChanged)
-    /*! \brief The modern color map: viridis (the default), cividis, coolwarm or classic. */
-    Q_PROPERTY(QString ColorMap READ colorMap WRITE setColorMap NOTIFY ColorMapChanged)
-    /*! \brief The modern color scale's bands: 0 for continuous (the default), else 2 .. 64. */
-    Q_PROPERTY(int ColorBands READ ColorBands WRITE setColorBands NOTIFY ColorBandsChanged)
-    /*! \brief The modern color limits as "LO,HI" ("p1,p99", "mean-3s,mean+3s"); empty for
-     *         the plot limits. */
-    Q_PROPERTY(QString ColorLimits READ colorLimits WRITE setColorLimits NOTIFY ColorLimitsChanged)
-    /*! \brief The value a diverging color map centres on (0 by default). */
-    Q_PROPERTY(double DivergingCentre READ DivergingCentre WRITE setDivergingCentre NOTIFY
-                   DivergingCentreChanged)
-    /*! \brief Whether the modern figure has the statistics title line (off by default). */
-    Q_PROPERTY(bool ShowStatisticsTitle READ ShowStatisticsTitle WRITE setShowStatisticsTitle NOTIFY
-                   ShowStatisticsTitleChanged)
 
 public:
     ~PlotControl() override;
@@ -178,30 +159,6 @@ public:
     void setLegendHidden(bool hidden) { setHideLegend(toFlag(hidden)); }
     QString PlotCaption() const;                 //!< The caption of the plot frame.
     void setPlotCaption(const QString &caption); //!< Sets PlotCaption.
-
-    // ---- The modern style (the classic drawing does not show the options after FigureStyle;
-    // in Classic setting them only tells the host). Getters whose property shares a type's
-    // name start in lower case, so that the type keeps its name inside the controls. -------
-
-    FigureStyle figureStyle() const;        //!< FigureStyle: Classic (the default) or Modern.
-    void setFigureStyle(FigureStyle style); //!< Sets FigureStyle; a new style makes the plot stale.
-    QString Unit() const;                   //!< The unit of the modern color bar and value axes.
-    void setUnit(const QString &unit);      //!< Sets Unit.
-    QString colorMap() const;               //!< ColorMap: "viridis" by default.
-    /*! \brief Sets ColorMap; raises InvalidArgumentError for a name of no color map. */
-    void setColorMap(const QString &name);
-    int ColorBands() const; //!< The modern color scale's bands; 0 (the default) for continuous.
-    /*! \brief Sets ColorBands; raises InvalidArgumentError unless 0 or 2 .. 64. */
-    void setColorBands(int bands);
-    QString colorLimits() const; //!< ColorLimits; empty (the default) for the plot limits.
-    /*! \brief Sets ColorLimits; raises InvalidArgumentError for a text parseColorLimits
-     *         refuses. */
-    void setColorLimits(const QString &limits);
-    double DivergingCentre() const; //!< The centre of a diverging color map; 0 by default.
-    /*! \brief Sets DivergingCentre; raises InvalidArgumentError unless finite. */
-    void setDivergingCentre(double centre);
-    bool ShowStatisticsTitle() const;        //!< Whether the statistics title line is drawn.
-    void setShowStatisticsTitle(bool shown); //!< Sets ShowStatisticsTitle.
 
     // ---- Statistics of the loaded data (read-only) ---------------------------------------
 
@@ -319,14 +276,7 @@ signals:
     void MouseIconChanged(const QPixmap &value); //!< MouseIcon was set; \a value is its new value.
     void hostServicesChanged(); //!< New host services were set: hdc and hwnd may read differently.
     void statisticsChanged();   //!< The statistics of the loaded data (mean, StdDev, ...) changed.
-    void errorStringChanged(const QString &value);       //!< errorString changed to \a value.
-    void FigureStyleChanged(quorvel::FigureStyle value); //!< FigureStyle was set to \a value.
-    void UnitChanged(const QString &value);              //!< Unit was set to \a value.
-    void ColorMapChanged(const QString &value);          //!< ColorMap was set to \a value.
-    void ColorBandsChanged(int value);                   //!< ColorBands was set to \a value.
-    void ColorLimitsChanged(const QString &value);       //!< ColorLimits was set to \a value.
-    void DivergingCentreChanged(double value);           //!< DivergingCentre was set to \a value.
-    void ShowStatisticsTitleChanged(bool value); //!< ShowStatisticsTitle was set to \a value.
+    void errorStringChanged(const QString &value); //!< errorString changed to \a value.
     /*! \brief Code that Qt ran for the control (an event, the options button, a deferred
      *         drawing) failed with \a message; the host's message box shows it too. */
     void errorOccurred(const QString &message);
@@ -361,6 +311,8 @@ protected:
     virtual void discardPlot();        //!< SetPlotNotVaild: the next Plot or resize draws again.
     virtual void limitsChanged() {}    //!< The plot limits were set or released, before any redraw.
     virtual void runOptionsDialog() {} //!< Runs the options dialog; nothing by default.
+    /*! \brief A new style makes the plot stale; a modern option does in Modern only. */
+    void figureStyleSet(const char *property, bool changed) override;
     /*! \brief The control's options in persistence order (between colors and legend flag). */
     virtual std::vector<PersistedProperty> persistedOptions() const = 0;
     /*! \brief The control's color properties, persisted after the geometry. */
@@ -401,13 +353,10 @@ protected:
     void markChanged(const char *property, const char *notice);
     /*! \brief A plot option was set: the plot is stale and the host is told. */
     void optionChanged(const char *property);
-    /*! \brief A modern style option was set: optionChanged in Modern, markChanged in Classic. */
-    void modernOptionChanged(const char *property);
-    /*! \brief The modern style's properties resolved for the data (frame/modern_style.h);
-     *         raises InvalidArgumentError when ColorLimits do not resolve for the data. */
-    ModernStyleSettings modernStyle() const;
     /*! \brief As optionChanged(property), with \a notice as the name propertyChanged gives. */
     void optionChanged(const char *property, const char *notice);
+    /*! \brief The modern style resolved for the control's data (FigureStyleWidget). */
+    ModernStyleSettings modernStyle() const;
     static quint32 colorValue(const QColor &color); //!< \a color as stored (0x00BBGGRR).
     QColor resolvedColor(quint32 color) const; //!< The color \a color stands for (see backColor).
     quint64 plotResets() const; //!< Counts the loads, clears and new wafer diameters.

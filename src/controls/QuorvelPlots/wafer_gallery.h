@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QuorvelPlots/figure_style_meta.h>
+#include <QuorvelPlots/figure_style_widget.h>
 #include <QuorvelPlots/map_plot_control.h>
 #include <QuorvelPlots/quorvel_export.h>
 #include <QuorvelPlots/wafer.h>
@@ -56,10 +56,13 @@ struct QUORVEL_EXPORT GalleryReadout {
  * does not depend on the number of cores. render() paints the gallery onto any painter (a
  * printer, a PDF or SVG generator, an image) at the painter's resolution.
  *
+ * The modern style's properties (FigureStyleWidget) are those of the controls; the classic
+ * maps do not show the options after FigureStyle.
+ *
  * The pointer over a map reports the wafer, position and value with readoutChanged() (and a
  * tooltip); a click on a cell emits waferClicked().
  */
-class QUORVEL_EXPORT WaferGallery : public QWidget {
+class QUORVEL_EXPORT WaferGallery : public FigureStyleWidget {
     Q_OBJECT
     /*! \brief The kind of map every cell shows. */
     Q_PROPERTY(MapKind mapKind READ mapKind WRITE setMapKind NOTIFY mapKindChanged)
@@ -79,23 +82,6 @@ class QUORVEL_EXPORT WaferGallery : public QWidget {
         QList<QColor> sigmaColors READ sigmaColors WRITE setSigmaColors NOTIFY sigmaColorsChanged)
     /*! \brief The number of wafers. */
     Q_PROPERTY(int count READ count NOTIFY waferListChanged)
-    /*! \brief How the maps are drawn: Classic (the default) or Modern. */
-    Q_PROPERTY(quorvel::FigureStyle FigureStyle READ figureStyle WRITE setFigureStyle NOTIFY
-                   FigureStyleChanged)
-    /*! \brief The unit of the modern color bar ("nm", "%"); empty for none. */
-    Q_PROPERTY(QString Unit READ Unit WRITE setUnit NOTIFY UnitChanged)
-    /*! \brief The modern color map: viridis (the default), cividis, coolwarm or classic. */
-    Q_PROPERTY(QString ColorMap READ colorMap WRITE setColorMap NOTIFY ColorMapChanged)
-    /*! \brief The modern color scale's bands: 0 for continuous (the default), else 2 .. 64. */
-    Q_PROPERTY(int ColorBands READ ColorBands WRITE setColorBands NOTIFY ColorBandsChanged)
-    /*! \brief The modern color limits as "LO,HI"; empty for the common plot limits. */
-    Q_PROPERTY(QString ColorLimits READ colorLimits WRITE setColorLimits NOTIFY ColorLimitsChanged)
-    /*! \brief The value a diverging color map centres on (0 by default). */
-    Q_PROPERTY(double DivergingCentre READ DivergingCentre WRITE setDivergingCentre NOTIFY
-                   DivergingCentreChanged)
-    /*! \brief Whether each modern map has the statistics title line (off by default). */
-    Q_PROPERTY(bool ShowStatisticsTitle READ ShowStatisticsTitle WRITE setShowStatisticsTitle NOTIFY
-                   ShowStatisticsTitleChanged)
 
 public:
     /*! \brief The kind of map every cell shows. */
@@ -167,39 +153,6 @@ public:
     /*! \brief Sets sigmaColors; raises InvalidArgumentError unless there are three. */
     void setSigmaColors(const QList<QColor> &colors);
 
-    // The modern style, as on the controls: in Classic the options after FigureStyle change
-    // nothing drawn. Getters whose property shares a type's name start in lower case.
-
-    /*! \brief FigureStyle: Classic (the default) or Modern. */
-    FigureStyle figureStyle() const { return m_figureStyle; }
-    /*! \brief Sets FigureStyle; raises InvalidArgumentError for a value of no style. */
-    void setFigureStyle(FigureStyle style);
-    /*! \brief The unit of the modern color bar; empty (the default) for none. */
-    QString Unit() const { return m_unit; }
-    /*! \brief Sets Unit. */
-    void setUnit(const QString &unit);
-    /*! \brief ColorMap: "viridis" by default. */
-    QString colorMap() const { return m_colorMap; }
-    /*! \brief Sets ColorMap; raises InvalidArgumentError for a name of no color map. */
-    void setColorMap(const QString &name);
-    /*! \brief The modern color scale's bands; 0 (the default) for continuous. */
-    int ColorBands() const { return m_colorBands; }
-    /*! \brief Sets ColorBands; raises InvalidArgumentError unless 0 or 2 .. 64. */
-    void setColorBands(int bands);
-    /*! \brief ColorLimits; empty (the default) for the common plot limits. */
-    QString colorLimits() const { return m_colorLimits; }
-    /*! \brief Sets ColorLimits; raises InvalidArgumentError for a text parseColorLimits
-     *         refuses. */
-    void setColorLimits(const QString &limits);
-    /*! \brief The centre of a diverging color map; 0 by default. */
-    double DivergingCentre() const { return m_divergingCentre; }
-    /*! \brief Sets DivergingCentre; raises InvalidArgumentError unless finite. */
-    void setDivergingCentre(double centre);
-    /*! \brief Whether each modern map has the statistics title line. */
-    bool ShowStatisticsTitle() const { return m_showStatisticsTitle; }
-    /*! \brief Sets ShowStatisticsTitle. */
-    void setShowStatisticsTitle(bool shown);
-
     /*! \brief Fixes the common plot limits to \a lower .. \a upper, as SetPlotLimit does on a
      *         control; raises InvalidArgumentError unless \a lower lies below \a upper. */
     void setPlotLimit(float lower, float upper);
@@ -268,20 +221,6 @@ signals:
     void sigmaColorsChanged(const QList<QColor> &colors);
     /*! \brief The common limits changed: fixed, released, or a new wafer widened them. */
     void plotLimitsChanged();
-    /*! \brief FigureStyle changed. */
-    void FigureStyleChanged(quorvel::FigureStyle style);
-    /*! \brief Unit changed. */
-    void UnitChanged(const QString &unit);
-    /*! \brief ColorMap changed. */
-    void ColorMapChanged(const QString &name);
-    /*! \brief ColorBands changed. */
-    void ColorBandsChanged(int bands);
-    /*! \brief ColorLimits changed. */
-    void ColorLimitsChanged(const QString &limits);
-    /*! \brief DivergingCentre changed. */
-    void DivergingCentreChanged(double centre);
-    /*! \brief ShowStatisticsTitle changed. */
-    void ShowStatisticsTitleChanged(bool shown);
 
 protected:
     /*! \brief Paints the cells, drawing the maps again when the size or a setting changed. */
@@ -296,6 +235,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     /*! \brief Clears the readout when the pointer leaves. */
     void leaveEvent(QEvent *event) override;
+    /*! \brief A new style draws the maps again; a modern option does in Modern only. */
+    void figureStyleSet(const char *property, bool changed) override;
 
 private:
     GalleryStyle style() const;
@@ -304,7 +245,6 @@ private:
     GalleryEntry &entryAt(int index) const;
     int waferUnder(QPointF point) const;
     void changed();
-    void modernOptionChanged();
     void reportReadout(const QString &text);
     int addEntry(GalleryEntry entry);
 
@@ -317,13 +257,6 @@ private:
     QList<QColor> m_intervalColors;
     QList<QColor> m_sigmaColors;
     std::optional<std::pair<float, float>> m_fixedLimits;
-    FigureStyle m_figureStyle = FigureStyle::Classic;
-    QString m_unit;
-    QString m_colorMap = QStringLiteral("viridis");
-    int m_colorBands = 0;
-    QString m_colorLimits;
-    double m_divergingCentre = 0.0;
-    bool m_showStatisticsTitle = false;
     std::vector<QImage> m_maps; // the drawn maps of the widget, by wafer; empty when stale
     int m_mapSide = 0;          // the map side they were drawn for
     QString m_readout;

@@ -1,9 +1,8 @@
-// The modern style's properties of the controls: their checks, setters and their values
-// resolved for the data.
+// The modern style's properties of the controls: their checks, their values resolved for the
+// data and what setting one does on a control.
 
 #include "frame/modern_style.h"
 
-#include "frame/plot_control_private.h"
 #include "modern/modern_contour.h"
 #include "modern/modern_histogram.h"
 #include "modern/modern_map.h"
@@ -17,6 +16,7 @@
 #include <QuorvelPlots/wafer.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace quorvel {
@@ -144,101 +144,15 @@ ModernStyleSettings resolveModernStyle(const ModernStyleProperties &properties, 
     return settings;
 }
 
-// ---- PlotControl's properties -----------------------------------------------------------------
+// ---- What PlotControl's modern style properties do -----------------------------------------
 
-FigureStyle PlotControl::figureStyle() const
+void PlotControl::figureStyleSet(const char *property, bool changed)
 {
-    return d->modern.style;
-}
-
-void PlotControl::setFigureStyle(FigureStyle style)
-{
-    if (style != FigureStyle::Classic && style != FigureStyle::Modern)
-        throw InvalidArgumentError("FigureStyle takes Classic or Modern, not " +
-                                   std::to_string(static_cast<int>(style)));
-    const bool changed = style != d->modern.style;
-    d->modern.style = style;
-    // Either style draws its own picture: a new one makes the plot stale.
-    if (changed)
-        optionChanged("FigureStyle");
-    else
-        markChanged("FigureStyle");
-}
-
-QString PlotControl::Unit() const
-{
-    return d->modern.unit;
-}
-
-void PlotControl::setUnit(const QString &unit)
-{
-    d->modern.unit = unit;
-    modernOptionChanged("Unit");
-}
-
-QString PlotControl::colorMap() const
-{
-    return d->modern.colorMap;
-}
-
-void PlotControl::setColorMap(const QString &name)
-{
-    checkColorMap(name);
-    d->modern.colorMap = name;
-    modernOptionChanged("ColorMap");
-}
-
-int PlotControl::ColorBands() const
-{
-    return d->modern.colorBands;
-}
-
-void PlotControl::setColorBands(int bands)
-{
-    checkColorBands(bands);
-    d->modern.colorBands = bands;
-    modernOptionChanged("ColorBands");
-}
-
-QString PlotControl::colorLimits() const
-{
-    return d->modern.colorLimits;
-}
-
-void PlotControl::setColorLimits(const QString &limits)
-{
-    checkColorLimits(limits);
-    d->modern.colorLimits = limits;
-    modernOptionChanged("ColorLimits");
-}
-
-double PlotControl::DivergingCentre() const
-{
-    return d->modern.divergingCentre;
-}
-
-void PlotControl::setDivergingCentre(double centre)
-{
-    checkDivergingCentre(centre);
-    d->modern.divergingCentre = centre;
-    modernOptionChanged("DivergingCentre");
-}
-
-bool PlotControl::ShowStatisticsTitle() const
-{
-    return d->modern.showStatisticsTitle;
-}
-
-void PlotControl::setShowStatisticsTitle(bool shown)
-{
-    d->modern.showStatisticsTitle = shown;
-    modernOptionChanged("ShowStatisticsTitle");
-}
-
-void PlotControl::modernOptionChanged(const char *property)
-{
-    // The classic drawing does not show the modern options.
-    if (d->modern.style == FigureStyle::Modern)
+    // Either style draws its own picture: a new one makes the plot stale. The classic drawing
+    // does not show the modern options.
+    const bool shown =
+        std::strcmp(property, "FigureStyle") == 0 ? changed : figureStyle() == FigureStyle::Modern;
+    if (shown)
         optionChanged(property);
     else
         markChanged(property);
@@ -246,7 +160,7 @@ void PlotControl::modernOptionChanged(const char *property)
 
 ModernStyleSettings PlotControl::modernStyle() const
 {
-    return resolveModernStyle(d->modern, d->data);
+    return FigureStyleWidget::modernStyle(data());
 }
 
 } // namespace quorvel

@@ -35,7 +35,7 @@ PlotControlPrivate::PlotControlPrivate(PlotControl &control, PlotFrameTraits tra
 }
 
 PlotControl::PlotControl(FrameTraits traits, QWidget *parent)
-    : QWidget(parent)
+    : FigureStyleWidget(parent)
     , d(std::make_unique<PlotControlPrivate>(*this, std::move(traits)))
 {
     d->defaultPrinter = d->host->createDefaultPrinter();

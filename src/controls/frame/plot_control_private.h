@@ -52,7 +52,6 @@ public:
     quint32 backColor = systemColor(15);
     qint16 mousePointer = PointerDefault;
     QPixmap mouseIcon;
-    ModernStyleProperties modern;
 
     // The shared areas, owned by their Qt parents.
     CaptionGroupBox *frplot = nullptr;

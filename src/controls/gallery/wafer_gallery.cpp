@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -97,7 +98,7 @@ QString GalleryReadout::text() const
 }
 
 WaferGallery::WaferGallery(QWidget *parent)
-    : QWidget(parent)
+    : FigureStyleWidget(parent)
 {
     const wafer defaults;
     m_intervalColors =
@@ -218,81 +219,14 @@ void WaferGallery::setSigmaRange(float range)
     emit SigmaRangeChanged(range);
 }
 
-void WaferGallery::setFigureStyle(FigureStyle style)
+void WaferGallery::figureStyleSet(const char *property, bool changed)
 {
-    if (style != FigureStyle::Classic && style != FigureStyle::Modern)
-        throw InvalidArgumentError("FigureStyle takes Classic or Modern, not " +
-                                   std::to_string(static_cast<int>(style)));
-    if (style == m_figureStyle)
+    if (!changed)
         return;
-    m_figureStyle = style;
-    changed();
-    emit FigureStyleChanged(style);
-}
-
-void WaferGallery::setUnit(const QString &unit)
-{
-    if (unit == m_unit)
-        return;
-    m_unit = unit;
-    modernOptionChanged();
-    emit UnitChanged(unit);
-}
-
-void WaferGallery::setColorMap(const QString &name)
-{
-    checkColorMap(name);
-    if (name == m_colorMap)
-        return;
-    m_colorMap = name;
-    modernOptionChanged();
-    emit ColorMapChanged(name);
-}
-
-void WaferGallery::setColorBands(int bands)
-{
-    checkColorBands(bands);
-    if (bands == m_colorBands)
-        return;
-    m_colorBands = bands;
-    modernOptionChanged();
-    emit ColorBandsChanged(bands);
-}
-
-void WaferGallery::setColorLimits(const QString &limits)
-{
-    checkColorLimits(limits);
-    if (limits == m_colorLimits)
-        return;
-    m_colorLimits = limits;
-    modernOptionChanged();
-    emit ColorLimitsChanged(limits);
-}
-
-void WaferGallery::setDivergingCentre(double centre)
-{
-    checkDivergingCentre(centre);
-    if (centre == m_divergingCentre)
-        return;
-    m_divergingCentre = centre;
-    modernOptionChanged();
-    emit DivergingCentreChanged(centre);
-}
-
-void WaferGallery::setShowStatisticsTitle(bool shown)
-{
-    if (shown == m_showStatisticsTitle)
-        return;
-    m_showStatisticsTitle = shown;
-    modernOptionChanged();
-    emit ShowStatisticsTitleChanged(shown);
-}
-
-void WaferGallery::modernOptionChanged()
-{
     // The classic maps do not show the modern options.
-    if (m_figureStyle == FigureStyle::Modern)
-        changed();
+    if (std::strcmp(property, "FigureStyle") == 0 || figureStyle() == FigureStyle::Modern)
+        this->changed();
+    emitFigureStyleSignal(property);
 }
 
 void WaferGallery::setSitesMarked(bool marked)
