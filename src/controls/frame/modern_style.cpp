@@ -43,38 +43,39 @@ ModernMapOptions modernMapOptions(const ModernStyleSettings &settings)
     return options;
 }
 
-ModernReliefOptions modernReliefOptions(const ModernStyleSettings &settings)
+namespace {
+
+/*! \brief \a Options with what every modern figure on a color scale takes from \a settings:
+ *         the color map, the limits, the unit and the title line (and the centre where the
+ *         options have one). */
+template <typename Options> Options colorScaleOptions(const ModernStyleSettings &settings)
 {
     const ModernMapOptions map = modernMapOptions(settings);
-    ModernReliefOptions options;
+    Options options;
     options.colorMap = map.colorMap;
     options.limits = map.limits;
-    options.centre = map.centre;
+    if constexpr (requires { options.centre; })
+        options.centre = map.centre;
     options.unit = map.unit;
     options.showTitle = map.showTitle;
     return options;
+}
+
+} // namespace
+
+ModernReliefOptions modernReliefOptions(const ModernStyleSettings &settings)
+{
+    return colorScaleOptions<ModernReliefOptions>(settings);
 }
 
 ModernContourOptions modernContourOptions(const ModernStyleSettings &settings)
 {
-    const ModernMapOptions map = modernMapOptions(settings);
-    ModernContourOptions options;
-    options.colorMap = map.colorMap;
-    options.limits = map.limits;
-    options.unit = map.unit;
-    options.showTitle = map.showTitle;
-    return options;
+    return colorScaleOptions<ModernContourOptions>(settings);
 }
 
 ModernValueOptions modernValueOptions(const ModernStyleSettings &settings)
 {
-    const ModernMapOptions map = modernMapOptions(settings);
-    ModernValueOptions options;
-    options.colorMap = map.colorMap;
-    options.limits = map.limits;
-    options.unit = map.unit;
-    options.showTitle = map.showTitle;
-    return options;
+    return colorScaleOptions<ModernValueOptions>(settings);
 }
 
 ModernHistogramOptions modernHistogramOptions(const ModernStyleSettings &settings)
