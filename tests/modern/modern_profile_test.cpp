@@ -1,6 +1,6 @@
 // The modern histogram and line scan: bars as tall as their counts in every orientation, the
 // Gauss curve's peak at the mean, the profile through the interpolated values, whole count
-// ticks, the texts in an SVG file and the pixel ratio.
+// ticks, marker labels kept inside the plot, the texts in an SVG file and the pixel ratio.
 
 #include "modern/figure_axis.h"
 #include "modern/modern_histogram.h"
@@ -120,6 +120,42 @@ TEST(ModernHistogram, ThreeSitesOrNoClassesDrawTheAxesWithoutBars)
         for (const CanvasCall &call : canvas.callsNamed("fillRect"))
             EXPECT_NE(call.brush->color, options.barColor) << c.classes;
     }
+}
+
+TEST_P(ModernHistogramForms, MarkerLabelsNearTheEdgeStayInsideThePlot)
+{
+    // Mean - 2 sigma lies just above the lowest value, at the plot's edge.
+    wafer w = makeWafer();
+    loadSites(w, {{0, 0, 0.0f},
+                  {10, 0, 1.0f},
+                  {0, 10, 2.0f},
+                  {-10, 0, 3.0f},
+                  {0, -10, 4.0f},
+                  {10, 10, -18.7f}});
+    const HistogramCounts counts = countHistogram(w, 10.0f);
+    ASSERT_TRUE(counts.hasGaussScale());
+    ModernHistogramOptions options;
+    RecordingCanvas canvas(Width, Height);
+    drawModernHistogram(w, counts, canvas, options, GetParam(), Area);
+    const ModernHistogramFrame frame =
+        modernHistogramFrame(counts, canvas, options, GetParam(), Area);
+    const CanvasRect &plot = frame.layout.plot;
+    bool sawEdgeMarker = false;
+    for (const CanvasCall &call : canvas.callsNamed("drawText")) {
+        if (call.text != "-2\xCF\x83")
+            continue;
+        sawEdgeMarker = true;
+        if (frame.turned) {
+            const double half = 0.5 * canvas.textHeight(call.font);
+            EXPECT_GE(call.points.front().y - half, plot.top - 1e-9);
+            EXPECT_LE(call.points.front().y + half, plot.top + plot.height + 1e-9);
+        } else {
+            const double half = 0.5 * canvas.textWidth(call.text, call.font);
+            EXPECT_GE(call.points.front().x - half, plot.left - 1e-9);
+            EXPECT_LE(call.points.front().x + half, plot.left + plot.width + 1e-9);
+        }
+    }
+    EXPECT_TRUE(sawEdgeMarker);
 }
 
 TEST(ModernHistogram, CountTicksAreWholeNumbers)

@@ -28,6 +28,15 @@ CanvasFont histogramFont(const ModernHistogramOptions &options)
     return {"sans", options.fontSize > 0.0 ? options.fontSize : 9.0, false};
 }
 
+/*! \brief \a centre moved so that [centre - halfExtent, centre + halfExtent] lies within
+ *         [lo, hi] where it fits; \a centre of a wider extent stays. */
+double keptWithin(double centre, double halfExtent, double lo, double hi)
+{
+    if (hi - lo < 2.0 * halfExtent)
+        return centre;
+    return std::clamp(centre, lo + halfExtent, hi - halfExtent);
+}
+
 bool isTurnedForm(PlotTyEnum form)
 {
     return form == vbLeft || form == vbRight;
@@ -203,21 +212,28 @@ void drawModernHistogram(const wafer &data, const HistogramCounts &counts, Figur
             const int index = k + 3; // k runs from -3 to 3
             const std::string_view label = MarkerLabels[static_cast<std::size_t>(index)];
             const double inside = 0.3 * em;
+            // A label centred on a marker near the plot's edge is moved inwards, not cut.
+            const double halfWidth = 0.5 * canvas.textWidth(label, font);
+            const double halfHeight = 0.5 * canvas.textHeight(font);
+            const double x =
+                keptWithin(end.x, halfWidth + inside, plot.left, plot.left + plot.width);
+            const double y =
+                keptWithin(end.y, halfHeight + inside, plot.top, plot.top + plot.height);
             switch (frame.form) {
             case vbTop:
-                canvas.drawText(label, {end.x, end.y - inside}, HAlign::Center, VAlign::Bottom,
-                                font, MarkerColor);
+                canvas.drawText(label, {x, end.y - inside}, HAlign::Center, VAlign::Bottom, font,
+                                MarkerColor);
                 break;
             case vbLeft:
-                canvas.drawText(label, {end.x - inside, end.y}, HAlign::Right, VAlign::Center, font,
+                canvas.drawText(label, {end.x - inside, y}, HAlign::Right, VAlign::Center, font,
                                 MarkerColor);
                 break;
             case vbRight:
-                canvas.drawText(label, {end.x + inside, end.y}, HAlign::Left, VAlign::Center, font,
+                canvas.drawText(label, {end.x + inside, y}, HAlign::Left, VAlign::Center, font,
                                 MarkerColor);
                 break;
             case vbbottom:
-                canvas.drawText(label, {end.x, end.y + inside}, HAlign::Center, VAlign::Top, font,
+                canvas.drawText(label, {x, end.y + inside}, HAlign::Center, VAlign::Top, font,
                                 MarkerColor);
                 break;
             }
