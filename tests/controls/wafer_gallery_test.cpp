@@ -379,6 +379,12 @@ TEST(ModernGallery, OneScaleForTheLotAndOneColorBarBesideTheMaps)
         EXPECT_NEAR(qRed(a), redOf(expected), 12) << mm.x() << "," << mm.y();
         EXPECT_NEAR(qGreen(a), greenOf(expected), 12);
         EXPECT_NEAR(qBlue(a), blueOf(expected), 12);
+        // The pointer there reads that place.
+        const std::optional<GalleryReadout> readout =
+            lot.gallery.readoutAt(QPointF(first.topLeft() + offset));
+        ASSERT_TRUE(readout.has_value());
+        EXPECT_NEAR(readout->readout.position.x(), mm.x(), 1.0);
+        EXPECT_NEAR(readout->readout.position.y(), mm.y(), 1.0);
     }
 
     // Beside the maps one bar: one run of columns mostly in colors.

@@ -154,7 +154,7 @@ std::function<Color(double)> scaleColors(const GalleryStyle &style)
 /*! \brief The mean and sigma of \a data as the modern line gives them, or every statistic. */
 std::string modernStatistics(const wafer &data, const GalleryStyle &style)
 {
-    const std::string all = statisticsTitle(data, style.modernMap.unit);
+    std::string all = statisticsTitle(data, style.modernMap.unit);
     if (style.statisticsTitle)
         return all;
     // The parts of the statistics line, three spaces apart: N, mean, sigma (and its
