@@ -195,7 +195,8 @@ public:
     QImage mapImage(int index) const;
     /*! \brief The map of wafer \a index in the gallery's colors and limits as a picture of
      *         \a size pixels: what a Plot2D (or Plot2DS) with a drawing area of that size
-     *         draws; null for a failed wafer. Raises as allocatePicture for \a size. */
+     *         draws (in the Modern style the cell's modern map); null for a failed wafer.
+     *         Raises as allocatePicture for \a size. */
     QImage mapPicture(int index, QSize size) const;
 
     /*! \brief Twice the size of a 2 × 2 gallery of small maps. */
