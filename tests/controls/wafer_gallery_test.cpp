@@ -455,4 +455,24 @@ TEST(ModernGallery, LimitsSigmaClassesAndDevicePixelRatio)
     EXPECT_GT(split, map2.width() * map2.height() / 400) << "neighbouring device pixels differ";
 }
 
+TEST(ModernGallery, ALotOfFailedWafersShowsTheReasonsAndNoBar)
+{
+    WaferGallery gallery;
+    gallery.resize(400, 300);
+    gallery.setFigureStyle(FigureStyle::Modern);
+    gallery.addFailedWafer(QStringLiteral("W01"), QStringLiteral("cannot be read"));
+    const QImage image = gallery.toImage(QSize(400, 300));
+    const QRect cell = gallery.mapRect(0);
+    int reason = 0;
+    int beside = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool colored = saturated(image.pixel(x, y));
+            (cell.contains(x, y) ? reason : beside) += colored ? 1 : 0;
+        }
+    }
+    EXPECT_GT(reason, 20) << "the reason in the cell";
+    EXPECT_EQ(beside, 0) << "no scale without a wafer";
+}
+
 } // namespace

@@ -321,6 +321,8 @@ void paintModernLegend(QPainter &painter, const GalleryStyle &style, const QRect
         }
         return;
     }
+    if (!style.modernMap.limits)
+        return; // no wafer to draw
     ColorBarSpec bar;
     bar.rect = {column.left + 0.4 * em, from, 1.1 * em, std::max(0.0, to - from)};
     std::tie(bar.lo, bar.hi) = style.modernMap.limits.value_or(std::pair(0.0, 1.0));

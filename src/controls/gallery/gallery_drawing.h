@@ -75,7 +75,8 @@ std::optional<QPointF> modernMapPosition(const wafer &data, const GalleryStyle &
 int modernLegendWidth(const GalleryStyle &style, int textHeight, const QPaintDevice *device);
 
 /*! \brief Paints the modern legend of \a style into \a area, from the top of the first row's
- *         maps (\a top) down to the bottom of the last row's (\a bottom). */
+ *         maps (\a top) down to the bottom of the last row's (\a bottom); no color bar
+ *         without limits (no wafer to draw). */
 void paintModernLegend(QPainter &painter, const GalleryStyle &style, const QRect &area, int top,
                        int bottom, int textHeight);
 

@@ -355,7 +355,9 @@ void WaferGallery::setModernScale(GalleryStyle &s) const
         const double d = std::max(std::fabs(ends.first) * 1e-3, 1e-6);
         ends = {ends.first - d, ends.second + d};
     }
-    map.limits = ends;
+    // Without a wafer to draw there is no scale to show.
+    if (any)
+        map.limits = ends;
     s.extendLow = any && lowest < ends.first;
     s.extendHigh = any && highest > ends.second;
 }
