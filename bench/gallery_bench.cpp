@@ -1,6 +1,6 @@
 // Benchmarks of the multi-wafer gallery: a lot of 25 data sets of 32,767 sites each drawn at the
 // finest raster into a picture of 2400 × 3200 pixels (5 × 5 maps of about 390 pixels), with and
-// without encoding the picture as a PNG (at two compression levels).
+// without encoding the picture as a PNG (at two compression levels), and in the modern style.
 
 #include "bench_data.h"
 #include <QuorvelPlots/data_exchange.h>
@@ -56,6 +56,22 @@ void BM_Gallery25_Image(benchmark::State &state)
     }
 }
 
+/*! \brief The same lot in the modern style: every map filling its wafer, one color bar. */
+void BM_Gallery25_ModernImage(benchmark::State &state)
+{
+    const std::unique_ptr<WaferGallery> gallery = lotGallery();
+    if (!gallery) {
+        state.SkipWithError("the data sets did not load");
+        return;
+    }
+    gallery->setFigureStyle(FigureStyle::Modern);
+    gallery->setUnit(QStringLiteral("nm"));
+    for (auto _ : state) {
+        const QImage image = gallery->toImage(PictureSize);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 void BM_Gallery25_Png(benchmark::State &state)
 {
     const std::unique_ptr<WaferGallery> gallery = lotGallery();
@@ -76,6 +92,7 @@ void BM_Gallery25_Png(benchmark::State &state)
 }
 
 BENCHMARK(BM_Gallery25_Image)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Gallery25_ModernImage)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The PNG writer's quality: -1 is zlib's default level (6); 80 is level 1.
 BENCHMARK(BM_Gallery25_Png)->Arg(-1)->Arg(80)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -24,9 +24,14 @@ QString reasonOf(const std::exception &e)
 
 std::vector<LoadedData> loadDataFiles(const QCommandLineParser &parser, WaferChoice choice)
 {
+    return loadDataFiles(parser, choice, parser.positionalArguments());
+}
+
+std::vector<LoadedData> loadDataFiles(const QCommandLineParser &parser, WaferChoice choice,
+                                      const QStringList &files)
+{
     // A bad option fails the command as a whole, before any file is read.
     const GeometryOptions options = GeometryOptions::fromParser(parser);
-    const QStringList files = parser.positionalArguments();
     const std::size_t count = static_cast<std::size_t>(files.size());
     std::vector<LoadedData> loaded(count);
     std::vector<ReadData> read(count);
@@ -34,7 +39,7 @@ std::vector<LoadedData> loadDataFiles(const QCommandLineParser &parser, WaferCho
         const auto index = static_cast<qsizetype>(k);
         loaded[k].file = files[index];
         try {
-            read[k].source = DataSource::fromParser(parser, index);
+            read[k].source = DataSource::fromParser(parser, files[index]);
             read[k].sites = read[k].source->read();
         } catch (const std::exception &e) {
             loaded[k].error = reasonOf(e);

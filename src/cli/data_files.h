@@ -31,5 +31,8 @@ enum class WaferChoice {
  *        geometry options of \a parser apply to every file.
  */
 std::vector<LoadedData> loadDataFiles(const QCommandLineParser &parser, WaferChoice choice);
+/*! \brief As above, for the DATA \a files instead of the arguments. */
+std::vector<LoadedData> loadDataFiles(const QCommandLineParser &parser, WaferChoice choice,
+                                      const QStringList &files);
 
 } // namespace quorvel::cli

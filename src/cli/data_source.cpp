@@ -84,12 +84,17 @@ QString DataSource::formatsHelp()
 
 DataSource DataSource::fromParser(const QCommandLineParser &parser, qsizetype dataIndex)
 {
-    DataSource source;
     const QStringList positional = parser.positionalArguments();
     if (positional.size() <= dataIndex)
         throw CliError(QStringLiteral("DATA is missing: give 'sample', a .csv file or a binary "
                                       "data file"));
-    source.m_data = positional.at(dataIndex);
+    return fromParser(parser, positional.at(dataIndex));
+}
+
+DataSource DataSource::fromParser(const QCommandLineParser &parser, const QString &data)
+{
+    DataSource source;
+    source.m_data = data;
     source.m_options = GeometryOptions::fromParser(parser);
     if (source.m_options.siteCount() != 0 && !source.isBinary())
         throw CliError(QStringLiteral("--sites applies to binary data files only; %1 gives "

@@ -37,6 +37,9 @@ public:
     /*! \brief Reads DATA (positional argument \a dataIndex) and the options from \a parser;
      *         raises CliError on bad values. */
     static DataSource fromParser(const QCommandLineParser &parser, qsizetype dataIndex = 0);
+    /*! \brief DATA \a data (given by an option rather than as an argument) with the options
+     *         of \a parser; raises CliError on bad values. */
+    static DataSource fromParser(const QCommandLineParser &parser, const QString &data);
 
     /*! \brief The DATA argument as given. */
     const QString &name() const { return m_data; }

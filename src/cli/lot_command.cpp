@@ -8,6 +8,8 @@
 #include "cli/property_text.h"
 #include "cli/render_options.h"
 #include "model/number_text.h"
+#include <QuorvelPlots/data_exchange.h>
+#include <QuorvelPlots/difference_map.h>
 #include <QuorvelPlots/wafer_gallery.h>
 
 #include <QFileInfo>
@@ -39,6 +41,7 @@ std::pair<double, double> meanAndSigma(std::span<const float> values)
 }
 
 const QString columnsOption = QStringLiteral("columns");
+const QString referenceOption = QStringLiteral("reference");
 
 // Maps as fine as their cells show on a 300 mm wafer; a cell never draws finer than its pixels.
 constexpr float DefaultResolution = 1.0f;
@@ -61,6 +64,44 @@ int columnsOf(const QString &text)
     return static_cast<int>(*columns);
 }
 
+/*! \brief The reference of --reference, loaded on the lot's wafer. */
+struct Reference {
+    QString file;
+    wafer data;
+};
+
+/*!
+ * \brief \a data minus \a reference at the reference's sites, as diff subtracts A from B, on
+ *        the reference's wafer; raises CliError when the two cannot be subtracted. Adds a
+ *        note when sites of the reference were left out.
+ */
+wafer differenceFrom(const Reference &reference, const wafer &data, const QString &file,
+                     QStringList &notes)
+{
+    DifferenceSites difference;
+    try {
+        difference = differenceSites(reference.data, data);
+    } catch (const QuorvelError &e) {
+        throw CliError(QStringLiteral("cannot subtract %1 from %2: %3")
+                           .arg(quoted(reference.file), quoted(file), QString::fromUtf8(e.what())));
+    }
+    wafer result = reference.data;
+    try {
+        FillWaferData(FlagFalse, result, difference.x, difference.y, difference.z);
+    } catch (const QuorvelError &e) {
+        throw CliError(QStringLiteral("cannot load the difference of %1 and %2: %3")
+                           .arg(quoted(reference.file), quoted(file), QString::fromUtf8(e.what())));
+    }
+    if (difference.dropped > 0)
+        notes << QStringLiteral("%1 of the %2 sites of %3 lay outside the test circle of %4 "
+                                "(%5 mm across) and %6 left out")
+                     .arg(difference.dropped)
+                     .arg(numberText(reference.data.GetNop()), quoted(reference.file), quoted(file),
+                          numberText(data.test_diam),
+                          difference.dropped == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+    return result;
+}
+
 } // namespace
 
 LotCommand::LotCommand()
@@ -76,9 +117,20 @@ LotCommand::LotCommand()
                   "otherwise (--quality sets a JPEG's quality);\n"
                   "OUT.pdf is one A4 page (or one page of --size pixels at 96 dots per inch).\n"
                   "--set applies the gallery's properties: Resolution (mm, 1 by default),\n"
-                  "SigmaRange, sitesMarked. The files are read and drawn in parallel.\n"
+                  "SigmaRange, sitesMarked, and for --figure-style modern Unit, ColorMap,\n"
+                  "ColorBands, ColorLimits, DivergingCentre and ShowStatisticsTitle. The files\n"
+                  "are read and drawn in parallel.\n"
                   "Every map shows the same wafer: the smallest standard one that holds the\n"
-                  "sites of every file, unless --wafer-diameter or --test-diameter give it.\n") +
+                  "sites of every file, unless --wafer-diameter or --test-diameter give it.\n"
+                  "--figure-style modern draws every map filling its wafer, in one color scale\n"
+                  "with one color bar for the lot (with the unit of --set Unit=nm).\n"
+                  "With --reference REF each map is the difference \"DATA minus REF\", as diff\n"
+                  "draws it: at each site of REF, the value of DATA there minus REF's value;\n"
+                  "the caption says \"DATA \u2212 REF\". REF shares the lot's wafer; sites of REF\n"
+                  "outside a file's test circle are left out, and a line on standard error\n"
+                  "tells how many. A file that cannot be subtracted shows why in its cell, as\n"
+                  "a file that cannot be read. In modern the differences take the diverging\n"
+                  "color map coolwarm, centred on 0, unless a --set gives another.\n") +
                   outputDescription())
 {
 }
@@ -111,15 +163,20 @@ void LotCommand::configure(QCommandLineParser &parser) const
         {option::set,
          QStringLiteral("Sets a property of the gallery, e.g. Resolution=2; repeatable."),
          QStringLiteral("Name=Value")},
+        {referenceOption,
+         QStringLiteral("Draws each DATA minus REF, at REF's sites ('sample', a .csv file or a "
+                        "binary data file)."),
+         QStringLiteral("REF")},
+        figureStyleOption(),
     });
 }
 
 QStringList LotCommand::valueOptions() const
 {
     return DataSource::valueOptions() +
-           QStringList{QStringLiteral("o"), option::output, option::format,
-                       option::quality,     columnsOption,  option::type,
-                       option::limits,      option::size,   option::set};
+           QStringList{QStringLiteral("o"), option::output,  option::format,     option::quality,
+                       columnsOption,       option::type,    option::limits,     option::size,
+                       option::set,         referenceOption, option::figureStyle};
 }
 
 void LotCommand::run(const QCommandLineParser &parser, QTextStream &out) const
@@ -140,8 +197,14 @@ ExitStatus LotCommand::runWithNotes(const QCommandLineParser &parser, QTextStrea
                                           ? std::optional(parseSize(parser.value(option::size)))
                                           : std::nullopt;
 
+    const bool differences = parser.isSet(referenceOption);
     WaferGallery gallery;
     gallery.setResolution(DefaultResolution);
+    if (parser.isSet(option::figureStyle))
+        gallery.setFigureStyle(parseFigureStyle(parser.value(option::figureStyle)));
+    // Differences read best on a diverging scale, neutral where a wafer matches the reference.
+    if (differences)
+        gallery.setColorMap(QStringLiteral("coolwarm"));
     if (parser.isSet(option::type))
         gallery.setMapKind(mapKindOf(parser.value(option::type)));
     if (parser.isSet(columnsOption))
@@ -158,10 +221,36 @@ ExitStatus LotCommand::runWithNotes(const QCommandLineParser &parser, QTextStrea
 
     ExitStatus status = ExitOk;
     std::vector<float> lotValues; // every wafer's sites, for limits the data decide
-    for (LoadedData &loaded : loadDataFiles(parser, WaferChoice::OneForAll)) {
-        const QString caption = QFileInfo(loaded.file).fileName();
-        if (loaded.data) {
+    QStringList files = parser.positionalArguments();
+    if (differences)
+        files.append(parser.value(referenceOption));
+    std::vector<LoadedData> lot = loadDataFiles(parser, WaferChoice::OneForAll, files);
+    std::optional<Reference> reference;
+    if (differences) {
+        LoadedData &loaded = lot.back();
+        if (!loaded.data)
+            throw CliError(QStringLiteral("--reference: %1").arg(loaded.error));
+        notes << outsideWaferNote(*loaded.data, loaded.file);
+        reference = Reference{loaded.file, std::move(*loaded.data)};
+        lot.pop_back();
+    }
+    for (LoadedData &loaded : lot) {
+        QString caption = QFileInfo(loaded.file).fileName();
+        if (reference) {
+            caption += QStringLiteral(" \u2212 ") + QFileInfo(reference->file).fileName();
+            if (loaded.data) {
+                notes << outsideWaferNote(*loaded.data, loaded.file);
+                try {
+                    loaded.data = differenceFrom(*reference, *loaded.data, loaded.file, notes);
+                } catch (const CliError &e) {
+                    loaded.data.reset();
+                    loaded.error = QString::fromUtf8(e.what());
+                }
+            }
+        } else if (loaded.data) {
             notes << outsideWaferNote(*loaded.data, loaded.file);
+        }
+        if (loaded.data) {
             const std::vector<float> &values = loaded.data->siteValue();
             lotValues.insert(lotValues.end(), values.begin(), values.end());
             gallery.addWafer(caption, *loaded.data);

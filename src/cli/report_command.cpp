@@ -5,6 +5,7 @@
 #include "cli/output_file.h"
 #include "cli/output_format.h"
 #include "cli/property_text.h"
+#include "cli/render_options.h"
 #include <QuorvelPlots/control_factory.h>
 #include <QuorvelPlots/output_format.h>
 #include <QuorvelPlots/painter_surface.h>
@@ -40,6 +41,9 @@ std::vector<std::unique_ptr<PlotControl>> reportControls(const QCommandLineParse
 {
     const SiteArrays sites = data.read();
     const Geometry geometry = data.geometryFor(sites);
+    const bool styled = parser.isSet(option::figureStyle);
+    const FigureStyle style =
+        styled ? parseFigureStyle(parser.value(option::figureStyle)) : FigureStyle::Classic;
     QStringList types = parser.values(option::type);
     if (types.isEmpty())
         types = controlClassNames();
@@ -52,6 +56,12 @@ std::vector<std::unique_ptr<PlotControl>> reportControls(const QCommandLineParse
         control->setHostServices(host);
         control->InitProperties();
         GeometryOptions::apply(geometry, *control);
+        if (styled) {
+            control->setFigureStyle(style);
+            // The statistics' unit is the figure's too: its color bar and value axes.
+            if (style == FigureStyle::Modern && parser.isSet(unitOption))
+                control->setUnit(parser.value(unitOption));
+        }
         host->raiseShownMessage();
         controls.push_back(std::move(control));
     }
@@ -80,8 +90,8 @@ std::vector<std::unique_ptr<PlotControl>> reportControls(const QCommandLineParse
     return controls;
 }
 
-/*! \brief One page: the plot, then in a row its legend (where it has one), the statistics
- *         and the wafer size. */
+/*! \brief One page: the plot, then in a row its legend (where it has one and the plot is
+ *         classic), the statistics and the wafer size. */
 void printPage(PlotControl &control, const QString &unit)
 {
     const auto check = [&](std::optional<double> result, const char *what) {
@@ -92,10 +102,13 @@ void printPage(PlotControl &control, const QString &unit)
     };
     check(callPrintPlot(control, "PrintPlot", Margin, Margin, PlotWidth, PlotHeight), "plot");
     float left = Margin;
-    const std::optional<double> legend = callPrintBlock(control, "PrintLegend", left, BlockTop);
-    check(legend, "legend");
-    if (legend)
-        left += BlockPitch;
+    // A modern figure carries its color bar: the classic legend would tell other colors.
+    if (control.figureStyle() != FigureStyle::Modern) {
+        const std::optional<double> legend = callPrintBlock(control, "PrintLegend", left, BlockTop);
+        check(legend, "legend");
+        if (legend)
+            left += BlockPitch;
+    }
     check(callPrintStatistic(control, left, BlockTop, unit), "statistics");
     check(callPrintBlock(control, "PrintWaferSize", left + BlockPitch, BlockTop), "wafer size");
 }
@@ -109,7 +122,10 @@ ReportCommand::ReportCommand()
                              "writes one A4 page per control: the plot as the control prints it,\n"
                              "its legend, the wafer statistics (with --unit) and the wafer size.\n"
                              "The wafer is the smallest standard one that holds the sites unless\n"
-                             "the geometry options or a --set of a diameter give it.\n")
+                             "the geometry options or a --set of a diameter give it.\n"
+                             "--figure-style modern prints every plot in the modern style, its\n"
+                             "color bar and value axes in the unit of --unit, and no classic\n"
+                             "legend beside the statistics.\n")
                       .arg(controlClassNames().join(QStringLiteral(", "))) +
                   outputDescription())
 {
@@ -131,14 +147,15 @@ void ReportCommand::configure(QCommandLineParser &parser) const
          QStringLiteral("Sets a property of every control that has it, e.g. Resolution=2; "
                         "repeatable."),
          QStringLiteral("Name=Value")},
+        figureStyleOption(),
     });
 }
 
 QStringList ReportCommand::valueOptions() const
 {
-    return DataSource::valueOptions() + QStringList{QStringLiteral("o"), option::output,
-                                                    option::format,      option::type,
-                                                    unitOption,          option::set};
+    return DataSource::valueOptions() +
+           QStringList{QStringLiteral("o"), option::output, option::format,     option::type,
+                       unitOption,          option::set,    option::figureStyle};
 }
 
 void ReportCommand::run(const QCommandLineParser &parser, QTextStream &out) const

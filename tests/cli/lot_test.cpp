@@ -3,6 +3,7 @@
 
 #include "support/pdf_pages.h"
 #include "tool_run.h"
+#include <QuorvelPlots/color_map.h>
 
 #include <gtest/gtest.h>
 
@@ -148,12 +149,67 @@ TEST(CliLot, BadOptionsEndTheRunWithOneLineAndNoFile)
         {QStringList{"lot"} + files + QStringList{"-o", out, "--set", "Resolution=0"}, "refused"},
         {QStringList{"lot"} + files + QStringList{"-o", out, "--set", "Colour=1"},
          "not a property"},
+        {QStringList{"lot"} + files + QStringList{"-o", out, "--figure-style", "fancy"},
+         "'classic' or 'modern'"},
+        {QStringList{"lot"} + files + QStringList{"-o", out, "--reference", dir.filePath("no.csv")},
+         "--reference: "},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
         expectBadInput(runTool(c.args), QString::fromLatin1(c.words));
         EXPECT_FALSE(QFile::exists(out));
     }
+}
+
+/*! \brief The pixels of \a image that are exactly \a c. */
+int pixelsOf(const QImage &image, quorvel::Color c)
+{
+    const QRgb wanted = qRgb(quorvel::redOf(c), quorvel::greenOf(c), quorvel::blueOf(c));
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == wanted ? 1 : 0;
+    return count;
+}
+
+TEST(CliLot, ModernLotsAndLotsOfDifferences)
+{
+    QTemporaryDir dir;
+    const QStringList files = writeLot(dir, 3);
+    const auto draw = [&](const QString &name, const QStringList &options) {
+        const QString out = dir.filePath(name);
+        const ToolRun run = runTool(QStringList{"lot"} + files +
+                                    QStringList{"-o", out, "--size", "900x300"} + options);
+        EXPECT_EQ(run.exitCode, 0) << run;
+        EXPECT_TRUE(run.err.isEmpty()) << run;
+        QFile file(out);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    const QByteArray modern = draw("modern.svg", {"--figure-style", "modern", "--set", "Unit=nm"});
+    EXPECT_TRUE(modern.contains(">nm<")) << "the color bar's unit";
+    EXPECT_FALSE(modern.contains("Mean:")) << "no classic statistics line";
+    EXPECT_TRUE(draw("classic.svg", {}).contains("Mean:"));
+
+    // Each file minus the first: the first's own difference is 0, coolwarm's neutral middle,
+    // in modern; classic keeps the interval colors.
+    const QStringList reference{"--reference", files.front()};
+    const quorvel::Color neutral = quorvel::ColorMap::byName("coolwarm").at(0.5);
+    const QImage modernDifferences = QImage::fromData(
+        draw("modern-diff.png", reference + QStringList{"--figure-style", "modern"}));
+    EXPECT_GT(pixelsOf(modernDifferences, neutral), 900 * 300 / 20);
+    const QImage classicDifferences = QImage::fromData(draw("classic-diff.png", reference));
+    ASSERT_FALSE(classicDifferences.isNull());
+    // The neutral gray is among the text's antialiased edges: a few pixels.
+    const int few = 900 * 300 / 1000;
+    EXPECT_LT(pixelsOf(classicDifferences, neutral), few);
+    const QByteArray captions = draw("diff.svg", reference);
+    EXPECT_TRUE(captions.contains("W02.csv \u2212 W01.csv")) << "DATA minus REF";
+    EXPECT_TRUE(captions.contains("W01.csv \u2212 W01.csv"));
+    const QImage viridis = QImage::fromData(
+        draw("viridis-diff.png",
+             reference + QStringList{"--figure-style", "modern", "--set", "ColorMap=viridis"}));
+    EXPECT_LT(pixelsOf(viridis, neutral), few) << "a --set gives the differences another map";
 }
 
 TEST(CliLot, OneCpuOrACappedPoolGivesWhatAllCpusGive)

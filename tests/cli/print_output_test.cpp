@@ -151,6 +151,7 @@ TEST(CliPrintOutput, ReportHasOnePagePerType)
         {{"report", "sample", "-o", dir.filePath("x.png")}, "-o OUT.pdf"},
         {{"report", "sample", "-o", two, "--type", "Plot9"}, "'Plot9' is not a control"},
         {{"report", "sample", "-o", two, "--set", "Colour=1"}, "no control of the report"},
+        {{"report", "sample", "-o", two, "--figure-style", "fancy"}, "'classic' or 'modern'"},
     };
     for (const auto &c : bad) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -158,6 +159,41 @@ TEST(CliPrintOutput, ReportHasOnePagePerType)
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.words))) << run.err.toStdString();
     }
+}
+
+/*! \brief The pixels of \a image in the classic map's pure colors (red, yellow, lime). */
+int classicColorPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            count += c == qRgb(255, 0, 0) || c == qRgb(255, 255, 0) || c == qRgb(0, 255, 0) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// --figure-style modern: each page's plot in the modern style, no legend of classic colors.
+TEST(CliPrintOutput, ReportInTheModernStyle)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto report = [&](const QString &name, const QStringList &style) {
+        const QString pdf = dir.filePath(name);
+        const ToolRun run = runTool(QStringList{"report", "sample", "-o", pdf, "--type", "Plot2D",
+                                                "--type", "Histo", "--unit", "nm"} +
+                                    style);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(pdfPages(pdf), 2);
+        return pdfPage(pdf, 1, dir.path());
+    };
+    const QImage classic = report("classic.pdf", {});
+    const QImage modern = report("modern.pdf", {"--figure-style", "modern"});
+    ASSERT_FALSE(modern.isNull());
+    EXPECT_GT(classicColorPixels(classic), 1000);
+    EXPECT_EQ(classicColorPixels(modern), 0) << "viridis, and no classic legend";
+    EXPECT_GT(paintedPixels(modern), 2000);
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "control_fixtures.h"
 #include "model/parallel.h"
+#include "modern/modern_map.h"
 #include "support/wafer_fixtures.h"
 #include "surface/picture_area.h"
+#include <QuorvelPlots/color_map.h>
 #include <QuorvelPlots/number_format.h>
+#include <QuorvelPlots/numeric.h>
+#include <QuorvelPlots/output_format.h>
 #include <QuorvelPlots/picture_size.h>
 #include <QuorvelPlots/plot2d.h>
 #include <QuorvelPlots/plot2ds.h>
@@ -10,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -18,8 +23,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <set>
+#include <vector>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -310,6 +318,161 @@ TEST(WaferGallery, DrawingOnAllCoresGivesTheSequentialPicture)
     // Work inside a parallel loop runs in order on one thread, maps and their nodes alike.
     parallelFor(1, [&](std::size_t) { sequential = gallery.toImage(size); });
     EXPECT_EQ(parallel, sequential);
+}
+
+// ---- The modern style ------------------------------------------------------------------------
+
+/*! \brief Whether \a c is a color of a map or bar rather than white, gray or black text. */
+bool saturated(QRgb c)
+{
+    const int hi = std::max({qRed(c), qGreen(c), qBlue(c)});
+    const int lo = std::min({qRed(c), qGreen(c), qBlue(c)});
+    return hi - lo > 40;
+}
+
+/*! \brief A modern gallery of the sample twice and once raised by 1000, 600 x 300 pixels. */
+struct ModernLot {
+    WaferGallery gallery;
+
+    ModernLot()
+    {
+        gallery.resize(600, 300);
+        gallery.setFigureStyle(FigureStyle::Modern);
+        gallery.setUnit(QStringLiteral("nm"));
+        gallery.addWafer(QStringLiteral("first"), sampleWafer());
+        gallery.addWafer(QStringLiteral("again"), sampleWafer());
+        gallery.addWafer(QStringLiteral("raised"), shiftedSample(1000.0f));
+    }
+
+    QByteArray exported(OutputFormat format) const
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        outputFormatRow(format).writeGallery(gallery, buffer, QSize(600, 300), {});
+        return bytes;
+    }
+};
+
+TEST(ModernGallery, OneScaleForTheLotAndOneColorBarBesideTheMaps)
+{
+    ModernLot lot;
+    const QImage image = lot.gallery.toImage(QSize(600, 300));
+    const QRect first = lot.gallery.mapRect(0);
+    const QRect again = lot.gallery.mapRect(1);
+    const QRect raised = lot.gallery.mapRect(2);
+    ASSERT_EQ(first.size(), again.size());
+    const wafer sample = sampleWafer();
+    const auto [lo, hi] = *lot.gallery.plotLimits();
+    const ColorMap &viridis = ColorMap::byName("viridis");
+    for (const QPoint mm : {QPoint(0, 0), QPoint(30, -20), QPoint(-50, 40)}) {
+        // The maps' scale is the cells' side over the wafer's 1.06 diameters, less the margin.
+        const double scale = first.width() * (1.0 - 1.2 / 40.0) / (200.0 * 1.06);
+        const QPoint offset(toInt32(std::round(first.width() / 2.0 + mm.x() * scale)),
+                            toInt32(std::round(first.height() / 2.0 - mm.y() * scale)));
+        const QRgb a = image.pixel(first.topLeft() + offset);
+        EXPECT_EQ(a, image.pixel(again.topLeft() + offset)) << "the same value, the same color";
+        EXPECT_NE(a, image.pixel(raised.topLeft() + offset));
+        // The color of the value there on the lot's scale, within the raster's interpolation.
+        const double value = sample.Interpolation(toSingle(mm.x()), toSingle(mm.y()));
+        const Color expected = viridis.at((value - lo) / (hi - lo));
+        EXPECT_NEAR(qRed(a), redOf(expected), 12) << mm.x() << "," << mm.y();
+        EXPECT_NEAR(qGreen(a), greenOf(expected), 12);
+        EXPECT_NEAR(qBlue(a), blueOf(expected), 12);
+        // The pointer there reads that place.
+        const std::optional<GalleryReadout> readout =
+            lot.gallery.readoutAt(QPointF(first.topLeft() + offset));
+        ASSERT_TRUE(readout.has_value());
+        EXPECT_NEAR(readout->readout.position.x(), mm.x(), 1.0);
+        EXPECT_NEAR(readout->readout.position.y(), mm.y(), 1.0);
+    }
+
+    // Beside the maps one bar: one run of columns mostly in colors.
+    std::vector<int> barColumns;
+    for (int x = raised.right() + 1; x < image.width(); ++x) {
+        int colored = 0;
+        for (int y = 0; y < image.height(); ++y)
+            colored += saturated(image.pixel(x, y)) ? 1 : 0;
+        if (colored > raised.height() / 2)
+            barColumns.push_back(x);
+    }
+    ASSERT_GE(barColumns.size(), 6U);
+    EXPECT_EQ(barColumns.back() - barColumns.front() + 1, static_cast<int>(barColumns.size()))
+        << "one bar, not a column of legend boxes";
+    EXPECT_LT(barColumns.size(), 30U);
+
+    // The SVG holds the bar's tick labels and unit and none of the classic legend's texts.
+    const QByteArray svg = lot.exported(OutputFormat::Svg);
+    EXPECT_TRUE(svg.contains(">nm<"));
+    EXPECT_TRUE(svg.contains(">1000<") || svg.contains(">500<")) << "a tick of the bar";
+    EXPECT_TRUE(svg.contains(">raised<"));
+    EXPECT_FALSE(svg.contains("Mean:"));
+    EXPECT_FALSE(svg.contains(QByteArray::fromStdString(lot.gallery.legend()[0].caption)));
+    const QImage png = QImage::fromData(lot.exported(OutputFormat::Png));
+    EXPECT_EQ(png, image) << "the PNG is the picture render draws";
+}
+
+TEST(ModernGallery, LimitsSigmaClassesAndDevicePixelRatio)
+{
+    ModernLot lot;
+    const QImage wide = lot.gallery.toImage(QSize(600, 300));
+    // Fixed limits within the lot's values: the ends take the end colors.
+    lot.gallery.setPlotLimit(90.0f, 110.0f);
+    const QImage limited = lot.gallery.toImage(QSize(600, 300));
+    const QRect raised = lot.gallery.mapRect(2);
+    const QRgb top = limited.pixel(raised.center());
+    const Color end = ColorMap::byName("viridis").at(1.0);
+    EXPECT_EQ(top, qRgb(redOf(end), greenOf(end), blueOf(end)));
+    EXPECT_NE(wide, limited);
+
+    // Sigma maps: the three classes in the modern colors, no classic one.
+    lot.gallery.setMapKind(WaferGallery::SigmaMap);
+    const QImage sigma = lot.gallery.toImage(QSize(600, 300));
+    std::set<QRgb> map;
+    const QRect cell = lot.gallery.mapRect(0);
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            map.insert(sigma.pixel(x, y));
+    const SigmaColors modern = modernSigmaColors();
+    for (const Color c : {modern.above, modern.within, modern.below})
+        EXPECT_TRUE(map.contains(qRgb(redOf(c), greenOf(c), blueOf(c))));
+    for (const QColor &classic : lot.gallery.sigmaColors())
+        EXPECT_FALSE(map.contains(classic.rgb()));
+
+    // At a device pixel ratio of 2 the maps have the device's pixels, not doubled ones.
+    lot.gallery.setMapKind(WaferGallery::ColoredMap);
+    lot.gallery.releasePlotLimit();
+    QImage sharp(QSize(1200, 600), QImage::Format_RGB32);
+    sharp.setDevicePixelRatio(2.0);
+    QPainter painter(&sharp);
+    lot.gallery.render(painter, QRectF(0, 0, 600, 300));
+    painter.end();
+    const QRect map2(lot.gallery.mapRect(0).topLeft() * 2, lot.gallery.mapRect(0).size() * 2);
+    int split = 0;
+    for (int y = map2.top(); y < map2.bottom(); y += 2)
+        for (int x = map2.left(); x < map2.right(); x += 2)
+            split += sharp.pixel(x, y) != sharp.pixel(x + 1, y) ? 1 : 0;
+    EXPECT_GT(split, map2.width() * map2.height() / 400) << "neighbouring device pixels differ";
+}
+
+TEST(ModernGallery, ALotOfFailedWafersShowsTheReasonsAndNoBar)
+{
+    WaferGallery gallery;
+    gallery.resize(400, 300);
+    gallery.setFigureStyle(FigureStyle::Modern);
+    gallery.addFailedWafer(QStringLiteral("W01"), QStringLiteral("cannot be read"));
+    const QImage image = gallery.toImage(QSize(400, 300));
+    const QRect cell = gallery.mapRect(0);
+    int reason = 0;
+    int beside = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool colored = saturated(image.pixel(x, y));
+            (cell.contains(x, y) ? reason : beside) += colored ? 1 : 0;
+        }
+    }
+    EXPECT_GT(reason, 20) << "the reason in the cell";
+    EXPECT_EQ(beside, 0) << "no scale without a wafer";
 }
 
 } // namespace

@@ -125,3 +125,25 @@ def test_the_gallery_saves_in_the_formats_of_the_library_and_writes_nothing_when
             gallery.save(tmp_path / name, **arguments)
     assert (tmp_path / "lot.png").read_bytes() == kept
     assert sorted(path.name for path in tmp_path.iterdir()) == ["lot.PDF", "lot.png"]
+
+
+def test_the_gallery_saves_the_modern_lot_set_from_python(qtbot, sites, tmp_path):
+    x, y, values = sites
+    gallery = quorvel.WaferGallery()
+    qtbot.addWidget(gallery)
+    for k in range(4):
+        gallery.addWafer("W%d" % k, quorvel.data_set(x, y, values + k))
+    classic = gallery.toImage(QSize(800, 600))
+    assert gallery.setProperty("FigureStyle", "Modern") and gallery.setProperty("Unit", "nm")
+    modern = gallery.toImage(QSize(800, 600))
+    assert modern != classic
+    gallery.setFigureStyle(quorvel.FigureStyle.Classic)
+    assert gallery.toImage(QSize(800, 600)) == classic
+    gallery.setFigureStyle(quorvel.FigureStyle.Modern)
+    gallery.save(tmp_path / "lot.png")
+    rgb = QImage.Format.Format_RGB32
+    saved = QImage(str(tmp_path / "lot.png")).convertToFormat(rgb)
+    assert saved == gallery.toImage(QSize(2400, 3200)).convertToFormat(rgb)
+    gallery.save(tmp_path / "lot.svg")
+    svg = (tmp_path / "lot.svg").read_text(encoding="utf-8")
+    assert ">nm<" in svg and "Mean:" not in svg

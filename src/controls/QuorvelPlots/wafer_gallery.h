@@ -57,7 +57,13 @@ struct QUORVEL_EXPORT GalleryReadout {
  * printer, a PDF or SVG generator, an image) at the painter's resolution.
  *
  * The modern style's properties (FigureStyleWidget) are those of the controls; the classic
- * maps do not show the options after FigureStyle.
+ * maps do not show the options after FigureStyle. In the Modern style every cell is the modern
+ * map (the field filling the test circle, the wafer outline, site dots when sitesMarked)
+ * without axes or a bar of its own, all in one color scale: ColorLimits resolved for the
+ * values of every wafer, or the common limits above; ColorMap, ColorBands and DivergingCentre
+ * as on a control. One color bar with the Unit stands in place of the legend, its ends marked
+ * where a wafer has values beyond the scale; sigma maps show their three classes in the
+ * modern colors with a key. ShowStatisticsTitle puts every statistic in the cells' line.
  *
  * The pointer over a map reports the wafer, position and value with readoutChanged() (and a
  * tooltip); a click on a cell emits waferClicked().
@@ -189,7 +195,8 @@ public:
     QImage mapImage(int index) const;
     /*! \brief The map of wafer \a index in the gallery's colors and limits as a picture of
      *         \a size pixels: what a Plot2D (or Plot2DS) with a drawing area of that size
-     *         draws; null for a failed wafer. Raises as allocatePicture for \a size. */
+     *         draws (in the Modern style the cell's modern map); null for a failed wafer.
+     *         Raises as allocatePicture for \a size. */
     QImage mapPicture(int index, QSize size) const;
 
     /*! \brief Twice the size of a 2 × 2 gallery of small maps. */
@@ -240,6 +247,11 @@ protected:
 
 private:
     GalleryStyle style() const;
+    void setModernScale(GalleryStyle &style) const;
+    void renderModern(QPainter &painter, const GalleryLayout &layout,
+                      const GalleryStyle &drawing) const;
+    void paintLegendOf(QPainter &painter, const GalleryLayout &layout,
+                       const GalleryStyle &drawing) const;
     GalleryLayout layoutFor(const QRect &area, const QPaintDevice *device) const;
     std::vector<GalleryEntry *> entries(std::size_t first, std::size_t last) const;
     GalleryEntry &entryAt(int index) const;

@@ -4,6 +4,9 @@
 #include "gallery/gallery_drawing.h"
 #include "gallery/gallery_entry.h"
 #include "render2d/map_raster.h"
+#include <QuorvelPlots/color_limits.h>
+#include <QuorvelPlots/color_map.h>
+#include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/picture_size.h>
 
 #include <QMouseEvent>
@@ -304,7 +307,59 @@ GalleryStyle WaferGallery::style() const
     const auto limits = plotLimits().value_or(std::pair(0.0f, 0.0f));
     s.range = m_fixedLimits ? fixedPlotRange(limits.first, limits.second)
                             : spanPlotRange(limits.first, limits.second);
+    s.modern = figureStyle() == FigureStyle::Modern;
+    if (s.modern)
+        setModernScale(s);
     return s;
+}
+
+void WaferGallery::setModernScale(GalleryStyle &s) const
+{
+    ModernMapOptions &map = s.modernMap;
+    map.colorMap = &ColorMap::byName(colorMap().toStdString());
+    map.bands = ColorBands();
+    if (map.colorMap->diverging())
+        map.centre = DivergingCentre();
+    map.unit = Unit().toStdString();
+    s.statisticsTitle = ShowStatisticsTitle();
+    // One scale for the lot: the color limits of every wafer's values, or the common limits.
+    const auto limits = plotLimits().value_or(std::pair(0.0f, 1.0f));
+    std::pair<double, double> ends{limits.first, limits.second};
+    std::vector<float> values;
+    double lowest = 0.0;
+    double highest = 0.0;
+    bool any = false;
+    for (const auto &entry : m_entries) {
+        if (!entry->data)
+            continue;
+        const std::vector<float> &sites = entry->data->siteValue();
+        values.insert(values.end(), sites.begin(), sites.end());
+        lowest = any ? std::min(lowest, double{entry->data->mini}) : entry->data->mini;
+        highest = any ? std::max(highest, double{entry->data->maxi}) : entry->data->maxi;
+        any = true;
+    }
+    if (!colorLimits().isEmpty() && !values.empty()) {
+        double sum = 0.0;
+        for (const float v : values)
+            sum += v;
+        const double mean = sum / static_cast<double>(values.size());
+        double squares = 0.0;
+        for (const float v : values)
+            squares += (v - mean) * (v - mean);
+        const double sigma =
+            values.size() > 1 ? std::sqrt(squares / static_cast<double>(values.size() - 1)) : 0.0;
+        ends = resolve(parseColorLimits(colorLimits().toStdString()), values, mean, sigma);
+    }
+    if (!(ends.second > ends.first)) {
+        // A flat lot: a scale of a small span around its value.
+        const double d = std::max(std::fabs(ends.first) * 1e-3, 1e-6);
+        ends = {ends.first - d, ends.second + d};
+    }
+    // Without a wafer to draw there is no scale to show.
+    if (any)
+        map.limits = ends;
+    s.extendLow = any && lowest < ends.first;
+    s.extendHigh = any && highest > ends.second;
 }
 
 LegendModel WaferGallery::legend() const
@@ -319,6 +374,13 @@ GalleryLayout WaferGallery::layoutFor(const QRect &area, const QPaintDevice *dev
     request.count = count();
     request.columns = m_columns;
     request.baseTextHeight = QFontMetrics(font(), device).height();
+    if (figureStyle() == FigureStyle::Modern) {
+        const GalleryStyle drawing = style();
+        request.legendWidth = [drawing, device](int textHeight) {
+            return modernLegendWidth(drawing, textHeight, device);
+        };
+        return layoutGallery(area, request);
+    }
     request.legendWidth = [&](int textHeight) {
         return legendColumnWidth(rows, galleryFont(font(), textHeight), device);
     };
@@ -341,6 +403,11 @@ void WaferGallery::render(QPainter &painter, const QRectF &target) const
     painter.fillRect(area, Qt::white);
     const GalleryLayout layout = layoutFor(area, painter.device());
     const GalleryStyle drawing = style();
+    if (drawing.modern) {
+        renderModern(painter, layout, drawing);
+        painter.restore();
+        return;
+    }
     painter.setFont(galleryFont(font(), layout.textHeight));
     paintGalleryLegend(painter, galleryLegend(drawing), layout.legend, layout.textHeight);
     const int side = layout.cells.empty() ? 0 : layout.cells.front().map.width();
@@ -355,6 +422,41 @@ void WaferGallery::render(QPainter &painter, const QRectF &target) const
             paintGalleryCell(painter, layout.cells[first + k], *batch[k], maps[k]);
     }
     painter.restore();
+}
+
+void WaferGallery::renderModern(QPainter &painter, const GalleryLayout &layout,
+                                const GalleryStyle &drawing) const
+{
+    paintLegendOf(painter, layout, drawing);
+    const int side = layout.cells.empty() ? 0 : layout.cells.front().map.width();
+    // On an image the maps are drawn pixel for pixel at its resolution (a device pixel ratio
+    // of 2 gives them twice the pixels); elsewhere as images of at most the largest size.
+    const QTransform device = painter.deviceTransform();
+    const bool pixelExact = painter.device()->devType() == QInternal::Image &&
+                            device.type() <= QTransform::TxScale && device.m11() == device.m22() &&
+                            device.m11() > 0.0;
+    double ratio = pixelExact ? device.m11() : 1.0;
+    int imageSide = std::min(side, LargestMapImage);
+    if (pixelExact) {
+        ratio = std::min(ratio, double(LargestPictureSide) / std::max(1, side));
+        imageSide = toInt32(std::round(side * ratio));
+    }
+    for (std::size_t first = 0; first < m_entries.size(); first += MapsPerBatch) {
+        const std::vector<GalleryEntry *> batch = entries(first, first + MapsPerBatch);
+        const std::vector<QImage> maps = drawGalleryMaps(batch, drawing, imageSide, ratio);
+        for (std::size_t k = 0; k < batch.size(); ++k)
+            paintModernCell(painter, drawing, layout.cells[first + k], *batch[k], maps[k],
+                            layout.textHeight);
+    }
+}
+
+void WaferGallery::paintLegendOf(QPainter &painter, const GalleryLayout &layout,
+                                 const GalleryStyle &drawing) const
+{
+    if (layout.cells.empty())
+        return;
+    paintModernLegend(painter, drawing, layout.legend, layout.cells.front().map.top(),
+                      layout.cells.back().map.bottom() + 1, layout.textHeight);
 }
 
 QImage WaferGallery::toImage(QSize size) const
@@ -387,7 +489,10 @@ std::optional<GalleryReadout> WaferGallery::readoutAt(QPointF point) const
     const QPointF pixel = point - QPointF(map.topLeft());
     if (!QRectF(QPointF(0, 0), QSizeF(map.size())).contains(pixel + QPointF(0.5, 0.5)))
         return std::nullopt;
-    const std::optional<QPointF> mm = positionOnMap(*entry.data, m_resolution, pixel, map.width());
+    const std::optional<QPointF> mm =
+        figureStyle() == FigureStyle::Modern
+            ? modernMapPosition(*entry.data, style(), pixel, map.width())
+            : positionOnMap(*entry.data, m_resolution, pixel, map.width());
     if (!mm)
         return std::nullopt;
     const float value = entry.data->Interpolation(toSingle(mm->x()), toSingle(mm->y()));
@@ -431,6 +536,20 @@ void WaferGallery::paintEvent(QPaintEvent *)
         const GalleryLayout layout = layoutFor(rect(), this);
         const GalleryStyle drawing = style();
         const int side = layout.cells.empty() ? 0 : layout.cells.front().map.width();
+        if (drawing.modern) {
+            // The modern maps at the screen's resolution.
+            const double ratio = devicePixelRatioF();
+            const int pixels = toInt32(std::round(side * ratio));
+            if (m_maps.size() != m_entries.size() || m_mapSide != pixels) {
+                m_maps = drawGalleryMaps(entries(0, m_entries.size()), drawing, pixels, ratio);
+                m_mapSide = pixels;
+            }
+            paintLegendOf(painter, layout, drawing);
+            for (std::size_t k = 0; k < m_entries.size(); ++k)
+                paintModernCell(painter, drawing, layout.cells[k], *m_entries[k], m_maps[k],
+                                layout.textHeight);
+            return;
+        }
         if (m_maps.size() != m_entries.size() || m_mapSide != side) {
             m_maps = drawGalleryMaps(entries(0, m_entries.size()), drawing, side);
             m_mapSide = side;

@@ -93,7 +93,8 @@ ModernMapFrame modernMapFrame(const wafer &data, const FigureCanvas &canvas,
         return frame;
 
     // Laid out once with estimated label widths, then again with the measured ones.
-    FigureParts parts{options.showTitle, options.showAxes, options.showAxes, true, true};
+    FigureParts parts{options.showTitle, options.showAxes, options.showAxes, options.showColorBar,
+                      true};
     FigureLayout layout = layoutFigure(area, parts, font);
     const AxisTicks yTicks =
         axisTicks(-frame.halfView, frame.halfView, layout.plot.height, false, font);
@@ -187,17 +188,19 @@ void drawModernMap(const wafer &data, FigureCanvas &canvas, const ModernMapOptio
                  {AxisSide::Left, plot, -halfView, halfView, axisTitle("y", "mm"), font, Ink});
     }
 
-    ColorBarSpec bar;
-    bar.rect = layout.colorBar;
-    bar.lo = lo;
-    bar.hi = hi;
-    bar.colorOf = colorOf;
-    bar.unit = options.unit;
-    bar.extendLow = data.GetNop() > 0.0f && data.mini < lo;
-    bar.extendHigh = data.GetNop() > 0.0f && data.maxi > hi;
-    bar.font = font;
-    bar.color = Ink;
-    drawColorBar(canvas, bar);
+    if (options.showColorBar) {
+        ColorBarSpec bar;
+        bar.rect = layout.colorBar;
+        bar.lo = lo;
+        bar.hi = hi;
+        bar.colorOf = colorOf;
+        bar.unit = options.unit;
+        bar.extendLow = data.GetNop() > 0.0f && data.mini < lo;
+        bar.extendHigh = data.GetNop() > 0.0f && data.maxi > hi;
+        bar.font = font;
+        bar.color = Ink;
+        drawColorBar(canvas, bar);
+    }
 
     if (options.showTitle && layout.title.width > 0.0) {
         const CanvasRect &t = layout.title;

@@ -43,6 +43,9 @@ struct ModernMapOptions {
     float sigmaRange = 1.0f;
     /*! \brief x and y axes in mm. */
     bool showAxes = true;
+    /*! \brief The color bar beside the map; without it the map takes its room (a gallery
+     *         shows one bar for all its maps). */
+    bool showColorBar = true;
     /*! \brief The size of the text in points. */
     double fontSize = 9.0;
     /*! \brief The raster spacing in mm, as the classic map takes it (fitVisibleMapRaster). */
