@@ -4,6 +4,8 @@
 #include <QuorvelPlots/plot_control.h>
 #include <QuorvelPlots/quorvel_export.h>
 
+#include <QPoint>
+
 /*!
  * \file histo.h
  * \brief Histo, the histogram control.
@@ -102,7 +104,8 @@ public:
     /*! \brief Hides the control limits for every Histo; nothing is redrawn. */
     Q_INVOKABLE void ResetControlLimit();
 
-    /*! \brief The picture around the drawing area that carries the ticks and labels. */
+    /*! \brief The picture around the drawing area that carries the ticks and labels; in the
+     *         modern style the drawing area covers it and draws its own axes. */
     PictureArea &histogramArea() const { return *m_histPic; }
 
     /*! \brief Prints the histogram into the rectangle with (PrintPlot) or without
@@ -146,6 +149,9 @@ protected:
     void redrawPlot() override;
     QSizeF designSize() const override;
     QSizeF minimumLayoutSize() const override;
+    /*! \brief In Modern the drawing area covers the whole picture around it and the modern
+     *         histogram draws its own axes: the frame lines and corner marks are hidden. */
+    void applyFigureStyleLayout() override;
 
 private:
     /*! \brief Whether the control is large enough to print; notes the reason when not. */
@@ -165,7 +171,8 @@ private:
 
     // Child areas, owned by their Qt parents.
     PictureArea *m_histPic = nullptr;
-    LineOverlay *m_frameLines = nullptr;  // Line1(0..3) over the drawing area
+    QPoint m_plotPlace;                  // the drawing area's place in histPic in the classic style
+    LineOverlay *m_frameLines = nullptr; // Line1(0..3) over the drawing area
     LineOverlay *m_cornerMarks = nullptr; // Line2 and Line3 in histPic
 };
 

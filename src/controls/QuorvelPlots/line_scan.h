@@ -165,6 +165,10 @@ protected:
     QSizeF minimumLayoutSize() const override;
     /*! \brief Also steps the angle with the Up and Down keys in the angle entry. */
     bool eventFilter(QObject *watched, QEvent *event) override;
+    /*! \brief In Modern the drawing area fills the plot frame and the modern line scan draws
+     *         its own axes: the value and position labels are hidden. The angle entry and the
+     *         symbols stay. */
+    void applyFigureStyleLayout() override;
 
 private:
     /*! \brief The symbol of one mode: its frame, the picture holding the wafer symbol and the
@@ -210,6 +214,7 @@ private:
     float m_startX = 0, m_startY = 0;
     float m_endX = 0, m_endY = 0;
     bool m_applyingAngle = false;
+    int m_plotTop = 0; // the drawing area's top in the plot frame in the classic style, pixels
 
     // Children, owned by their Qt parents.
     QLabel *m_plus = nullptr;
