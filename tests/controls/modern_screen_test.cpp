@@ -21,7 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace quorvel {
@@ -171,6 +175,69 @@ TEST(ModernScreen, TheMapControlsGiveTheLegendColumnsRoomToTheModernFigure)
         ASSERT_EQ(map->Plot(), 0);
         EXPECT_EQ(map->drawingArea().width(), classicWidth);
         EXPECT_EQ(map->grab().toImage(), classic);
+    }
+}
+
+TEST(ModernScreen, TheReadoutFollowsTheModernMap)
+{
+    const auto modernMap = [](const QString &name) {
+        std::unique_ptr<PlotControl> made =
+            test::createPlaced(name, std::make_shared<test::TestHost>());
+        made->resize(made->pixels(9000), made->pixels(5790));
+        made->show();
+        test::loadSample(*made);
+        made->setFigureStyle(FigureStyle::Modern);
+        made->setHideLegend(FlagTrue); // one drawing area for all, with a button or without
+        EXPECT_EQ(made->Plot(), 0);
+        return std::unique_ptr<MapPlotControl>(qobject_cast<MapPlotControl *>(made.release()));
+    };
+    // The test circle's extent on the modern map: the longest run of strongly colored pixels
+    // (the field, not the gray axes, outline or background) across the middle row, then down
+    // the column through its middle.
+    const std::unique_ptr<MapPlotControl> plot2d = modernMap(QStringLiteral("Plot2D"));
+    const QImage image = plot2d->drawingArea().Image();
+    const auto colored = [&](int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) >
+               40;
+    };
+    const auto longestRun = [](int count, const std::function<bool(int)> &at) {
+        std::pair<int, int> best{0, -1};
+        for (int i = 0, start = -1; i <= count; ++i) {
+            if (i < count && at(i)) {
+                start = start < 0 ? i : start;
+            } else if (start >= 0) {
+                if (i - 1 - start > best.second - best.first)
+                    best = {start, i - 1};
+                start = -1;
+            }
+        }
+        return best;
+    };
+    const auto [left, right] =
+        longestRun(image.width(), [&](int x) { return colored(x, image.height() / 2); });
+    ASSERT_GT(right - left, image.width() / 3);
+    const int midX = (left + right) / 2;
+    const auto [top, bottom] = longestRun(image.height(), [&](int y) { return colored(midX, y); });
+    const QPoint centre(midX, (top + bottom) / 2);
+    const double pixelsPerMm = (right - left + 1) / plot2d->TestDiameter();
+
+    // Every modern 2D figure places the wafer there: the readout maps the pointer onto it.
+    for (const QString &name : {QStringLiteral("Plot2D"), QStringLiteral("Plot2DS"),
+                                QStringLiteral("Plot2DC"), QStringLiteral("Plot2DN")}) {
+        SCOPED_TRACE(name.toStdString());
+        const std::unique_ptr<MapPlotControl> map = modernMap(name);
+        const QPoint origin = map->drawingArea().mapTo(map.get(), QPoint(0, 0));
+        const std::optional<MapReadout> atCentre = map->readoutAt(origin + centre);
+        ASSERT_TRUE(atCentre);
+        EXPECT_NEAR(atCentre->position.x(), 0.0, 1.5);
+        EXPECT_NEAR(atCentre->position.y(), 0.0, 1.5);
+        const QPoint offset(qRound(50 * pixelsPerMm), qRound(-30 * pixelsPerMm));
+        const std::optional<MapReadout> off = map->readoutAt(origin + centre + offset);
+        ASSERT_TRUE(off);
+        EXPECT_NEAR(off->position.x(), 50.0, 1.5);
+        EXPECT_NEAR(off->position.y(), 30.0, 1.5);
+        EXPECT_FALSE(map->readoutAt(origin + QPoint(right + 6, centre.y()))) << "off the wafer";
     }
 }
 

@@ -207,6 +207,8 @@ private:
     void placeLegendColumn(bool modern);
     bool pressOnCachedImage(QEvent *event);
     std::optional<QPointF> waferPositionAt(QPointF framePoint) const;
+    /*! \brief Where the modern 2D figures put the wafer on a picture of \a picture pixels. */
+    std::optional<MapPlacement> modernPlacement(QSizeF picture) const;
 
     LegendModel m_legend;
     bool m_drawing = false;      // a draw routine is under way
