@@ -154,7 +154,7 @@ TEST(ModernScreen, TheMapControlsGiveTheLegendColumnsRoomToTheModernFigure)
         EXPECT_FALSE(map->isPlotValid());
         EXPECT_FALSE(map->symbolArea().isVisible());
         const QPushButton &button = map->optionsButton();
-        EXPECT_EQ(map->legendColumn().size(), button.size());
+        EXPECT_EQ(map->legendColumn().size(), button.isHidden() ? QSize(0, 0) : button.size());
         EXPECT_GT(map->drawingArea().width(), classicWidth + classicWidth / 4);
         if (button.isVisible()) {
             EXPECT_GT(button.mapTo(map, QPoint(0, 0)).y(), map->plotFrame().geometry().bottom());

@@ -145,10 +145,11 @@ void MapPlotControl::placeLegendColumn(bool modern)
         m_classicColumn = m_frmove->geometry();
         m_classicButton = button.pos();
     }
-    // The button alone in the lower right corner.
+    // The button alone in the lower right corner; without one, nothing covers the plot.
     button.move(0, 0);
-    m_frmove->setGeometry(pixels(innerWidth()) - button.width(),
-                          pixels(innerHeight()) - button.height(), button.width(), button.height());
+    const QSize size = button.isHidden() ? QSize(0, 0) : button.size();
+    m_frmove->setGeometry(pixels(innerWidth()) - size.width(),
+                          pixels(innerHeight()) - size.height(), size.width(), size.height());
 }
 
 bool MapPlotControl::placeAreas()
