@@ -20,8 +20,10 @@ class LineOverlay;
  *        sigma markers and, in the turned forms, the process-wide control limits.
  *
  * The bars and the curve are drawn on the drawing area, the ticks and labels on the picture
- * around it (histogramArea()). There is no legend column and no cached image: HideLegend only
- * hides the "Plot-Options" button, and every layout of a requested plot draws it again.
+ * around it (histogramArea()); in the modern style the drawing area covers that picture and
+ * the modern histogram draws its axes itself. There is no legend column and no cached image:
+ * HideLegend only hides the "Plot-Options" button, and every layout of a requested plot draws
+ * it again.
  *
  * The bar and curve colors live in the data set as singles (ColS2, ColS1). A plain color
  * 0x00BBGGRR stays below 2^24 and is held exactly; a system color (bit 31 set) keeps only its
@@ -92,7 +94,8 @@ public:
     void setGaussCurveColor(Qt::GlobalColor color) { setGaussCurveColor(QColor(color)); }
 
     /*! \brief Places the plot area at \a topC (1/1440 inch from the control's top) with the
-     *         height \a heightC, and lays the control out; a top of 0 lets the layout size it. */
+     *         height \a heightC, and lays the control out; a top of 0 lets the layout size it.
+     *         The modern figure fills the picture whatever the chart's place. */
     Q_INVOKABLE void SetChartDim(float topC, float heightC);
 
     /*! \brief The border of the plot frame: 0 none, anything else a single line. */

@@ -30,7 +30,8 @@ class UpDown;
  * and an end point (vbline). The angle can be typed into the entry on the control or stepped
  * with its arrows (10 degrees, wrapping). The points are held as singles and exchanged as
  * 16-bit integers. There is no cached image: the drawing area keeps the grid as its
- * background and the profile over it.
+ * background and the profile over it. In the modern style the drawing area fills the plot
+ * frame and the modern line scan draws its grid and axes itself, in place of the labels.
  *
  * A section that misses the test circle raises InvalidArgumentError from Plot, the point and
  * limit methods and the angle setter; the layout skips it, and typing on the control reports
