@@ -108,8 +108,11 @@ TEST(UicForm, TheControlsPlotRightAfterSetupUi)
         loadAndPlot(*control);
         EXPECT_GT(paintedPixels(control->grab().toImage()), 1000);
     }
-    // The bars of the histogram have the form's color.
-    EXPECT_GT(pixelsOf(window.ui.histogram->grab().toImage(), QColor(0, 0, 255)), 100);
+    // The form draws the histogram in the modern style: its bars in the modern figure's blue,
+    // where the classic drawing takes the form's BeamColor.
+    const QImage histogram = window.ui.histogram->grab().toImage();
+    EXPECT_GT(pixelsOf(histogram, QColor(92, 134, 184)), 100);
+    EXPECT_EQ(pixelsOf(histogram, QColor(0, 0, 255)), 0);
 }
 
 TEST(UicForm, TheFormInAShownWindowLaysOutAndPlots)

@@ -2,6 +2,9 @@
 // box shows the wafer, the line scan's labels and line widths, and a look at the pixels.
 
 #include "print/print_wafer.h"
+#include "render1d/histogram.h"
+#include "render1d/profile.h"
+#include "render2d/map_drawing.h"
 #include "support/image_checks.h"
 #include "support/recording_surface.h"
 #include "support/wafer_fixtures.h"
@@ -582,6 +585,71 @@ TEST(PrintPlotsImage, LineScanProfileInsideItsArea)
     EXPECT_LE(red.bottom(), px(300.0 + 500.0 + 11000.0 - 1015.0) + 2);
     EXPECT_LE(red.right(), px(300.0 + 15000.0 - 1215.0));
     EXPECT_GT(red.left(), px(300.0 + 15000.0 / 60.0));
+}
+
+// The modern prints keep the caption: one bold line at the top of the rectangle, the figure
+// below it; a blank caption takes no room.
+TEST(PrintModernCaption, StandsAboveTheFigureAndABlankOneTakesNoRoom)
+{
+    using ModernPrint = std::function<void(PrintWafer &, wafer &, const std::string &)>;
+    const Rect r = Example;
+    const struct {
+        const char *name;
+        ModernPrint print;
+    } cases[] = {
+        {"map",
+         [&](PrintWafer &p, wafer &d, const std::string &caption) {
+             p.PrintModernMap(d, r.left, r.top, r.width, r.height,
+                              {.resolution = 5.0f, .style = FigureStyle::Modern}, caption);
+         }},
+        {"histogram",
+         [&](PrintWafer &p, wafer &d, const std::string &caption) {
+             HistogramOptions options;
+             options.style = FigureStyle::Modern;
+             p.PrintModernHistogram(d, r.left, r.top, r.width, r.height, options, caption);
+         }},
+        {"line scan",
+         [&](PrintWafer &p, wafer &d, const std::string &caption) {
+             ProfileOptions options;
+             options.style = FigureStyle::Modern;
+             p.PrintModernProfile(d, r.left, r.top, r.width, r.height, options, caption);
+         }},
+    };
+    const auto printed = [](const ModernPrint &print, const std::string &caption) {
+        auto result = std::make_unique<Printed>();
+        result->print([&](PrintWafer &p, wafer &d, const Rect &) { print(p, d, caption); });
+        return result;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto captioned = printed(c.print, "  Lot 7 thickness ");
+        const std::vector<CanvasCall> texts = captioned->surface.canvas().callsNamed("drawText");
+        const auto caption = std::find_if(texts.begin(), texts.end(), [](const CanvasCall &t) {
+            return t.text == "Lot 7 thickness";
+        });
+        ASSERT_NE(caption, texts.end());
+        EXPECT_TRUE(caption->font.bold);
+        // Centred over the rectangle (1/1440 inch over 15 per logical unit), above the rest.
+        EXPECT_NEAR(caption->points[0].x, (r.left + r.width / 2.0) / Px, 1e-6);
+        EXPECT_GT(caption->points[0].y, r.top / Px);
+        for (const CanvasCall &t : texts) {
+            if (&t != &*caption) {
+                EXPECT_GT(t.points[0].y, caption->points[0].y + 4.0) << t.text;
+            }
+        }
+
+        // A blank caption draws what no caption does.
+        const auto blank = printed(c.print, " \t ");
+        const auto none = printed(c.print, "");
+        const std::vector<CanvasCall> &b = blank->surface.canvas().calls();
+        const std::vector<CanvasCall> &n = none->surface.canvas().calls();
+        ASSERT_EQ(b.size(), n.size());
+        for (std::size_t i = 0; i < b.size(); ++i) {
+            EXPECT_EQ(b[i].op, n[i].op);
+            EXPECT_EQ(b[i].text, n[i].text);
+            EXPECT_EQ(b[i].rect.top, n[i].rect.top);
+        }
+    }
 }
 
 } // namespace

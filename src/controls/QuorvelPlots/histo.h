@@ -4,6 +4,8 @@
 #include <QuorvelPlots/plot_control.h>
 #include <QuorvelPlots/quorvel_export.h>
 
+#include <QPoint>
+
 /*!
  * \file histo.h
  * \brief Histo, the histogram control.
@@ -18,8 +20,10 @@ class LineOverlay;
  *        sigma markers and, in the turned forms, the process-wide control limits.
  *
  * The bars and the curve are drawn on the drawing area, the ticks and labels on the picture
- * around it (histogramArea()). There is no legend column and no cached image: HideLegend only
- * hides the "Plot-Options" button, and every layout of a requested plot draws it again.
+ * around it (histogramArea()); in the modern style the drawing area covers that picture and
+ * the modern histogram draws its axes itself. There is no legend column and no cached image:
+ * HideLegend only hides the "Plot-Options" button, and every layout of a requested plot draws
+ * it again.
  *
  * The bar and curve colors live in the data set as singles (ColS2, ColS1). A plain color
  * 0x00BBGGRR stays below 2^24 and is held exactly; a system color (bit 31 set) keeps only its
@@ -90,7 +94,8 @@ public:
     void setGaussCurveColor(Qt::GlobalColor color) { setGaussCurveColor(QColor(color)); }
 
     /*! \brief Places the plot area at \a topC (1/1440 inch from the control's top) with the
-     *         height \a heightC, and lays the control out; a top of 0 lets the layout size it. */
+     *         height \a heightC, and lays the control out; a top of 0 lets the layout size it.
+     *         The modern figure fills the picture whatever the chart's place. */
     Q_INVOKABLE void SetChartDim(float topC, float heightC);
 
     /*! \brief The border of the plot frame: 0 none, anything else a single line. */
@@ -102,7 +107,8 @@ public:
     /*! \brief Hides the control limits for every Histo; nothing is redrawn. */
     Q_INVOKABLE void ResetControlLimit();
 
-    /*! \brief The picture around the drawing area that carries the ticks and labels. */
+    /*! \brief The picture around the drawing area that carries the ticks and labels; in the
+     *         modern style the drawing area covers it and draws its own axes. */
     PictureArea &histogramArea() const { return *m_histPic; }
 
     /*! \brief Prints the histogram into the rectangle with (PrintPlot) or without
@@ -146,6 +152,9 @@ protected:
     void redrawPlot() override;
     QSizeF designSize() const override;
     QSizeF minimumLayoutSize() const override;
+    /*! \brief In Modern the drawing area covers the whole picture around it and the modern
+     *         histogram draws its own axes: the frame lines and corner marks are hidden. */
+    void applyFigureStyleLayout() override;
 
 private:
     /*! \brief Whether the control is large enough to print; notes the reason when not. */
@@ -165,7 +174,8 @@ private:
 
     // Child areas, owned by their Qt parents.
     PictureArea *m_histPic = nullptr;
-    LineOverlay *m_frameLines = nullptr;  // Line1(0..3) over the drawing area
+    QPoint m_plotPlace;                  // the drawing area's place in histPic in the classic style
+    LineOverlay *m_frameLines = nullptr; // Line1(0..3) over the drawing area
     LineOverlay *m_cornerMarks = nullptr; // Line2 and Line3 in histPic
 };
 

@@ -30,7 +30,8 @@ class UpDown;
  * and an end point (vbline). The angle can be typed into the entry on the control or stepped
  * with its arrows (10 degrees, wrapping). The points are held as singles and exchanged as
  * 16-bit integers. There is no cached image: the drawing area keeps the grid as its
- * background and the profile over it.
+ * background and the profile over it. In the modern style the drawing area fills the plot
+ * frame and the modern line scan draws its grid and axes itself, in place of the labels.
  *
  * A section that misses the test circle raises InvalidArgumentError from Plot, the point and
  * limit methods and the angle setter; the layout skips it, and typing on the control reports
@@ -165,6 +166,10 @@ protected:
     QSizeF minimumLayoutSize() const override;
     /*! \brief Also steps the angle with the Up and Down keys in the angle entry. */
     bool eventFilter(QObject *watched, QEvent *event) override;
+    /*! \brief In Modern the drawing area fills the plot frame and the modern line scan draws
+     *         its own axes: the value and position labels are hidden. The angle entry and the
+     *         symbols stay. */
+    void applyFigureStyleLayout() override;
 
 private:
     /*! \brief The symbol of one mode: its frame, the picture holding the wafer symbol and the
@@ -210,6 +215,7 @@ private:
     float m_startX = 0, m_startY = 0;
     float m_endX = 0, m_endY = 0;
     bool m_applyingAngle = false;
+    int m_plotTop = 0; // the drawing area's top in the plot frame in the classic style, pixels
 
     // Children, owned by their Qt parents.
     QLabel *m_plus = nullptr;

@@ -4,7 +4,9 @@
 #include <QuorvelPlots/plot_control.h>
 #include <QuorvelPlots/quorvel_export.h>
 
+#include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <QSizeF>
 
 #include <optional>
@@ -55,7 +57,8 @@ public:
     /*! \brief The legend as shown beside the plot. */
     const LegendModel &legend() const { return m_legend; }
 
-    /*! \brief The legend column and the wafer symbol box in it. */
+    /*! \brief The legend column and the wafer symbol box in it; in the modern style it holds
+     *         the options button alone, below the plot (the figure has its own color bar). */
     QWidget &legendColumn() const;
     /*! \brief The picture in the wafer symbol box that the symbol is drawn on. */
     PictureArea &symbolArea() const { return *m_fnpic; }
@@ -185,14 +188,27 @@ protected:
     void showEvent(QShowEvent *event) override;
     QSizeF designSize() const override;
     QSizeF minimumLayoutSize() const override;
+    /*! \brief In Modern the figure carries its own color bar and wafer outline: the legend
+     *         and the symbol box beside the plot are hidden, the options button stands below
+     *         the plot and the plot takes the room. Lays the areas out and draws nothing:
+     *         the stale plot is cleared until the next Plot. */
+    void applyFigureStyleLayout() override;
 
 private:
     class DrawingUnderway;
 
     void createChildren();
     void fitLegendColumn();
+    /*! \brief Lays the areas out for the control's size and style; false when the control
+     *         was too small to (it was enlarged, or its host keeps it small). */
+    bool placeAreas();
+    /*! \brief The legend column as the style has it: the legend beside the plot (Classic) or
+     *         the options button alone below it (Modern). */
+    void placeLegendColumn(bool modern);
     bool pressOnCachedImage(QEvent *event);
     std::optional<QPointF> waferPositionAt(QPointF framePoint) const;
+    /*! \brief Where the modern 2D figures put the wafer on a picture of \a picture pixels. */
+    std::optional<MapPlacement> modernPlacement(QSizeF picture) const;
 
     LegendModel m_legend;
     bool m_drawing = false;      // a draw routine is under way
@@ -208,6 +224,9 @@ private:
     LegendPanel *m_legende = nullptr;
     CaptionGroupBox *m_fnlabel = nullptr;
     PictureArea *m_fnpic = nullptr;
+    // The legend column's and button's classic places while the modern style moved them.
+    std::optional<QRect> m_classicColumn;
+    QPoint m_classicButton;
 
     HoverTracker *m_hover = nullptr; // while following the pointer; a Qt child
     bool m_readoutTip = false;

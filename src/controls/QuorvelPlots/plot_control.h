@@ -311,8 +311,13 @@ protected:
     virtual void discardPlot();        //!< SetPlotNotVaild: the next Plot or resize draws again.
     virtual void limitsChanged() {}    //!< The plot limits were set or released, before any redraw.
     virtual void runOptionsDialog() {} //!< Runs the options dialog; nothing by default.
-    /*! \brief A new style makes the plot stale; a modern option does in Modern only. */
+    /*! \brief A new style makes the plot stale and lays the control out for it
+     *         (applyFigureStyleLayout); a modern option makes the plot stale in Modern only. */
     void figureStyleSet(const char *property, bool changed) override;
+    /*! \brief FigureStyle changed: shows the parts the new style draws beside the plot, hides
+     *         those its figure draws itself, and lays the control out for them; nothing by
+     *         default. */
+    virtual void applyFigureStyleLayout() {}
     /*! \brief The control's options in persistence order (between colors and legend flag). */
     virtual std::vector<PersistedProperty> persistedOptions() const = 0;
     /*! \brief The control's color properties, persisted after the geometry. */

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quorvel {
 
@@ -25,6 +26,7 @@ constexpr double PlotaLeft = 120, PlotaTop = 240;
 constexpr double MinimumWidth = 4500, MinimumHeight = 3180; // with the legend
 constexpr double MinimumSide = 750;                         // without it
 constexpr double DefaultLegendWidth = 1695;
+constexpr double ButtonGap = 120; // between the plot frame and the button below it (Modern)
 
 } // namespace
 
@@ -98,6 +100,8 @@ QSizeF MapPlotControl::minimumLayoutSize() const
 {
     if (!isLegendShown())
         return {MinimumSide, MinimumSide};
+    if (figureStyle() == FigureStyle::Modern)
+        return {MinimumWidth, MinimumHeight}; // the plot and the button below it
     // The legend column keeps its height: the control holds all of it (the button included)
     // and, beside it, the smallest plot.
     int columnBottom =
@@ -126,45 +130,93 @@ void MapPlotControl::fitLegendColumn()
         updateGeometry(); // the minimum width follows the legend column
 }
 
-void MapPlotControl::layoutControl()
+void MapPlotControl::placeLegendColumn(bool modern)
+{
+    QPushButton &button = optionsButton();
+    m_frame1->setVisible(!modern);
+    if (!modern) {
+        if (const std::optional<QRect> column = std::exchange(m_classicColumn, std::nullopt)) {
+            m_frmove->setGeometry(*column);
+            button.move(m_classicButton);
+        }
+        return;
+    }
+    if (!m_classicColumn) {
+        m_classicColumn = m_frmove->geometry();
+        m_classicButton = button.pos();
+    }
+    // The button alone in the lower right corner; without one, nothing covers the plot.
+    button.move(0, 0);
+    const QSize size = button.isHidden() ? QSize(0, 0) : button.size();
+    m_frmove->setGeometry(pixels(innerWidth()) - size.width(),
+                          pixels(innerHeight()) - size.height(), size.width(), size.height());
+}
+
+bool MapPlotControl::placeAreas()
 {
     // An error in a step leaves that step undone; the next step runs.
     StepRunner step([] {});
-    double side = 0;
+    const bool modern = figureStyle() == FigureStyle::Modern;
+    double frameWidth = 0;
+    double frameHeight = 0;
     step([&] { updateLegend(); });
+    step([&] { placeLegendColumn(modern); });
     if (isLegendShown()) {
         if (growTo(MinimumWidth, MinimumHeight))
-            return; // the resize laid the control out already
+            return false; // the resize laid the control out already
         if (innerWidth() < MinimumWidth - 0.5 || innerHeight() < MinimumHeight - 0.5) {
             // Kept smaller by its host: no layout, no drawing.
             if (traits().keptSmallWidth > 0)
                 growTo(traits().keptSmallWidth, traits().keptSmallHeight);
-            return;
+            return false;
         }
-        step([&] {
-            if (!traits().fixedLegendWidth)
-                fitLegendColumn();
-            const double columnWidth = twips(m_frmove->width());
-            m_frmove->move(pixels(innerWidth() - columnWidth), m_frmove->y());
-            const double beside = innerWidth() - columnWidth;
-            side = std::round(beside < innerHeight() ? beside : innerHeight());
-        });
+        if (modern) {
+            // The plot takes the legend's room; the button, where there is one, stands below.
+            const QPushButton &button = optionsButton();
+            frameWidth = innerWidth();
+            frameHeight =
+                innerHeight() - (button.isHidden() ? 0 : twips(button.height()) + ButtonGap);
+        } else {
+            step([&] {
+                if (!traits().fixedLegendWidth)
+                    fitLegendColumn();
+                const double columnWidth = twips(m_frmove->width());
+                m_frmove->move(pixels(innerWidth() - columnWidth), m_frmove->y());
+                const double beside = innerWidth() - columnWidth;
+                frameWidth = std::round(beside < innerHeight() ? beside : innerHeight());
+                frameHeight = frameWidth * 0.97;
+            });
+        }
     } else {
         if (innerWidth() < MinimumSide || innerHeight() < MinimumSide) {
             growTo(MinimumSide, MinimumSide);
-            return;
+            return false;
         }
-        side = std::round(innerWidth() >= innerHeight() ? innerHeight() : innerWidth());
+        if (modern) {
+            frameWidth = innerWidth();
+            frameHeight = innerHeight();
+        } else {
+            frameWidth = std::round(innerWidth() >= innerHeight() ? innerHeight() : innerWidth());
+            frameHeight = frameWidth * 0.97;
+        }
     }
     QWidget &frplot = plotFrame();
     PictureArea &plota = drawingArea();
-    step([&] { frplot.resize(pixels(side), pixels(side * 0.97)); });
+    step([&] { frplot.resize(pixels(frameWidth), pixels(frameHeight)); });
     step([&] {
-        const double frameHeight = twips(frplot.height());
-        plota.setGeometry(pixels(PlotaLeft), pixels(PlotaTop), pixels(side - 2 * PlotaLeft),
-                          pixels(frameHeight - PlotaTop - PlotaLeft));
+        const double height = twips(frplot.height());
+        plota.setGeometry(pixels(PlotaLeft), pixels(PlotaTop), pixels(frameWidth - 2 * PlotaLeft),
+                          pixels(height - PlotaTop - PlotaLeft));
     });
     step([&] { m_replot->setGeometry(plota.geometry()); });
+    return true;
+}
+
+void MapPlotControl::layoutControl()
+{
+    if (!placeAreas())
+        return;
+    PictureArea &plota = drawingArea();
     if (isPlotValid()) {
         // The cached image stretches the finished plot over a drawing area that no longer
         // shows it: resized or cleared since. One that still does stays as it is.
@@ -175,6 +227,17 @@ void MapPlotControl::layoutControl()
     } else {
         redrawPlot();
     }
+}
+
+void MapPlotControl::applyFigureStyleLayout()
+{
+    // The plot is stale: neither the stretched image nor the drawing of the other style
+    // stays on the screen until the next Plot.
+    if (isCachedImageShown())
+        dropCachedImage();
+    clearDrawing();
+    placeAreas();
+    updateGeometry(); // the minimum size follows the legend column
 }
 
 } // namespace quorvel

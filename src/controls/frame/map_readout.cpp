@@ -3,7 +3,9 @@
 #include <QuorvelPlots/numeric.h>
 
 #include "frame/hover_tracker.h"
+#include "frame/modern_style.h"
 #include "frame/stretch_image.h"
+#include "modern/modern_map.h"
 #include "render2d/map_raster.h"
 #include "surface/picture_area.h"
 
@@ -68,7 +70,9 @@ std::optional<QPointF> MapPlotControl::waferPositionAt(QPointF framePoint) const
         if (!QRectF(QPointF(0, 0), picture).contains(pixel + QPointF(0.5, 0.5)))
             return std::nullopt;
     }
-    const std::optional<MapPlacement> placement = mapPlacement(picture);
+    std::optional<MapPlacement> placement = mapPlacement(picture);
+    if (placement && figureStyle() == FigureStyle::Modern)
+        placement = modernPlacement(picture);
     if (!placement || !(placement->scale > 0) || !std::isfinite(placement->scale))
         return std::nullopt;
     const QPointF mm((pixel.x() - placement->centre.x()) / placement->scale,
@@ -76,6 +80,31 @@ std::optional<QPointF> MapPlotControl::waferPositionAt(QPointF framePoint) const
     if (std::hypot(mm.x(), mm.y()) > TestDiameter() / 2.0)
         return std::nullopt;
     return mm;
+}
+
+std::optional<MapPlotControl::MapPlacement> MapPlotControl::modernPlacement(QSizeF picture) const
+{
+    // The modern 2D figures place the wafer in the frame of the modern map, laid out over
+    // the whole drawing area with the control's modern settings.
+    const FigureCanvas *canvas = drawingArea().surface().figureCanvas();
+    if (canvas == nullptr)
+        return std::nullopt;
+    const CanvasSize size = canvas->size();
+    if (!(size.width > 0.0) || !(size.height > 0.0))
+        return std::nullopt;
+    ModernMapOptions options;
+    try {
+        options = modernMapOptions(modernStyle());
+    } catch (const InvalidArgumentError &) {
+        return std::nullopt; // color limits that do not fit the data: nothing was drawn
+    }
+    const MapGeometry geometry =
+        modernMapFrame(data(), *canvas, options, {0.0, 0.0, size.width, size.height}).geometry;
+    // Canvas units to picture pixels, measured from their centres.
+    const double k = picture.width() / size.width;
+    return MapPlacement{QPointF(geometry.centre.x * k - 0.5,
+                                geometry.centre.y * picture.height() / size.height - 0.5),
+                        geometry.scale * k};
 }
 
 MapPlotControl::MapPlacement MapPlotControl::centredPlacement(QSizeF picture, double span)

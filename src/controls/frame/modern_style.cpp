@@ -151,9 +151,20 @@ void PlotControl::figureStyleSet(const char *property, bool changed)
 {
     // Either style draws its own picture: a new one makes the plot stale. The classic drawing
     // does not show the modern options.
-    const bool shown =
-        std::strcmp(property, "FigureStyle") == 0 ? changed : figureStyle() == FigureStyle::Modern;
-    if (shown)
+    if (std::strcmp(property, "FigureStyle") == 0) {
+        if (!changed) {
+            markChanged(property);
+            return;
+        }
+        // Each style lays the control out its own way: the modern figure draws its own axes
+        // and color bar where the classic one has labels and a legend beside it. The host
+        // hears of the new style once the control is laid out for it.
+        invalidatePlot();
+        applyFigureStyleLayout();
+        markChanged(property);
+        return;
+    }
+    if (figureStyle() == FigureStyle::Modern)
         optionChanged(property);
     else
         markChanged(property);

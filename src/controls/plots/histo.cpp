@@ -103,6 +103,7 @@ Histo::Histo(QWidget *parent)
     m_cornerMarks->setColor(LabelBlue);
     auto *plota = new PictureArea(m_histPic);
     placeTwips(*plota, 600, 240, 6615, 3765);
+    m_plotPlace = plota->pos();
     m_frameLines = new LineOverlay(plota);
     m_frameLines->setColor(FrameLineColor);
     auto *command1 = new QPushButton(tr("Plot-Options"), this);
@@ -230,8 +231,14 @@ void Histo::layoutControl()
                                length(pixels(frameWidth - HistPicLeft - HistPicRightMargin)),
                                length(pixels(frameHeight - HistPicTop - HistPicBottomMargin)));
     });
-    placePlotArea();
-    step([&] { placeFrameLines(); });
+    if (figureStyle() == FigureStyle::Modern) {
+        // The modern histogram draws its axes itself, over the whole picture.
+        step([&] { drawingArea().setGeometry(m_histPic->rect()); });
+    } else {
+        step([&] { drawingArea().move(m_plotPlace); });
+        placePlotArea();
+        step([&] { placeFrameLines(); });
+    }
     if (isPlotRequested())
         step([&] { Plot(); });
 }
@@ -294,11 +301,23 @@ void Histo::redrawPlot()
     options.width = static_cast<float>(plota.width() - 1);
     options.height = static_cast<float>(plota.height() - 1);
     options.tickLength = TickLength;
+    if (figureStyle() == FigureStyle::Modern) {
+        options.style = FigureStyle::Modern;
+        options.modern = modernHistogramOptions(modernStyle());
+    }
     drawHistogram(data(), plota.surface(), m_histPic->surface(), options, RenderTarget::ownArea())
         .storeInto(mutableData());
     setPlotValid(true);
     plota.update();
     m_histPic->update();
+}
+
+void Histo::applyFigureStyleLayout()
+{
+    const bool classic = figureStyle() == FigureStyle::Classic;
+    m_frameLines->setVisible(classic);
+    m_cornerMarks->setVisible(classic);
+    layoutControl();
 }
 
 void Histo::showLegendParts(bool shown)
@@ -396,7 +415,8 @@ qint16 Histo::PrintPlot(float left, float top, float width, float height)
             options.tickLength = TickLength;
             options.style = FigureStyle::Modern;
             options.modern = modernHistogramOptions(modernStyle());
-            printer.PrintModernHistogram(mutableData(), left, top, width, height, options);
+            printer.PrintModernHistogram(mutableData(), left, top, width, height, options,
+                                         PlotCaption().toStdString());
             return;
         }
         printer.Print_Histo(m_plotType, mutableData(), left, top, width, height, m_resolution,

@@ -390,7 +390,8 @@ qint16 LineScan::PrintPlot(float left, float top, float width, float height)
             ProfileOptions options = profileOptions();
             options.style = FigureStyle::Modern;
             options.modern = modernProfileOptions(modernStyle());
-            printer.PrintModernProfile(mutableData(), left, top, width, height, options);
+            printer.PrintModernProfile(mutableData(), left, top, width, height, options,
+                                       PlotCaption().toStdString());
             return;
         }
         printer.Print_1DPlot(mutableData(), m_angle, m_plotType, m_rotationX, m_rotationY, m_startX,

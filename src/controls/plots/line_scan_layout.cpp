@@ -1,6 +1,7 @@
 #include "forms/caption_group_box.h"
 #include "forms/line_overlay.h"
 #include "forms/twips.h"
+#include "frame/modern_style.h"
 #include "frame/mouse_relay.h"
 #include "model/steps.h"
 #include "plots/up_down.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <cmath>
 
@@ -31,7 +33,8 @@ constexpr double MinimumHeight = 2850, MinimumHeightWithoutLegend = 1770;
 constexpr double SymbolAreaHeight = 1400; // below the plot, for the symbol and the button
 constexpr double PlotaBelowFrame = 1025;  // the plot frame's height beyond the drawing area
 constexpr double CrossSide = 90;
-constexpr Color ProfileColor = 0x000080; // classic palette color 4
+constexpr double ModernMargin = 120, ModernTop = 240; // the modern drawing area in the frame
+constexpr Color ProfileColor = 0x000080;              // classic palette color 4
 constexpr std::int16_t ProfileSegments = 88;
 
 QLabel *addPlotLabel(QWidget &parent, const QString &text)
@@ -56,6 +59,7 @@ void LineScan::createChildren()
     placeTwips(*plot, 15, -15, 7455, 4575);
     auto *plota = new PictureArea(plot);
     placeTwips(*plota, PlotaLeft, PlotaTop, 6210, 3750);
+    m_plotTop = plota->y();
     plota->surface().setScaleMode(ScaleMode::Twips);
     plota->surface().setForeColor(Black);
     plota->surface().setBackColor(systemColor(5)); // window
@@ -191,7 +195,20 @@ void LineScan::layoutControl()
         const double height = isLegendShown() ? innerHeight() - SymbolAreaHeight : innerHeight();
         plot.setGeometry(0, 0, width(), pixels(height));
     });
+    const bool modern = figureStyle() == FigureStyle::Modern;
+    if (modern) {
+        // The modern line scan draws its axes itself: the drawing area fills the frame.
+        step([&] {
+            const double plotWidth = twips(plot.width());
+            const double plotHeight = twips(plot.height());
+            plota.setGeometry(pixels(ModernMargin), pixels(ModernTop),
+                              pixels(plotWidth - 2 * ModernMargin),
+                              pixels(plotHeight - ModernTop - ModernMargin));
+        });
+    }
     step([&] {
+        if (modern)
+            return;
         QLabel &top = *m_lblY[4];
         const int topWidthBefore = top.width();
         top.setText(QString::fromStdString(FormatLbl(data().maximal)));
@@ -200,7 +217,7 @@ void LineScan::layoutControl()
             updateGeometry(); // the minimum width follows the top label
         const double labelsRight = twips(top.x() + top.width());
         const double plotWidth = twips(plot.width());
-        plota.setGeometry(pixels(labelsRight + 50), plota.y(),
+        plota.setGeometry(pixels(labelsRight + 50), m_plotTop,
                           pixels(plotWidth - (labelsRight + 250)),
                           pixels(twips(plot.height()) - PlotaBelowFrame));
     });
@@ -244,12 +261,25 @@ void LineScan::placeLabels()
     }
 }
 
+void LineScan::applyFigureStyleLayout()
+{
+    const bool classic = figureStyle() == FigureStyle::Classic;
+    m_plus->setVisible(classic);
+    for (QLabel *label : m_lblY)
+        label->setVisible(classic);
+    for (QLabel *label : m_lblX)
+        label->setVisible(classic);
+    layoutControl();
+}
+
 void LineScan::drawGrid()
 {
     PictureArea &plota = drawingArea();
     plota.setPicture({});
     PlotSurface &surface = plota.surface();
     surface.Cls();
+    if (figureStyle() == FigureStyle::Modern)
+        return; // the modern line scan draws its own grid at its ticks
     data().D1Plot_AdjustLines(surface, 0, 0, surface.ScaleWidth(), surface.ScaleHeight());
     plota.setPicture(plota.Image()); // the grid stays when the profile is cleared
 }
@@ -272,8 +302,18 @@ ProfileOptions LineScan::profileOptions() const
 
 void LineScan::drawProfile()
 {
-    quorvel::drawProfile(mutableData(), drawingArea().surface(), profileOptions(),
-                         RenderTarget::ownArea());
+    PlotSurface &surface = drawingArea().surface();
+    if (figureStyle() != FigureStyle::Modern) {
+        quorvel::drawProfile(mutableData(), surface, profileOptions(), RenderTarget::ownArea());
+        return;
+    }
+    ProfileOptions options = profileOptions();
+    options.style = FigureStyle::Modern;
+    options.modern = modernProfileOptions(modernStyle());
+    // The modern figure lays itself out in pixels; the area's drawings are in 1/1440 inch.
+    surface.setScaleMode(ScaleMode::Pixels);
+    const auto twipsAgain = qScopeGuard([&] { surface.setScaleMode(ScaleMode::Twips); });
+    quorvel::drawProfile(mutableData(), surface, options, RenderTarget::ownArea());
 }
 
 } // namespace quorvel

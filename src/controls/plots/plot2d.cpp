@@ -97,7 +97,8 @@ qint16 Plot2D::PrintPlot(float left, float top, float width, float height)
         if (figureStyle() == FigureStyle::Modern) {
             MapOptions options{.resolution = m_resolution, .markSites = m_showSites};
             applyFigureStyle(options);
-            printer.PrintModernMap(mutableData(), left, top, width, height, options);
+            printer.PrintModernMap(mutableData(), left, top, width, height, options,
+                                   PlotCaption().toStdString());
             return;
         }
         printer.Print_2DPlot(mutableData(), left, top, width, height, m_resolution,

@@ -229,8 +229,8 @@ qint16 Plot2DC::PrintPlot(float left, float top, float width, float height)
                                    .resolution = m_resolution,
                                    .colored = m_plotColored};
             applyFigureStyle(options);
-            reportContour(
-                printer.PrintModernContour(mutableData(), left, top, width, height, options));
+            reportContour(printer.PrintModernContour(mutableData(), left, top, width, height,
+                                                     options, PlotCaption().toStdString()));
             return;
         }
         reportContour(printer.Print_Contour(mutableData(), left, top, width, height, m_interval,

@@ -58,7 +58,8 @@ qint16 Plot2DN::PrintPlot(float left, float top, float width, float height)
         if (figureStyle() == FigureStyle::Modern) {
             ValuePlotOptions options;
             applyFigureStyle(options);
-            printer.PrintModernValues(mutableData(), left, top, width, height, options);
+            printer.PrintModernValues(mutableData(), left, top, width, height, options,
+                                      PlotCaption().toStdString());
             return;
         }
         printer.Print_2DNPlot(mutableData(), left, top, width, height, PlotCaption().toStdString());

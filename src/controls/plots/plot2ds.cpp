@@ -115,7 +115,8 @@ float Plot2DS::PrintPlot(float left, float top, float width, float height)
                                .sigmaRange = SigmaRange(),
                                .markSites = m_showSites};
             applyFigureStyle(options);
-            printer.PrintModernMap(mutableData(), left, top, width, height, options);
+            printer.PrintModernMap(mutableData(), left, top, width, height, options,
+                                   PlotCaption().toStdString());
             return;
         }
         printer.Print_2DSigmaPlot(mutableData(), left, top, width, height, m_resolution,

@@ -126,7 +126,8 @@ qint16 Plot3D::PrintPlot(float left, float top, float width, float height)
 {
     return printPlotWith(2500, 1750, [&](PrintWafer &printer) {
         if (figureStyle() == FigureStyle::Modern) {
-            printer.PrintModernRelief(mutableData(), left, top, width, height, reliefOptions());
+            printer.PrintModernRelief(mutableData(), left, top, width, height, reliefOptions(),
+                                      PlotCaption().toStdString());
             return;
         }
         printer.Print_3DPlot(mutableData(), left, top, width, height, m_plotType, XResolution(),

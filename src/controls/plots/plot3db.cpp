@@ -119,7 +119,8 @@ qint16 Plot3DB::PrintPlot(float left, float top, float width, float height)
 {
     return printPlotWith(2500, 1750, [&](PrintWafer &printer) {
         if (figureStyle() == FigureStyle::Modern) {
-            printer.PrintModernBars(mutableData(), left, top, width, height, barOptions());
+            printer.PrintModernBars(mutableData(), left, top, width, height, barOptions(),
+                                    PlotCaption().toStdString());
             return;
         }
         printer.Print_2DBPlot(mutableData(), left, top, width, height, m_beamWidth, m_beamHeight,

@@ -100,7 +100,8 @@ qint16 Plot3DS::PrintPlot(float left, float top, float width, float height)
 {
     return printPlotWith(2500, 1750, [&](PrintWafer &printer) {
         if (figureStyle() == FigureStyle::Modern) {
-            printer.PrintModernRelief(mutableData(), left, top, width, height, reliefOptions());
+            printer.PrintModernRelief(mutableData(), left, top, width, height, reliefOptions(),
+                                      PlotCaption().toStdString());
             return;
         }
         printer.Print_3DSigmaPlot(mutableData(), left, top, width, height, XResolution(),

@@ -12,6 +12,7 @@
 #include "render3d/relief.h"
 #include <QuorvelPlots/colors.h>
 #include <QuorvelPlots/contour.h>
+#include <QuorvelPlots/figure_canvas.h>
 #include <QuorvelPlots/line_scan_geometry.h>
 #include <QuorvelPlots/number_format.h>
 #include <QuorvelPlots/numeric.h>
@@ -56,6 +57,11 @@ constexpr float ScanSquareSide = 700.0f;
 constexpr float ScanCentreX = 138.0f + ScanSquareSide / 2.0f;
 constexpr float ScanCentreY = 810.0f + ScanSquareSide / 2.0f;
 
+// The caption line of the modern prints: bold, a point above the figures' text, in their ink.
+constexpr double CaptionPoints = 10.0;
+constexpr double CaptionLineSpacing = 1.6;
+constexpr Color CaptionInk = rgb(38, 38, 38);
+
 /*! \brief Where a plot is fitted: the square's top left corner and its side, 1/1440 inch. */
 struct PrintSquare {
     float left = 0.0f;
@@ -90,6 +96,33 @@ void switchToPixels(PlotSurface &surface)
 
 } // namespace
 
+// ---- The caption of the modern prints ---------------------------------------------------------
+
+float PrintWafer::PrintModernCaption(const std::string &caption, float left, float top, float width,
+                                     float height)
+{
+    const auto first = caption.find_first_not_of(" \t");
+    FigureCanvas *canvas = target().figureCanvas();
+    if (first == std::string::npos || canvas == nullptr)
+        return 0.0f;
+    const std::string text = caption.substr(first, caption.find_last_not_of(" \t") + 1 - first);
+    // The 1/1440 inch of the print in the canvas's logical units, and back.
+    const double ratio = canvas->devicePixelRatio();
+    const double unitsX = checkedDivide(1.0, double{target().PixelSizeX()} * ratio);
+    const double unitsY = checkedDivide(1.0, double{target().PixelSizeY()} * ratio);
+    const CanvasFont font{.size = CaptionPoints, .bold = true};
+    const double line = canvas->textHeight(font) * CaptionLineSpacing;
+    const float drop = toSingle(line / unitsY);
+    if (drop > height / 2.0f)
+        return 0.0f;
+    const CanvasRect room{left * unitsX, top * unitsY, width * unitsX, line};
+    const CanvasStateSaver saved(*canvas);
+    canvas->clipToRect(room);
+    canvas->drawText(text, {room.left + room.width / 2.0, room.top + room.height / 2.0},
+                     HAlign::Center, VAlign::Center, font, CaptionInk);
+    return drop;
+}
+
 // ---- Map and 3D prints ------------------------------------------------------------------------
 // The square leaves room for the style box at the right; the frame's top edge lies one text
 // height below top, so the square is centred below it.
@@ -110,17 +143,23 @@ void PrintWafer::Print_2DPlot(wafer &wafobj, float left, float top, float width,
 }
 
 void PrintWafer::PrintModernMap(wafer &wafobj, float left, float top, float width, float height,
-                                const MapOptions &options)
+                                const MapOptions &options, const std::string &caption)
 {
     ResetPrinterObj();
+    const float drop = PrintModernCaption(caption, left, top, width, height);
+    top += drop;
+    height -= drop;
     drawMap(wafobj, target(), options, RenderTarget::rectangle(left, top, width, height));
     ResetPrinterObj();
 }
 
 void PrintWafer::PrintModernRelief(wafer &wafobj, float left, float top, float width, float height,
-                                   const ReliefOptions &options)
+                                   const ReliefOptions &options, const std::string &caption)
 {
     ResetPrinterObj();
+    const float drop = PrintModernCaption(caption, left, top, width, height);
+    top += drop;
+    height -= drop;
     ReliefOptions printed = options;
     printed.printing = true;
     keepReliefResult(wafobj, drawRelief(wafobj, target(), printed,
@@ -129,18 +168,25 @@ void PrintWafer::PrintModernRelief(wafer &wafobj, float left, float top, float w
 }
 
 void PrintWafer::PrintModernBars(wafer &wafobj, float left, float top, float width, float height,
-                                 const BarOptions &options)
+                                 const BarOptions &options, const std::string &caption)
 {
     ResetPrinterObj();
+    const float drop = PrintModernCaption(caption, left, top, width, height);
+    top += drop;
+    height -= drop;
     keepReliefResult(wafobj, drawBars(wafobj, target(), options,
                                       RenderTarget::rectangle(left, top, width, height)));
     ResetPrinterObj();
 }
 
 void PrintWafer::PrintModernHistogram(wafer &wafobj, float left, float top, float width,
-                                      float height, const HistogramOptions &options)
+                                      float height, const HistogramOptions &options,
+                                      const std::string &caption)
 {
     ResetPrinterObj();
+    const float drop = PrintModernCaption(caption, left, top, width, height);
+    top += drop;
+    height -= drop;
     HistogramOptions printed = options;
     printed.x0 = 0.0f;
     printed.y0 = 0.0f;
@@ -153,17 +199,24 @@ void PrintWafer::PrintModernHistogram(wafer &wafobj, float left, float top, floa
 }
 
 void PrintWafer::PrintModernProfile(wafer &wafobj, float left, float top, float width, float height,
-                                    const ProfileOptions &options)
+                                    const ProfileOptions &options, const std::string &caption)
 {
     ResetPrinterObj();
+    const float drop = PrintModernCaption(caption, left, top, width, height);
+    top += drop;
+    height -= drop;
     drawProfile(wafobj, target(), options, RenderTarget::rectangle(left, top, width, height));
     ResetPrinterObj();
 }
 
 ContourResult PrintWafer::PrintModernContour(wafer &wafobj, float left, float top, float width,
-                                             float height, const ContourOptions &options)
+                                             float height, const ContourOptions &options,
+                                             const std::string &caption)
 {
     ResetPrinterObj();
+    const float drop = PrintModernCaption(caption, left, top, width, height);
+    top += drop;
+    height -= drop;
     const ContourResult result =
         drawContour(wafobj, target(), options, RenderTarget::rectangle(left, top, width, height));
     ResetPrinterObj();
@@ -171,9 +224,12 @@ ContourResult PrintWafer::PrintModernContour(wafer &wafobj, float left, float to
 }
 
 void PrintWafer::PrintModernValues(wafer &wafobj, float left, float top, float width, float height,
-                                   const ValuePlotOptions &options)
+                                   const ValuePlotOptions &options, const std::string &caption)
 {
     ResetPrinterObj();
+    const float drop = PrintModernCaption(caption, left, top, width, height);
+    top += drop;
+    height -= drop;
     drawValuePlot(wafobj, target(), options, RenderTarget::rectangle(left, top, width, height));
     ResetPrinterObj();
 }

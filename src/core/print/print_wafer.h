@@ -86,30 +86,34 @@ public:
     void Print_2DNPlot(wafer &wafobj, float left, float top, float width, float height,
                        const std::string &caption);
 
-    /*! \brief The map of \a options in the modern style, filling the rectangle: its axes,
-     *         color bar and outline take the place of the frame and the wafer style box. */
+    // The modern prints: the figure fills the rectangle, its axes, color bar and outline
+    // taking the place of the frame and the wafer style box. A \a caption that is not blank
+    // stands above the figure in the modern font, where the classic frame has its title.
+
+    /*! \brief The map of \a options in the modern style, filling the rectangle. */
     void PrintModernMap(wafer &wafobj, float left, float top, float width, float height,
-                        const MapOptions &options);
+                        const MapOptions &options, const std::string &caption = {});
     /*! \brief The relief of \a options in the modern style, filling the rectangle. */
     void PrintModernRelief(wafer &wafobj, float left, float top, float width, float height,
-                           const ReliefOptions &options);
+                           const ReliefOptions &options, const std::string &caption = {});
     /*! \brief The bars of \a options in the modern style, filling the rectangle. */
     void PrintModernBars(wafer &wafobj, float left, float top, float width, float height,
-                         const BarOptions &options);
+                         const BarOptions &options, const std::string &caption = {});
     /*! \brief The histogram of \a options in the modern style, filling the rectangle (its
      *         placement and extent in \a options are replaced by the rectangle's). */
     void PrintModernHistogram(wafer &wafobj, float left, float top, float width, float height,
-                              const HistogramOptions &options);
+                              const HistogramOptions &options, const std::string &caption = {});
     /*! \brief The contour plot of \a options in the modern style, filling the rectangle;
      *         DistanceTooSmall as the classic print reports it. */
     ContourResult PrintModernContour(wafer &wafobj, float left, float top, float width,
-                                     float height, const ContourOptions &options);
+                                     float height, const ContourOptions &options,
+                                     const std::string &caption = {});
     /*! \brief The value plot of \a options in the modern style, filling the rectangle. */
     void PrintModernValues(wafer &wafobj, float left, float top, float width, float height,
-                           const ValuePlotOptions &options);
+                           const ValuePlotOptions &options, const std::string &caption = {});
     /*! \brief The line scan of \a options in the modern style, filling the rectangle. */
     void PrintModernProfile(wafer &wafobj, float left, float top, float width, float height,
-                            const ProfileOptions &options);
+                            const ProfileOptions &options, const std::string &caption = {});
     /*! \brief The contour plot; returns what D2Contour returned, so that the caller reports a
      *         line distance too small. */
     ContourResult Print_Contour(wafer &wafobj, float left, float top, float width, float height,
@@ -146,6 +150,11 @@ private:
 
     void DrawTitledFrame(const std::string &title, float left, float top, float width,
                          float height);
+    /*! \brief The caption line of a modern print at the top of the rectangle; returns the
+     *         height it takes (1/1440 inch): 0 for a blank caption, without a figure canvas or
+     *         where the figure would keep less than half the height. */
+    float PrintModernCaption(const std::string &caption, float left, float top, float width,
+                             float height);
     void PrintTextLeft(std::string text, float x, float y, float maxWidth, std::int16_t color);
     void PrintTextCentered(std::string text, float x, float y, float maxWidth, std::int16_t color);
     void PrintSigmaSign(float x, float y, std::int16_t color);
