@@ -406,6 +406,45 @@
     </message>
 </context>
 <context>
+    <name>quorvel::PlotType</name>
+    <message>
+        <source>Wafer map colored by value intervals</source>
+        <translation>Wafer-Map, nach Werteintervallen eingefärbt</translation>
+    </message>
+    <message>
+        <source>Wafer map colored by the sigma range around the mean</source>
+        <translation>Wafer-Map, nach dem Sigma-Bereich um den Mittelwert eingefärbt</translation>
+    </message>
+    <message>
+        <source>Contour lines of the wafer&apos;s values</source>
+        <translation>Höhenlinien der Werte des Wafers</translation>
+    </message>
+    <message>
+        <source>The value of every site written at its place</source>
+        <translation>Der Wert jedes Messpunkts, an seiner Position ausgegeben</translation>
+    </message>
+    <message>
+        <source>Relief of the wafer&apos;s values, colored by value intervals</source>
+        <translation>Relief der Werte des Wafers, nach Werteintervallen eingefärbt</translation>
+    </message>
+    <message>
+        <source>Relief of the wafer&apos;s values, colored by the sigma range</source>
+        <translation>Relief der Werte des Wafers, nach dem Sigma-Bereich eingefärbt</translation>
+    </message>
+    <message>
+        <source>A bar for every site, as high as its value</source>
+        <translation>Ein Balken je Messpunkt, so hoch wie sein Wert</translation>
+    </message>
+    <message>
+        <source>Histogram of the values with the fitted Gauss curve</source>
+        <translation>Histogramm der Werte mit angepasster Gaußkurve</translation>
+    </message>
+    <message>
+        <source>The values along a section through the wafer</source>
+        <translation>Die Werte entlang eines Schnitts durch den Wafer</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::PropertyPageDialog</name>
     <message>
         <source>Property Pages</source>
@@ -946,6 +985,14 @@
         <source>Backcolor: </source>
         <translation>Hintergrundfarbe: </translation>
     </message>
+    <message>
+        <source>FigureStyle:</source>
+        <translation>Darstellung:</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Einheit:</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::demo::HistogramPage</name>
@@ -1427,45 +1474,6 @@
     <message>
         <source>Print</source>
         <translation>Drucken</translation>
-    </message>
-</context>
-<context>
-    <name>quorvel::PlotType</name>
-    <message>
-        <source>Wafer map colored by value intervals</source>
-        <translation>Wafer-Map, nach Werteintervallen eingefärbt</translation>
-    </message>
-    <message>
-        <source>Wafer map colored by the sigma range around the mean</source>
-        <translation>Wafer-Map, nach dem Sigma-Bereich um den Mittelwert eingefärbt</translation>
-    </message>
-    <message>
-        <source>Contour lines of the wafer&apos;s values</source>
-        <translation>Höhenlinien der Werte des Wafers</translation>
-    </message>
-    <message>
-        <source>The value of every site written at its place</source>
-        <translation>Der Wert jedes Messpunkts, an seiner Position ausgegeben</translation>
-    </message>
-    <message>
-        <source>Relief of the wafer&apos;s values, colored by value intervals</source>
-        <translation>Relief der Werte des Wafers, nach Werteintervallen eingefärbt</translation>
-    </message>
-    <message>
-        <source>Relief of the wafer&apos;s values, colored by the sigma range</source>
-        <translation>Relief der Werte des Wafers, nach dem Sigma-Bereich eingefärbt</translation>
-    </message>
-    <message>
-        <source>A bar for every site, as high as its value</source>
-        <translation>Ein Balken je Messpunkt, so hoch wie sein Wert</translation>
-    </message>
-    <message>
-        <source>Histogram of the values with the fitted Gauss curve</source>
-        <translation>Histogramm der Werte mit angepasster Gaußkurve</translation>
-    </message>
-    <message>
-        <source>The values along a section through the wafer</source>
-        <translation>Die Werte entlang eines Schnitts durch den Wafer</translation>
     </message>
 </context>
 <context>
