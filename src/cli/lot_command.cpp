@@ -211,6 +211,7 @@ ExitStatus LotCommand::runWithNotes(const QCommandLineParser &parser, QTextStrea
         gallery.setColumns(columnsOf(parser.value(columnsOption)));
     for (const QString &assignment : parser.values(option::set))
         applySetting(gallery, assignment);
+    checkOneLimitsOption(parser);
     const QString limitsText = parser.value(option::limits);
     const bool limitsFromData = parser.isSet(option::limits) && !limitsAreFixed(limitsText);
     if (parser.isSet(option::limits) && !limitsFromData) {

@@ -71,6 +71,17 @@ PlotLimits parseLimits(const QString &text)
     return {toSingle(lo), toSingle(hi)};
 }
 
+void checkOneLimitsOption(const QCommandLineParser &parser)
+{
+    if (!parser.isSet(option::limits))
+        return;
+    for (const QString &assignment : parser.values(option::set)) {
+        if (assignment.section(QLatin1Char('='), 0, 0).trimmed() == QLatin1String("ColorLimits"))
+            throw CliError(QStringLiteral("--limits and --set ColorLimits both give the color "
+                                          "limits; give one of them"));
+    }
+}
+
 bool limitsAreFixed(const QString &text)
 {
     const QStringList parts = text.split(QLatin1Char(','));
@@ -188,6 +199,7 @@ RenderOptions RenderOptions::fromParser(const QCommandLineParser &parser)
     if (parser.isSet(option::size))
         options.m_size = parseSize(parser.value(option::size));
     options.m_settings = parser.values(option::set);
+    checkOneLimitsOption(parser);
     if (parser.isSet(option::limits))
         options.m_limits = parser.value(option::limits);
     if (parser.isSet(option::figureStyle))

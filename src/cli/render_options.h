@@ -34,6 +34,10 @@ QSize parseSize(const QString &text);
 /*! \brief --limits LO,HI as two singles, LO below HI; raises CliError otherwise. */
 PlotLimits parseLimits(const QString &text);
 
+/*! \brief Raises CliError when both --limits and a --set of ColorLimits are among \a parser's
+ *         options: either gives the colors' limits, and one would silently lose. */
+void checkOneLimitsOption(const QCommandLineParser &parser);
+
 /*! \brief Whether --limits \a text is two numbers, which need no data to resolve. */
 bool limitsAreFixed(const QString &text);
 

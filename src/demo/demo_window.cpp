@@ -179,6 +179,10 @@ void DemoWindow::buildPropertyTabs()
     const bool histogram = QByteArray(m_info.name) == "formHist";
     m_general = new GeneralTab(*m_control, m_services, histogram);
     m_propertyTabs->addTab(m_general, tr("General"));
+    // A new style lays the plot out anew, which clears it: the plot is drawn again at once
+    // rather than left blank until ocx.Plot.
+    connect(m_general, &GeneralTab::figureStyleSwitched, this,
+            [this] { runReported([this] { m_control->Plot(); }); });
     std::unique_ptr<ControlPage> page = m_info.createPage(*m_control, m_services);
     m_controlPage = page.get();
     m_propertyTabs->addTab(page.release(), tr("Plot specific"));

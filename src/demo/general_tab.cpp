@@ -69,8 +69,12 @@ GeneralTab::GeneralTab(PlotControl &control, const DemoServices &services, bool 
                                 {QStringLiteral("Classic"), QStringLiteral("Modern")},
                                 QStringLiteral("Classic"), 3420, 1680);
     placeOnTab(*m_figureStyle, 3420, 1680, 1035, 315); // room for "Modern"
-    connect(m_figureStyle, &QComboBox::activated, &control, [&control](int index) {
-        control.setFigureStyle(index == 1 ? FigureStyle::Modern : FigureStyle::Classic);
+    connect(m_figureStyle, &QComboBox::activated, &control, [this, &control](int index) {
+        const FigureStyle style = index == 1 ? FigureStyle::Modern : FigureStyle::Classic;
+        if (style == control.figureStyle())
+            return;
+        control.setFigureStyle(style);
+        emit figureStyleSwitched();
     });
     addTabLabel(*this, tr("Unit:"), 2400, 2040, 1020, 255);
     m_unit = new QLineEdit(control.Unit(), this);

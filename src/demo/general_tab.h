@@ -36,6 +36,10 @@ public:
      *         handOver keeps it; the box then accepts whole numbers up to \a waferDiameter. */
     void showWaferSize(float waferDiameter, float testDiameter);
 
+signals:
+    /*! \brief The style was switched: the control is laid out for it and wants a new plot. */
+    void figureStyleSwitched();
+
 private:
     QLineEdit *m_caption;
     NumericBox *m_testDiameter;

@@ -149,6 +149,9 @@ TEST(CliLot, BadOptionsEndTheRunWithOneLineAndNoFile)
         {QStringList{"lot"} + files + QStringList{"-o", out, "--set", "Resolution=0"}, "refused"},
         {QStringList{"lot"} + files + QStringList{"-o", out, "--set", "Colour=1"},
          "not a property"},
+        {QStringList{"lot"} + files +
+             QStringList{"-o", out, "--limits", "1,2", "--set", "ColorLimits=p1,p99"},
+         "give one of them"},
         {QStringList{"lot"} + files + QStringList{"-o", out, "--figure-style", "fancy"},
          "'classic' or 'modern'"},
         {QStringList{"lot"} + files + QStringList{"-o", out, "--reference", dir.filePath("no.csv")},

@@ -114,6 +114,16 @@ TEST(ModernStyleProperties, TheStyleIsSetByName)
     }
 }
 
+TEST(ModernStyleProperties, ColorMapNamesAreMatchedWhateverTheirCase)
+{
+    Plot2D plot;
+    WaferGallery gallery;
+    for (QObject *object : {static_cast<QObject *>(&plot), static_cast<QObject *>(&gallery)}) {
+        ASSERT_TRUE(object->setProperty("ColorMap", QStringLiteral("CoolWarm")));
+        EXPECT_EQ(object->property("ColorMap").toString(), QStringLiteral("coolwarm"));
+    }
+}
+
 TEST(ModernStyleProperties, BadValuesAreRefusedWithTheReasonAndChangeNothing)
 {
     const struct {

@@ -296,7 +296,7 @@ TEST_F(DemoWindowTest, BackColorAndLegendFromTheGeneralTab)
     EXPECT_EQ(window->control().BackColor(), 0x00FFFFu);
 }
 
-TEST_F(DemoWindowTest, FigureStyleAndUnitFromTheGeneralTabReachTheControlAtOnce)
+TEST_F(DemoWindowTest, FigureStyleAndUnitFromTheGeneralTabReachTheControlAtOnceAndTheStyleReplots)
 {
     for (const char *form : {"form2D", "formHist"}) {
         SCOPED_TRACE(form);
@@ -305,11 +305,13 @@ TEST_F(DemoWindowTest, FigureStyleAndUnitFromTheGeneralTabReachTheControlAtOnce)
         style.setCurrentIndex(1);
         emit style.activated(1);
         EXPECT_EQ(window->control().figureStyle(), FigureStyle::Modern);
+        EXPECT_TRUE(window->control().isPlotValid()); // drawn again in the new style
         type(child<QLineEdit>("txtUnit"), QStringLiteral("nm"));
         EXPECT_EQ(window->control().Unit(), QStringLiteral("nm"));
         style.setCurrentIndex(0);
         emit style.activated(0);
         EXPECT_EQ(window->control().figureStyle(), FigureStyle::Classic);
+        EXPECT_TRUE(window->control().isPlotValid());
     }
 }
 

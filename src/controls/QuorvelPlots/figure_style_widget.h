@@ -61,7 +61,8 @@ public:
     QString Unit() const;              //!< The unit of the modern color bar and value axes.
     void setUnit(const QString &unit); //!< Sets Unit.
     QString colorMap() const;          //!< ColorMap: "viridis" by default.
-    /*! \brief Sets ColorMap; raises InvalidArgumentError for a name of no color map. */
+    /*! \brief Sets ColorMap (any case: "Viridis" is kept as "viridis"); raises
+     *         InvalidArgumentError for a name of no color map. */
     void setColorMap(const QString &name);
     int ColorBands() const; //!< The modern color scale's bands; 0 (the default) for continuous.
     /*! \brief Sets ColorBands; raises InvalidArgumentError unless 0 or 2 .. 64. */

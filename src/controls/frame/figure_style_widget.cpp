@@ -61,8 +61,10 @@ QString FigureStyleWidget::colorMap() const
 
 void FigureStyleWidget::setColorMap(const QString &name)
 {
-    checkColorMap(name);
-    figureStyleSet("ColorMap", replace(m_properties->colorMap, name));
+    // The names are matched whatever their case, and kept as the color maps spell them.
+    const QString spelled = name.toLower();
+    checkColorMap(spelled);
+    figureStyleSet("ColorMap", replace(m_properties->colorMap, spelled));
 }
 
 int FigureStyleWidget::ColorBands() const
