@@ -76,6 +76,32 @@ TEST(NiceTicks, EveryLabelOfAnAxisHasTheSameDecimals)
     }
 }
 
+TEST(NiceTicks, AMinimumCountTakesTheLargestFinerStepThatGivesIt)
+{
+    const struct {
+        const char *name;
+        double lo, hi;
+        int maxTicks, minTicks;
+        std::vector<double> values;
+        int decimals;
+    } cases[] = {
+        // Step 2 leaves only 90 within the range.
+        {"a lone tick becomes three", 88.4, 91.3, 2, 3, {89, 90, 91}, 0},
+        {"two ticks become four", 0.31, 0.52, 2, 3, {0.35, 0.4, 0.45, 0.5}, 2},
+        {"enough already", 0.0, 10.0, 6, 3, {0, 2, 4, 6, 8, 10}, 0},
+        {"the least count beyond the most", 0.0, 1.0, 2, 5, {0, 0.25, 0.5, 0.75, 1.0}, 2},
+        {"tiny values", 88.4e-210, 91.3e-210, 2, 3, {89e-210, 90e-210, 91e-210}, 210},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const AxisTicks ticks = niceTicks(c.lo, c.hi, c.maxTicks, c.minTicks);
+        ASSERT_EQ(ticks.values.size(), c.values.size());
+        for (std::size_t i = 0; i < c.values.size(); ++i)
+            EXPECT_NEAR(ticks.values[i], c.values[i], std::fabs(c.values[i]) * 1e-12) << i;
+        EXPECT_EQ(ticks.decimals, c.decimals);
+    }
+}
+
 TEST(TickLabel, FixedDecimalsAndNeverMinusZero)
 {
     const struct {
@@ -102,6 +128,8 @@ TEST(NiceTicks, BadArgumentsRaise)
     EXPECT_THROW(niceTicks(-inf, inf), InvalidArgumentError);
     EXPECT_THROW(niceTicks(0.0, 1.0, 1), InvalidArgumentError);
     EXPECT_THROW(niceTicks(0.0, 1.0, 1001), InvalidArgumentError);
+    EXPECT_THROW(niceTicks(0.0, 1.0, 6, 0), InvalidArgumentError);
+    EXPECT_THROW(niceTicks(0.0, 1.0, 6, 1001), InvalidArgumentError);
     EXPECT_THROW(tickLabel(nan, 1), InvalidArgumentError);
     EXPECT_THROW(tickLabel(inf, 1), InvalidArgumentError);
     EXPECT_THROW(tickLabel(1.0, -1), InvalidArgumentError);

@@ -78,6 +78,29 @@ TEST(FigureAxis, LabelsShareOneFormatAndTheTitleHasTheUnit)
     EXPECT_EQ(canvas.callsNamed("drawText").back().args.at(0), 90.0) << "y title reads upwards";
 }
 
+TEST(FigureAxis, AShortValueAxisOfASmallRangeShowsThreeTicksInOneFormat)
+{
+    // A relief's value axis: three em high, a range between two multiples of the step its
+    // height alone would take.
+    const struct {
+        double lo, hi;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {88.4, 91.3, {"89", "90", "91"}},
+        {0.31, 0.52, {"0.35", "0.40", "0.45", "0.50"}},
+        {5855.187, 5903.0562, {"5860", "5880", "5900"}},
+    };
+    const double em = fontEm(CanvasFont{});
+    for (const auto &c : cases) {
+        RecordingCanvas canvas(400, 300);
+        drawAxis(canvas, {AxisSide::Left, {100, 100, 200, 3.0 * em}, c.lo, c.hi, "", {}, Black});
+        std::vector<std::string> labels;
+        for (const CanvasCall &call : canvas.callsNamed("drawText"))
+            labels.push_back(call.text);
+        EXPECT_EQ(labels, c.labels) << c.lo << " .. " << c.hi;
+    }
+}
+
 struct OutlineCase {
     float flatRatio;
     double lowest; // the outline's lowest point below the centre, in wafer radii

@@ -201,4 +201,65 @@ TEST(ModernRelief, PixelRatioTwoGivesTwiceThePixels)
     }
 }
 
+/*! \brief A canvas over an image that says it is none, so figures draw it as they draw a
+ *         vector device. */
+class VectorLikeCanvas : public PainterCanvas {
+public:
+    using PainterCanvas::PainterCanvas;
+    bool isPixelImage() const override { return false; }
+};
+
+TEST(ModernRelief, OnAnImageTheFacesLookAsOnAVectorDevice)
+{
+    // The faces go into the image as pixels there; drawn as shapes they must look the same.
+    ReliefOptions sigma;
+    sigma.plotStyle = 4;
+    ReliefOptions tilted;
+    tilted.inclination = 60.0f;
+    tilted.gridRotation = 10.0f;
+    tilted.heightScale = 200.0f;
+    BarOptions bars;
+    const struct {
+        const char *name;
+        ModernDrawing draw;
+    } cases[] = {
+        {"relief", [](const wafer &w, FigureCanvas &c,
+                      const CanvasRect &a) { drawModernRelief(w, c, ReliefOptions{}, a); }},
+        {"sigma relief", [sigma](const wafer &w, FigureCanvas &c,
+                                 const CanvasRect &a) { drawModernRelief(w, c, sigma, a); }},
+        {"steep tilted relief",
+         [tilted](const wafer &w, FigureCanvas &c, const CanvasRect &a) {
+             drawModernRelief(w, c, tilted, a);
+         }},
+        {"bars", [bars](const wafer &w, FigureCanvas &c,
+                        const CanvasRect &a) { drawModernBars(w, c, bars, a); }},
+    };
+    const wafer w = sampleWafer();
+    for (const auto &c : cases) {
+        for (const double ratio : {1.0, 2.0}) {
+            const auto drawn = [&](bool asVector) {
+                QImage image(static_cast<int>(Width * ratio), static_cast<int>(Height * ratio),
+                             QImage::Format_RGB32);
+                image.setDevicePixelRatio(ratio);
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                if (asVector) {
+                    VectorLikeCanvas canvas(painter);
+                    c.draw(w, canvas, {20, 10, Width - 40.0, Height - 20.0});
+                } else {
+                    PainterCanvas canvas(painter);
+                    EXPECT_TRUE(canvas.isPixelImage());
+                    c.draw(w, canvas, {20, 10, Width - 40.0, Height - 20.0});
+                }
+                painter.end();
+                return image;
+            };
+            const QImage pixels = drawn(false);
+            const QImage shapes = drawn(true);
+            EXPECT_GT(paintedPixels(pixels), 20000 * ratio * ratio) << c.name;
+            EXPECT_LT(shareOfDifferentPixels(pixels, shapes, 2), 0.003) << c.name << " " << ratio;
+        }
+    }
+}
+
 } // namespace

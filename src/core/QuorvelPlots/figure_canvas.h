@@ -186,6 +186,11 @@ public:
     /*! \brief Device pixels per logical unit (as a PlotSurface over the same device counts
      *         them): how fine a drawing the device shows. */
     virtual double devicePixelRatio() const = 0;
+    /*! \brief Whether the canvas draws onto the pixels of an image (an image, a pixmap or a
+     *         widget) one to one, so that a figure may fill a part of itself as an image of
+     *         device pixels and lose nothing. False, the default, on printers, PDF and SVG,
+     *         whose drawings stay vector. */
+    virtual bool isPixelImage() const { return false; }
 
     // ---- State -----------------------------------------------------------------------------
 

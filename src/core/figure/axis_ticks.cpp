@@ -86,7 +86,7 @@ AxisTicks flatTicks(double v)
 
 } // namespace
 
-AxisTicks niceTicks(double lo, double hi, int maxTicks)
+AxisTicks niceTicks(double lo, double hi, int maxTicks, int minTicks)
 {
     if (!std::isfinite(lo) || !std::isfinite(hi))
         throw InvalidArgumentError("niceTicks: the range " + numberText(lo) + " .. " +
@@ -94,6 +94,9 @@ AxisTicks niceTicks(double lo, double hi, int maxTicks)
     if (maxTicks < 2 || maxTicks > 1000)
         throw InvalidArgumentError("niceTicks: " + std::to_string(maxTicks) +
                                    " ticks; use 2 to 1000");
+    if (minTicks < 1 || minTicks > 1000)
+        throw InvalidArgumentError("niceTicks: at least " + std::to_string(minTicks) +
+                                   " ticks; use 1 to 1000");
     if (lo > hi)
         std::swap(lo, hi);
     // Half the span, which does not overflow for the widest range of doubles.
@@ -104,7 +107,7 @@ AxisTicks niceTicks(double lo, double hi, int maxTicks)
     if (magnitude < tinyMagnitude) {
         // Steps this small would be subnormal and lose their digits: tick the range scaled up
         // and scale the ticks back.
-        AxisTicks ticks = niceTicks(lo * tinyScale, hi * tinyScale, maxTicks);
+        AxisTicks ticks = niceTicks(lo * tinyScale, hi * tinyScale, maxTicks, minTicks);
         for (double &v : ticks.values)
             v = std::clamp(v / tinyScale, lo, hi);
         ticks.step /= tinyScale;
@@ -113,26 +116,36 @@ AxisTicks niceTicks(double lo, double hi, int maxTicks)
     }
 
     // Start a decade below the step that would give maxTicks ticks and take the first nice
-    // step whose ticks fit: the smallest, so the most ticks within the limit.
+    // step whose ticks fit: the smallest, so the most ticks within the limit. Fewer than
+    // minTicks go back to finer steps, the first that gives that many; it may give a few more
+    // than maxTicks.
     constexpr std::array<double, 4> mantissas = {1.0, 2.0, 2.5, 5.0};
     int exponent = toInt32(std::floor(std::log10(halfSpan) + std::log10(2.0 / maxTicks))) - 1;
-    for (;; ++exponent) {
-        for (const double m : mantissas) {
-            const Step step{m, exponent};
-            const TickRange range = tickRange(lo, hi, step);
-            if (range.count() > maxTicks)
-                continue;
-            AxisTicks ticks;
-            const std::int32_t count = toInt32(range.count());
-            for (std::int32_t j = 0; j < count; ++j) {
-                const double k = range.first + j;
-                ticks.values.push_back(std::clamp(step.scaled(k * m), lo, hi) + 0.0);
-            }
-            ticks.step = step.value();
-            ticks.decimals = step.decimals();
-            return ticks;
+    std::size_t mantissa = 0;
+    while (tickRange(lo, hi, {mantissas[mantissa], exponent}).count() > maxTicks) {
+        if (++mantissa == mantissas.size()) {
+            mantissa = 0;
+            ++exponent;
         }
     }
+    while (tickRange(lo, hi, {mantissas[mantissa], exponent}).count() < minTicks) {
+        if (mantissa == 0) {
+            mantissa = mantissas.size();
+            --exponent;
+        }
+        --mantissa;
+    }
+    const Step step{mantissas[mantissa], exponent};
+    const TickRange range = tickRange(lo, hi, step);
+    AxisTicks ticks;
+    const std::int32_t count = toInt32(range.count());
+    for (std::int32_t j = 0; j < count; ++j) {
+        const double k = range.first + j;
+        ticks.values.push_back(std::clamp(step.scaled(k * step.mantissa), lo, hi) + 0.0);
+    }
+    ticks.step = step.value();
+    ticks.decimals = step.decimals();
+    return ticks;
 }
 
 std::string tickLabel(double value, int decimals)

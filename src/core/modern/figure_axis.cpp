@@ -12,6 +12,8 @@ namespace {
 constexpr double TickEm = 0.35;
 constexpr double LabelGapEm = 0.25;
 constexpr double TitleGapEm = 0.5;
+// The length of a vertical axis, in em, from which it shows three ticks or more.
+constexpr double MinTicksEm = 2.5;
 
 bool horizontal(AxisSide side)
 {
@@ -30,7 +32,10 @@ AxisTicks axisTicks(double lo, double hi, double length, bool across, const Canv
     const double spacing = (across ? 4.0 : 2.5) * fontEm(font);
     const double fit = spacing > 0.0 ? std::floor(length / spacing) : 2.0;
     const int maxTicks = toInt32(std::clamp(std::isfinite(fit) ? fit : 2.0, 2.0, 10.0));
-    return niceTicks(lo, hi, maxTicks);
+    // A vertical axis tall enough for three labels shows at least three, whose step tells
+    // the scale; a lone tick says nothing of it.
+    const int minTicks = !across && length >= MinTicksEm * fontEm(font) ? 3 : 1;
+    return niceTicks(lo, hi, maxTicks, minTicks);
 }
 
 AxisTicks wholeTicks(const AxisTicks &ticks, double lo, double hi)

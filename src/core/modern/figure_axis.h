@@ -29,7 +29,8 @@ struct AxisSpec {
 std::string axisTitle(const std::string &quantity, const std::string &unit);
 
 /*! \brief The ticks an axis of \a length logical units shows for \a lo .. \a hi in \a font:
- *         about one per 4 em across and 2.5 em upwards, 2 to 10. */
+ *         about one per 4 em across and 2.5 em upwards, 2 to 10; a vertical axis of 2.5 em or
+ *         more at least 3. */
 AxisTicks axisTicks(double lo, double hi, double length, bool horizontal, const CanvasFont &font);
 
 /*! \brief \a ticks on whole numbers only: a step below 1 becomes 1, a step of 2.5 × 10^k

@@ -2,6 +2,7 @@
 #include "draw/color_scale.h"
 #include "model/parallel.h"
 #include "modern/color_bar.h"
+#include "modern/face_raster.h"
 #include "modern/figure_axis.h"
 #include "modern/modern_map.h"
 #include <QuorvelPlots/figure_title.h>
@@ -31,6 +32,14 @@ constexpr double Pi = 3.14159265358979323846;
 /*! \brief The fewest grid nodes on each side of the centre, and the most drawn. */
 constexpr int FewestNodes = 6;
 constexpr int MostNodes = 400;
+/*! \brief The difference of two neighbouring cells' colors (the sum over the channels)
+ *         from which the edge between them shows and is antialiased. */
+constexpr int ContrastSeen = 60;
+/*! \brief The largest image of device pixels the relief's faces go into (64 MB); a larger
+ *         relief is drawn as shapes. */
+constexpr double MostImagePixels = 16.0 * 1024 * 1024;
+/*! \brief The shortest value axis in em: three labels with room between them. */
+constexpr double ShortestValueAxisEm = 7.5;
 /*! \brief Points of the floor's outline. */
 constexpr int FloorPoints = 180;
 /*! \brief The nodes from which the relief interpolates them on several threads. */
@@ -165,9 +174,15 @@ void drawFrame(FigureCanvas &canvas, const wafer &data, const ModernReliefOption
     const FigureLayout &layout = frame.layout;
     if (options.showValueAxis && span > 0.0) {
         const double x = std::clamp(axisX, layout.plot.left, layout.plot.left + layout.plot.width);
-        const CanvasRect scale{x, floorY - span, layout.plot.left + layout.plot.width - x, span};
-        drawAxis(canvas, {AxisSide::Left, scale, frame.floor, frame.top,
-                          axisTitle("z", options.unit), font, Ink});
+        // A low relief's axis reaches on above it, to a length that holds three labels apart;
+        // its scale stays the relief's.
+        const double length =
+            std::max(span, std::min(ShortestValueAxisEm * fontEm(font), floorY - layout.plot.top));
+        const double top = frame.floor + (frame.top - frame.floor) * length / span;
+        const CanvasRect scale{x, floorY - length, layout.plot.left + layout.plot.width - x,
+                               length};
+        drawAxis(canvas, {AxisSide::Left, scale, frame.floor, top, axisTitle("z", options.unit),
+                          font, Ink});
     }
     if (colorBar) {
         ColorBarSpec bar;
@@ -205,19 +220,23 @@ void drawFloor(FigureCanvas &canvas, const Scene &scene, double radius)
     canvas.strokePolygon(outline, {rgb(150, 150, 150), 0.6});
 }
 
-/*! \brief Fills \a points in \a color and strokes it thinly in \a edge. */
+/*! \brief Fills \a points in \a color, without antialiasing if \a aliasedFill, and strokes
+ *         it thinly in \a edge. */
 void fillFace(FigureCanvas &canvas, std::span<const CanvasPoint> points, Color color, Color edge,
-              double edgeWidth)
+              double edgeWidth, bool aliasedFill = false)
 {
+    const bool antialiased = canvas.isAntialiased();
+    if (aliasedFill)
+        canvas.setAntialiased(false);
     canvas.fillPolygon(points, {color});
+    canvas.setAntialiased(antialiased);
     canvas.strokePolygon(points, {edge, edgeWidth});
 }
 
-/*! \brief Fills the quadrilateral \a points in \a color, grown by \a grow units away from its
- *         middle, so that faces meeting edge to edge leave no antialiased seam between them
- *         (the nearer face, drawn later, covers the overlap). */
-void fillSeamless(FigureCanvas &canvas, const std::array<CanvasPoint, 4> &points, Color color,
-                  double grow)
+/*! \brief The quadrilateral \a points grown by \a grow units away from its middle, so that
+ *         faces meeting edge to edge leave no antialiased seam between them (the nearer
+ *         face, drawn later, covers the overlap). */
+std::array<CanvasPoint, 4> grownQuad(const std::array<CanvasPoint, 4> &points, double grow)
 {
     CanvasPoint middle;
     for (const CanvasPoint &p : points) {
@@ -232,7 +251,7 @@ void fillSeamless(FigureCanvas &canvas, const std::array<CanvasPoint, 4> &points
             p.y += (p.y - middle.y) * grow / length;
         }
     }
-    canvas.fillPolygon(grown, {color});
+    return grown;
 }
 
 /*! \brief The grid of the relief: 2nx × 2ny cells of resx × resy mm. */
@@ -274,12 +293,87 @@ double fitScale(const CanvasRect &plot, const Grid &g, double cosA, double sinA,
     return scale;
 }
 
-/*! \brief A cell of the relief ready to draw: its corners, its depth and its color. */
+/*! \brief A face of the relief ready to draw: its corners, its depth, its color and whether
+ *         its edges show (on the outside of the relief, against the floor, or beside a cell of
+ *         another color). */
 struct Cell {
     std::array<CanvasPoint, 4> points;
     double depth = 0.0;
     Color color = White;
+    bool smooth = true;
 };
+
+/*! \brief The device pixel box around \a cells within \a area and \a canvas. */
+struct PixelBox {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+PixelBox pixelBox(const FigureCanvas &canvas, std::span<const Cell> cells, const CanvasRect &area,
+                  double ratio)
+{
+    double x0 = std::numeric_limits<double>::infinity();
+    double y0 = x0;
+    double x1 = -x0;
+    double y1 = -x0;
+    for (const Cell &cell : cells)
+        for (const CanvasPoint &p : cell.points) {
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+        }
+    const CanvasSize size = canvas.size();
+    // Two pixels more on each side for the antialiased edges.
+    const double left = std::max({x0 * ratio - 2.0, area.left * ratio, 0.0});
+    const double top = std::max({y0 * ratio - 2.0, area.top * ratio, 0.0});
+    const double right =
+        std::min({x1 * ratio + 2.0, (area.left + area.width) * ratio, size.width * ratio});
+    const double bottom =
+        std::min({y1 * ratio + 2.0, (area.top + area.height) * ratio, size.height * ratio});
+    if (!(right > left && bottom > top))
+        return {};
+    PixelBox box;
+    box.left = toInt32(std::floor(left));
+    box.top = toInt32(std::floor(top));
+    box.width = toInt32(std::ceil(right)) - box.left;
+    box.height = toInt32(std::ceil(bottom)) - box.top;
+    return box;
+}
+
+/*! \brief The corners of \a cell in device pixels. */
+std::array<CanvasPoint, 4> devicePoints(const Cell &cell, double ratio)
+{
+    std::array<CanvasPoint, 4> points = cell.points;
+    for (CanvasPoint &p : points)
+        p = {p.x * ratio, p.y * ratio};
+    return points;
+}
+
+/*! \brief Draws the relief's shaded \a cells, far to near, as one image of device pixels:
+ *         the cells inside the surface aliased (they tile it), those whose edges show
+ *         antialiased, their edges moved half a pixel out over their neighbours. False,
+ *         drawing nothing, where that image would be larger than MostImagePixels. */
+bool drawCellsOnPixels(FigureCanvas &canvas, std::span<const Cell> cells, const CanvasRect &area,
+                       double ratio)
+{
+    const PixelBox box = pixelBox(canvas, cells, area, ratio);
+    if (box.width <= 0 || box.height <= 0)
+        return true;
+    if (static_cast<double>(box.width) * box.height > MostImagePixels)
+        return false;
+    FaceRaster raster(box.left, box.top, box.width, box.height);
+    for (const Cell &cell : cells) {
+        const std::array<CanvasPoint, 4> points = devicePoints(cell, ratio);
+        if (cell.smooth)
+            raster.fillSmooth(offsetConvex(points, 0.5), canvasPixel(cell.color));
+        else
+            raster.fillAliased(points, canvasPixel(cell.color));
+    }
+    canvas.drawImage(raster.image(),
+                     {box.left / ratio, box.top / ratio, box.width / ratio, box.height / ratio},
+                     ImageSampling::Nearest);
+    return true;
+}
 
 } // namespace
 
@@ -298,21 +392,25 @@ ReliefFaces reliefFaces(std::int16_t plotStyle)
     }
 }
 
-double faceLight(const ViewVector &normal, double inclination)
+FaceLight::FaceLight(double inclination)
+{
+    const double theta = radians(inclination);
+    m_level = brightness({0.0, std::cos(theta), std::sin(theta)});
+}
+
+double FaceLight::brightness(const ViewVector &n)
 {
     // From the upper left, somewhat in front of the picture.
     const double k = 1.0 / std::sqrt(3.0);
-    const ViewVector light{-k, k, k};
-    const auto lambert = [&](const ViewVector &n) {
-        const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
-        if (!(length > 0.0))
-            return 0.0;
-        return std::max(0.0, (n.x * light.x + n.y * light.y + n.z * light.z) / length);
-    };
-    const double theta = radians(inclination);
-    const double level =
-        Ambient + (1.0 - Ambient) * lambert({0.0, std::cos(theta), std::sin(theta)});
-    return (Ambient + (1.0 - Ambient) * lambert(normal)) / level;
+    const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    if (!(length > 0.0))
+        return Ambient;
+    return Ambient + (1.0 - Ambient) * std::max(0.0, (-n.x + n.y + n.z) * k / length);
+}
+
+double faceLight(const ViewVector &normal, double inclination)
+{
+    return FaceLight(inclination)(normal);
 }
 
 Color shadedColor(Color color, double light)
@@ -460,16 +558,18 @@ void drawModernRelief(const wafer &data, FigureCanvas &canvas, const ReliefOptio
                    !std::isnan(values[index(i + 1, j + 1)]) && !std::isnan(values[index(i, j + 1)]);
         };
         const bool shaded = faces != ReliefFaces::Outlines;
+        const FaceLight light(options.inclination);
         const auto lit = [&](Color color, ViewVector n) {
             if (!shaded)
                 return color;
             if (n.z < 0.0) // the side facing up, or out
                 n = {-n.x, -n.y, -n.z};
-            return shadedColor(color,
-                               faceLight(scene.direction(n.x, n.y, n.z), options.inclination));
+            return shadedColor(color, light(scene.direction(n.x, n.y, n.z)));
         };
         std::vector<Cell> cells;
         cells.reserve(nodes.size());
+        // Where each cell of the surface went in cells, to compare it with its neighbours.
+        std::vector<std::size_t> cellAt(nodes.size(), std::numeric_limits<std::size_t>::max());
         for (int j = 0; j + 1 < rows; ++j) {
             for (int i = 0; i + 1 < columns; ++i) {
                 if (!known(i, j))
@@ -487,10 +587,13 @@ void drawModernRelief(const wafer &data, FigureCanvas &canvas, const ReliefOptio
                 }
                 const Color color = colorOf(sum / 4.0);
                 cell.color = lit(color, cross(minus(p[2], p[0]), minus(p[3], p[1])));
-                cells.push_back(cell);
                 // The side of the relief down to the floor, where no cell lies beyond an edge.
                 const std::array<std::array<int, 2>, 4> beyond = {
                     {{i, j - 1}, {i + 1, j}, {i, j + 1}, {i - 1, j}}};
+                cell.smooth = !std::all_of(beyond.begin(), beyond.end(),
+                                           [&](const auto &b) { return known(b[0], b[1]); });
+                cellAt[index(i, j)] = cells.size();
+                cells.push_back(cell);
                 for (std::size_t k = 0; k < 4; ++k) {
                     if (known(beyond[k][0], beyond[k][1]))
                         continue;
@@ -510,21 +613,39 @@ void drawModernRelief(const wafer &data, FigureCanvas &canvas, const ReliefOptio
                                    scene.at(e1.a, e1.d, 0.0), scene.at(e0.a, e0.d, 0.0)};
                     side.depth = mid.d;
                     const Color wall = faces == ReliefFaces::Outlines ? White : color;
-                    side.color =
-                        shaded ? shadedColor(wall, faceLight(facing, options.inclination)) : wall;
+                    side.color = shaded ? shadedColor(wall, light(facing)) : wall;
                     cells.push_back(side);
                 }
             }
         }
+        // A cell beside one of a clearly other color (a sigma class's border, a steep
+        // slope) shows its edge: both are antialiased.
+        const auto apart = [](Color p, Color q) {
+            return std::abs(redOf(p) - redOf(q)) + std::abs(greenOf(p) - greenOf(q)) +
+                       std::abs(blueOf(p) - blueOf(q)) >
+                   ContrastSeen;
+        };
+        for (int j = 0; j + 1 < rows; ++j)
+            for (int i = 0; i + 1 < columns; ++i) {
+                const std::size_t here = cellAt[index(i, j)];
+                if (here == std::numeric_limits<std::size_t>::max())
+                    continue;
+                for (const std::size_t there : {cellAt[index(i + 1, j)], cellAt[index(i, j + 1)]})
+                    if (there != std::numeric_limits<std::size_t>::max() &&
+                        apart(cells[here].color, cells[there].color))
+                        cells[here].smooth = cells[there].smooth = true;
+            }
         // Far faces first, so nearer ones cover them.
         std::stable_sort(cells.begin(), cells.end(),
                          [](const Cell &p, const Cell &q) { return p.depth > q.depth; });
         const double seam = 0.4 / ratio;
-        for (const Cell &cell : cells) {
-            if (shaded)
-                fillSeamless(canvas, cell.points, cell.color, seam);
-            else
-                fillFace(canvas, cell.points, White, OutlineColor, std::max(0.5, 0.6 / ratio));
+        if (!shaded || !canvas.isPixelImage() || !drawCellsOnPixels(canvas, cells, area, ratio)) {
+            for (const Cell &cell : cells) {
+                if (shaded)
+                    canvas.fillPolygon(grownQuad(cell.points, seam), {cell.color});
+                else
+                    fillFace(canvas, cell.points, White, OutlineColor, std::max(0.5, 0.6 / ratio));
+            }
         }
     }
 
@@ -576,6 +697,7 @@ void drawModernBars(const wafer &data, FigureCanvas &canvas, const BarOptions &o
                  scene.scale * (radius + reach) * scene.sinT;
 
     drawFloor(canvas, scene, radius);
+    const FaceLight light(options.inclination);
     const std::function<Color(double)> colorOf =
         valueColors(data, modern, ReliefFaces::Colored, 0.0f, frame.lo, frame.hi);
 
@@ -604,6 +726,12 @@ void drawModernBars(const wafer &data, FigureCanvas &canvas, const BarOptions &o
         ScenePoint{-ex.a, -ex.d, 0.0}};
     const double edgeWidth =
         std::max(0.35, 0.5 / (canvas.devicePixelRatio() > 0.0 ? canvas.devicePixelRatio() : 1.0));
+    // On an image the faces are filled without antialiasing: the antialiased outline over
+    // every edge smooths them, and such fills cost a third of antialiased ones.
+    const bool aliasedFills = canvas.isPixelImage();
+    const auto face = [&](std::span<const CanvasPoint> points, Color shade) {
+        fillFace(canvas, points, shade, shadedColor(shade, 0.8), edgeWidth, aliasedFills);
+    };
     for (const Bar &bar : bars) {
         const Color color = colorOf(bar.value);
         const double h = heightScale * (bar.value - frame.floor);
@@ -621,17 +749,14 @@ void drawModernBars(const wafer &data, FigureCanvas &canvas, const BarOptions &o
                 const std::array<CanvasPoint, 4> side = {
                     scene.at(p.a, p.d, 0.0), scene.at(q.a, q.d, 0.0), scene.at(q.a, q.d, h),
                     scene.at(p.a, p.d, h)};
-                const Color shade = shadedColor(color, faceLight(n, options.inclination));
-                fillFace(canvas, side, shade, shadedColor(shade, 0.8), edgeWidth);
+                face(side, shadedColor(color, light(n)));
             }
         }
         if (scene.sinT > 0.0) {
             std::array<CanvasPoint, 4> top;
             for (std::size_t c = 0; c < 4; ++c)
                 top[c] = scene.at(foot[c].a, foot[c].d, std::max(0.0, h));
-            const Color shade =
-                shadedColor(color, faceLight(scene.direction(0, 0, 1), options.inclination));
-            fillFace(canvas, top, shade, shadedColor(shade, 0.8), edgeWidth);
+            face(top, shadedColor(color, light(scene.direction(0, 0, 1))));
         }
     }
 

@@ -39,6 +39,19 @@ struct ViewVector {
  */
 double faceLight(const ViewVector &normal, double inclination);
 
+/*! \brief faceLight() for one inclination, its level face's brightness worked out once. */
+class FaceLight {
+public:
+    /*! \brief The light of faces seen at \a inclination degrees. */
+    explicit FaceLight(double inclination);
+    /*! \brief faceLight(\a normal, inclination). */
+    double operator()(const ViewVector &normal) const { return brightness(normal) / m_level; }
+
+private:
+    static double brightness(const ViewVector &normal);
+    double m_level = 1.0;
+};
+
 /*! \brief \a color at brightness \a light: darker towards black below 1, lighter towards white
  *         above it. */
 Color shadedColor(Color color, double light);

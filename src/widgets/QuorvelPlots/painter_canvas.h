@@ -50,6 +50,8 @@ public:
     CanvasSize size() const override;
     /*! \brief Device pixels per logical unit; see the class description. */
     double devicePixelRatio() const override;
+    /*! \brief True on an image, pixmap or widget drawn without scaling or turning. */
+    bool isPixelImage() const override;
 
     /*! \brief Keeps the clip and antialiasing for the matching restore(). */
     void save() override;

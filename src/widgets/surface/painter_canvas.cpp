@@ -153,6 +153,13 @@ double PainterCanvas::devicePixelRatio() const
     return std::min(ratio.x(), ratio.y());
 }
 
+bool PainterCanvas::isPixelImage() const
+{
+    const QPaintDevice *device = paintDevice();
+    return device != nullptr && isRaster(*device) &&
+           baseTransform().type() <= QTransform::TxTranslate;
+}
+
 QPainter *PainterCanvas::painterReady()
 {
     QPainter *painter = drawingPainter();

@@ -1,0 +1,72 @@
+#pragma once
+
+// The faces of the 3D figures filled straight into an image of device pixels, far faces
+// first: a face inside the surface without antialiasing (its neighbours tile it, so no edge
+// of it shows against anything else), a face on the outline with its edge coverage.
+
+#include <QuorvelPlots/figure_canvas.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace quorvel {
+
+/*!
+ * \brief A box of device pixels, transparent at first, into which convex polygons are filled
+ *        in the order drawn, each covering what lies under it (source over, premultiplied).
+ *        Points are in device pixels of the whole canvas; the box starts at (left, top).
+ */
+class FaceRaster {
+public:
+    /*! \brief A box of \a width × \a height device pixels from (\a left, \a top); a negative
+     *         extent counts as 0. */
+    FaceRaster(int left, int top, int width, int height);
+
+    /*! \brief Sets every pixel whose centre lies inside the convex polygon \a points to
+     *         \a pixel (premultiplied 0xAARRGGBB): no antialiasing, so faces that share edges
+     *         tile the pixels exactly. */
+    void fillAliased(std::span<const CanvasPoint> points, std::uint32_t pixel);
+
+    /*! \brief Blends \a pixel over the pixels the polygon \a points covers, each by the part
+     *         of its area covered: antialiased edges. */
+    void fillSmooth(std::span<const CanvasPoint> points, std::uint32_t pixel);
+
+    /*! \brief The box's left edge in device pixels of the canvas. */
+    int left() const { return m_left; }
+    /*! \brief The box's top edge. */
+    int top() const { return m_top; }
+    /*! \brief The pixels filled so far. */
+    const CanvasImage &image() const { return m_image; }
+
+private:
+    /*! \brief The span of the polygon at height \a y in the box, as [from, to); false where
+     *         the polygon does not reach \a y. */
+    static bool span(std::span<const CanvasPoint> points, double y, double &from, double &to);
+
+    /*! \brief The pixels of the box a smooth fill covers: the cover has \a width values a
+     *         row, one more than the pixels for the cover past the right edge. */
+    struct Window {
+        int left = 0, top = 0, width = 0, height = 0;
+    };
+
+    /*! \brief Adds the edge \a from .. \a to (pixels of \a window, x within it) to
+     *         m_cover, widening each row's written columns in m_rowFrom .. m_rowTo. */
+    void addEdge(const Window &window, CanvasPoint from, CanvasPoint to);
+
+    int m_left = 0;
+    int m_top = 0;
+    CanvasImage m_image;
+    std::vector<float> m_cover; // a smooth fill's cover changes over its window; zero after it
+    std::vector<int> m_rowFrom; // the first column each row of the window was written in
+    std::vector<int> m_rowTo;   // and the last
+};
+
+/*! \brief \a points moved \a distance outwards (inwards when negative) along the normals of
+ *         the convex polygon's edges, each corner where its two moved edges meet, but no
+ *         further than three times \a distance from where it was. Polygons of fewer than 3
+ *         points or without area come back as they are; one moved inwards so far that it
+ *         turns over comes back empty. */
+std::vector<CanvasPoint> offsetConvex(std::span<const CanvasPoint> points, double distance);
+
+} // namespace quorvel
