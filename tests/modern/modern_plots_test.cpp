@@ -209,6 +209,40 @@ TEST(ModernContour, DrawnLinesLieWhereTheFieldCrossesTheirLevels)
     }
 }
 
+// The traced pieces of a level are joined into whole lines: each ring of a bowl is one closed
+// line, not pieces of it.
+TEST(ModernContour, EachRingOfABowlIsOneClosedLine)
+{
+    const wafer w = gridWafer([](float x, float y) { return 100.0f + (x * x + y * y) / 100.0f; });
+    RecordingCanvas canvas;
+    ModernContourOptions options;
+    options.distance = 3.0; // levels 5 apart: rings of radius 22, 32, 39 .. mm
+    options.showField = false;
+    options.labelLevels = false;
+    options.showSites = false;
+    options.showAxes = false;
+    const CanvasRect area{0, 0, Width, Height};
+    ASSERT_EQ(drawModernContour(w, canvas, options, area), ContourResult::Drawn);
+    const MapGeometry geometry = modernMapFrame(w, canvas, {}, area).geometry;
+    std::vector<double> radii;
+    for (const CanvasCall &call : canvas.callsNamed("strokePolyline")) {
+        if (!call.pen || call.pen->join != CanvasJoin::Bevel || call.points.size() <= 2)
+            continue; // the outline, the bar's ticks
+        double sum = 0.0;
+        for (const CanvasPoint &p : call.points)
+            sum += std::hypot(p.x - geometry.centre.x, p.y - geometry.centre.y) / geometry.scale;
+        const double radius = sum / static_cast<double>(call.points.size());
+        if (radius > 80.0)
+            continue; // cut by the test circle
+        SCOPED_TRACE(radius);
+        EXPECT_EQ(call.points.front(), call.points.back()) << "the ring is closed";
+        for (const double other : radii)
+            EXPECT_GT(std::fabs(other - radius), 2.0) << "a ring in pieces";
+        radii.push_back(radius);
+    }
+    EXPECT_GE(radii.size(), 4u);
+}
+
 TEST(ModernContour, LevelLabelsNeitherOverlapNorLeaveTheTestCircle)
 {
     const wafer w = sampleWafer();

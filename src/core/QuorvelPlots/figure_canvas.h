@@ -55,12 +55,26 @@ enum class CanvasDash : std::uint8_t {
     DashDot, //!< dashes and dots by turns
 };
 
+/*!
+ * \brief How the pieces of an open line meet at its inner points.
+ *
+ * Bevel suits a thin line through many points that turns little at each (a contour, a
+ * profile): it looks as a round join does there and is much quicker to draw. On an image a
+ * canvas may draw such a line, when solid and opaque, as straight pieces with square ends
+ * that overlap at the joins.
+ */
+enum class CanvasJoin : std::uint8_t {
+    Round, //!< rounded, with round ends: a sharp corner stays round however thick the line
+    Bevel, //!< cut straight across the corner; see above
+};
+
 /*! \brief How lines and outlines are drawn. */
 struct QUORVEL_EXPORT CanvasPen {
     Color color = Black;                 //!< 0x00BBGGRR, or a system color
     double width = 1.0;                  //!< in logical units; 0 draws nothing
     std::uint8_t alpha = 255;            //!< opacity, 0 (invisible) .. 255 (opaque)
     CanvasDash dash = CanvasDash::Solid; //!< dash pattern
+    CanvasJoin join = CanvasJoin::Round; //!< the joins of an open line (outlines are mitred)
 
     /*! \brief Pens are equal when every field is. */
     friend bool operator==(const CanvasPen &, const CanvasPen &) = default;
@@ -212,8 +226,18 @@ public:
 
     // ---- Shapes ----------------------------------------------------------------------------
 
-    /*! \brief The open line through \a points, joined round. */
+    /*! \brief The open line through \a points, joined as the pen says. */
     virtual void strokePolyline(std::span<const CanvasPoint> points, const CanvasPen &pen) = 0;
+    /*!
+     * \brief The open lines \a lines, all in \a pen: as strokePolyline of each in turn. A
+     *        canvas may draw them in one go.
+     */
+    virtual void strokePolylines(std::span<const std::vector<CanvasPoint>> lines,
+                                 const CanvasPen &pen)
+    {
+        for (const std::vector<CanvasPoint> &line : lines)
+            strokePolyline(line, pen);
+    }
     /*! \brief The outline of the closed polygon through \a points. */
     virtual void strokePolygon(std::span<const CanvasPoint> points, const CanvasPen &pen) = 0;
     /*! \brief The inside of the closed polygon through \a points. */

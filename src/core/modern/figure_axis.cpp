@@ -88,7 +88,9 @@ void drawAxis(FigureCanvas &canvas, const AxisSpec &axis, const AxisTicks &ticks
     const double em = fontEm(axis.font);
     const double least = std::min(axis.lo, axis.hi);
     const double most = std::max(axis.lo, axis.hi);
-    const CanvasPen pen{axis.color, std::max(0.8, em / 14.0)};
+    // Straight lines: bevelled joins draw them quickest and look the same.
+    const CanvasPen pen{axis.color, std::max(0.8, em / 14.0), 255, CanvasDash::Solid,
+                        CanvasJoin::Bevel};
     const double tick = TickEm * em;
     const double gap = LabelGapEm * em;
 

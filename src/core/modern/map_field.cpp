@@ -14,6 +14,8 @@ namespace quorvel {
 namespace {
 
 constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
+/*! \brief The fewest nodes interpolated on every CPU (as the classic map does). */
+constexpr std::size_t ParallelNodes = 4096;
 
 std::size_t indexOf(int column, int row, int side)
 {
@@ -147,7 +149,7 @@ MapField interpolateField(const wafer &data, const MapRaster &raster)
     // The nodes within one and a half cells beyond the test circle are needed for the pixels
     // at its edge.
     const double reach = data.test_diam / 2.0 + 1.5 * raster.res;
-    parallelFor(static_cast<std::size_t>(side), [&](std::size_t r) {
+    const auto interpolateRow = [&](std::size_t r) {
         const int row = static_cast<int>(r); // below side, an int
         const double y = (raster.n - row) * raster.res;
         for (int column = 0; column < side; ++column) {
@@ -161,7 +163,15 @@ MapField interpolateField(const wafer &data, const MapRaster &raster)
                 // left without a value; filled from the neighbours below
             }
         }
-    });
+    };
+    // Starting threads costs more than a coarse raster (a contour plot's) takes on one.
+    const auto rows = static_cast<std::size_t>(side);
+    if (rows * rows < ParallelNodes) {
+        for (std::size_t r = 0; r < rows; ++r)
+            interpolateRow(r);
+    } else {
+        parallelFor(rows, interpolateRow);
+    }
     fillGaps(field.values, side);
     fillGaps(field.values, side);
     return field;
@@ -200,21 +210,39 @@ CanvasImage fieldImage(const MapField &field, const FieldWindow &window, const F
     for (int column = 0; column < image.width; ++column)
         columns[static_cast<std::size_t>(column)] =
             nodeStep((window.left + (column + 0.5) * s) / res + n, side);
+    const auto sideCount = static_cast<std::size_t>(side);
     parallelFor(static_cast<std::size_t>(image.height), [&](std::size_t r) {
         const int row = static_cast<int>(r); // below the image's height, an int
         const double y = window.top - (row + 0.5) * s;
         const double flatCover =
             shape.flatY ? std::clamp(0.5 + (y - *shape.flatY) / s, 0.0, 1.0) : 1.0;
-        if (flatCover <= 0.0)
+        if (flatCover <= 0.0 || std::fabs(y) >= outer)
             return;
         const NodeStep rowStep = nodeStep(n - y / res, side);
-        for (int column = 0; column < image.width; ++column) {
+        // The field along this row at every node column, blended between the two node rows:
+        // a pixel then blends two of these (NaN where a node has no value, and the pixel
+        // blends its four nodes as they are).
+        std::vector<double> down(sideCount);
+        const std::size_t upper = indexOf(0, rowStep.node, side);
+        for (std::size_t k = 0; k < sideCount; ++k) {
+            const double a = field.values[upper + k];
+            down[k] = a + rowStep.share * (field.values[upper + sideCount + k] - a);
+        }
+        // Only the columns whose pixels reach into the circle.
+        const double reach = std::sqrt(outer * outer - y * y);
+        const int first = std::max(0, toInt32(std::floor((-reach - window.left) / s - 0.5)));
+        const int last =
+            std::min(image.width - 1, toInt32(std::ceil((reach - window.left) / s - 0.5)));
+        for (int column = first; column <= last; ++column) {
             const double x = window.left + (column + 0.5) * s;
             const double d2 = x * x + y * y;
             if (d2 >= outer * outer)
                 continue;
-            const double value =
-                blend(field.values, side, columns[static_cast<std::size_t>(column)], rowStep);
+            const NodeStep c = columns[static_cast<std::size_t>(column)];
+            const auto node = static_cast<std::size_t>(c.node);
+            double value = down[node] + c.share * (down[node + 1] - down[node]);
+            if (std::isnan(value))
+                value = blend(field.values, side, c, rowStep);
             if (std::isnan(value))
                 continue;
             const double cover =

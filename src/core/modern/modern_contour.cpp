@@ -12,8 +12,9 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
-#include <map>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -128,19 +129,41 @@ Samples sampleField(const MapField &field)
     return s;
 }
 
+/*! \brief The number of an end of a traced segment that no other segment shares: an end cut
+ *         at the edge of the shape. */
+constexpr std::uint32_t LoneEnd = std::numeric_limits<std::uint32_t>::max();
+
+/*!
+ * \brief The pieces of \a level's lines in the cells of \a s, clipped to \a shape, into
+ *        \a out; with \a ends, also the number of the sample edge each segment's ends lie on
+ *        (two per segment, from and to; LoneEnd for an end cut by the shape): segments that
+ *        meet share the number.
+ */
 void traceLevel(const Samples &s, double level, const FieldShape &shape,
-                std::vector<ContourSegment> &out)
+                std::vector<ContourSegment> &out, std::vector<std::uint32_t> *ends = nullptr)
 {
+    const auto side = static_cast<std::uint32_t>(s.side);
     for (int row = 0; row + 1 < s.side; ++row) {
         for (int column = 0; column + 1 < s.side; ++column) {
             // Corners clockwise from the top left; edge k runs from corner k to corner k + 1.
             const std::array<double, 4> v = {s.at(column, row), s.at(column + 1, row),
                                              s.at(column + 1, row + 1), s.at(column, row + 1)};
+            // Most cells lie wholly on one side of the level.
+            const double least = std::min(std::min(v[0], v[1]), std::min(v[2], v[3]));
+            const double most = std::max(std::max(v[0], v[1]), std::max(v[2], v[3]));
+            if (!(least < level && most >= level))
+                continue;
             if (std::any_of(v.begin(), v.end(), [](double x) { return std::isnan(x); }))
                 continue;
             const std::array<CanvasPoint, 4> p = {s.point(column, row), s.point(column + 1, row),
                                                   s.point(column + 1, row + 1),
                                                   s.point(column, row + 1)};
+            // The edges' numbers: the rows' edges first, then the columns'.
+            const auto c = static_cast<std::uint32_t>(column);
+            const auto r = static_cast<std::uint32_t>(row);
+            const std::array<std::uint32_t, 4> edge = {r * side + c, side * side + r * side + c + 1,
+                                                       (r + 1) * side + c,
+                                                       side * side + r * side + c};
             std::array<bool, 4> above{};
             for (std::size_t k = 0; k < 4; ++k)
                 above[k] = v[k] >= level;
@@ -161,16 +184,21 @@ void traceLevel(const Samples &s, double level, const FieldShape &shape,
             const auto emit = [&](std::size_t e, std::size_t f) {
                 CanvasPoint a = cross[e];
                 CanvasPoint b = cross[f];
-                if (clipToShape(a, b, shape))
-                    out.push_back({a, b});
+                if (!clipToShape(a, b, shape))
+                    return;
+                out.push_back({a, b});
+                if (ends) {
+                    ends->push_back(a == cross[e] ? edge[e] : LoneEnd);
+                    ends->push_back(b == cross[f] ? edge[f] : LoneEnd);
+                }
             };
             if (count == 2) {
-                std::array<std::size_t, 2> edges{};
+                std::array<std::size_t, 2> crossedEdges{};
                 std::size_t n = 0;
                 for (std::size_t k = 0; k < 4; ++k)
                     if (crossed[k])
-                        edges[n++] = k;
-                emit(edges[0], edges[1]);
+                        crossedEdges[n++] = k;
+                emit(crossedEdges[0], crossedEdges[1]);
             } else if (count == 4) {
                 // A saddle: the centre's side joins two opposite corners.
                 const bool centreAbove = (v[0] + v[1] + v[2] + v[3]) / 4.0 >= level;
@@ -186,54 +214,75 @@ void traceLevel(const Samples &s, double level, const FieldShape &shape,
     }
 }
 
-/*! \brief \a segments joined where they share an end (neighbouring cells compute a shared
- *         crossing alike) into polylines, so each line is stroked as one path. */
-std::vector<std::vector<CanvasPoint>> joinSegments(const std::vector<ContourSegment> &segments)
-{
-    using Key = std::pair<double, double>;
-    std::map<Key, std::vector<std::size_t>> ends; // point -> segment ends (2 k, 2 k + 1)
-    for (std::size_t k = 0; k < segments.size(); ++k) {
-        ends[{segments[k].from.x, segments[k].from.y}].push_back(2 * k);
-        ends[{segments[k].to.x, segments[k].to.y}].push_back(2 * k + 1);
+/*!
+ * \brief Joins traced segments where they share an end into polylines, so that each line is
+ *        drawn through its points rather than piece by piece.
+ *
+ * An edge of the samples holds at most one crossing, which the two cells beside it share:
+ * each edge number names at most two segment ends. The tables are kept between levels.
+ */
+class SegmentJoiner {
+public:
+    explicit SegmentJoiner(int side)
+        : m_first(2 * static_cast<std::size_t>(side) * static_cast<std::size_t>(side), None)
+        , m_second(m_first.size(), None)
+    {
     }
-    const auto pointOf = [&segments](std::size_t end) {
-        const ContourSegment &s = segments[end / 2];
-        return end % 2 == 0 ? s.from : s.to;
-    };
-    std::vector<bool> used(segments.size(), false);
-    // From the point \a at, the other end of an unused segment starting there, if any.
-    const auto next = [&](CanvasPoint at) -> std::optional<CanvasPoint> {
-        const auto found = ends.find({at.x, at.y});
-        if (found == ends.end())
-            return std::nullopt;
-        for (const std::size_t end : found->second) {
-            if (used[end / 2])
+
+    /*! \brief The polylines of \a segments with the end numbers \a ends (traceLevel's). */
+    std::vector<std::vector<CanvasPoint>> join(const std::vector<ContourSegment> &segments,
+                                               const std::vector<std::uint32_t> &ends)
+    {
+        for (std::size_t end = 0; end < ends.size(); ++end) {
+            const std::uint32_t edge = ends[end];
+            if (edge == LoneEnd || edge >= m_first.size())
                 continue;
-            used[end / 2] = true;
-            return pointOf(end ^ 1U);
+            (m_first[edge] == None ? m_first[edge] : m_second[edge]) = end;
         }
-        return std::nullopt;
-    };
-    std::vector<std::vector<CanvasPoint>> lines;
-    for (std::size_t k = 0; k < segments.size(); ++k) {
-        if (used[k])
-            continue;
-        used[k] = true;
-        std::vector<CanvasPoint> forward{segments[k].from, segments[k].to};
-        while (const std::optional<CanvasPoint> p = next(forward.back()))
-            forward.push_back(*p);
-        std::vector<CanvasPoint> backward;
-        CanvasPoint head = forward.front();
-        while (const std::optional<CanvasPoint> p = next(head)) {
-            backward.push_back(*p);
-            head = *p;
+        const auto pointOf = [&segments](std::size_t end) {
+            const ContourSegment &s = segments[end / 2];
+            return end % 2 == 0 ? s.from : s.to;
+        };
+        std::vector<bool> used(segments.size(), false);
+        // From the end \a at, the far end of the unused segment that meets it, if any.
+        const auto next = [&](std::size_t at) -> std::optional<std::size_t> {
+            const std::uint32_t edge = ends[at];
+            if (edge == LoneEnd || edge >= m_first.size())
+                return std::nullopt;
+            for (const std::size_t other : {m_first[edge], m_second[edge]}) {
+                if (other == None || other == at || used[other / 2])
+                    continue;
+                used[other / 2] = true;
+                return other ^ 1U;
+            }
+            return std::nullopt;
+        };
+        std::vector<std::vector<CanvasPoint>> lines;
+        for (std::size_t k = 0; k < segments.size(); ++k) {
+            if (used[k])
+                continue;
+            used[k] = true;
+            std::vector<CanvasPoint> forward{segments[k].from, segments[k].to};
+            for (std::optional<std::size_t> at = next(2 * k + 1); at; at = next(*at))
+                forward.push_back(pointOf(*at));
+            std::vector<CanvasPoint> backward;
+            for (std::optional<std::size_t> at = next(2 * k); at; at = next(*at))
+                backward.push_back(pointOf(*at));
+            std::reverse(backward.begin(), backward.end());
+            backward.insert(backward.end(), forward.begin(), forward.end());
+            lines.push_back(std::move(backward));
         }
-        std::reverse(backward.begin(), backward.end());
-        backward.insert(backward.end(), forward.begin(), forward.end());
-        lines.push_back(std::move(backward));
+        for (const std::uint32_t edge : ends)
+            if (edge != LoneEnd && edge < m_first.size())
+                m_first[edge] = m_second[edge] = None;
+        return lines;
     }
-    return lines;
-}
+
+private:
+    static constexpr std::size_t None = std::numeric_limits<std::size_t>::max();
+    std::vector<std::size_t> m_first;  // per edge: the first segment end on it, or None
+    std::vector<std::size_t> m_second; // the second
+};
 
 /*! \brief \a line with the points left out that lie within \a tolerance of the chord that
  *         replaces them (Douglas-Peucker): the stroke then has far fewer joins to compute. */
@@ -429,27 +478,37 @@ ContourResult drawModernContour(const wafer &data, FigureCanvas &canvas,
             const FieldShape shape = fieldShape(data);
             const Samples samples = sampleField(field);
             std::vector<ContourSegment> segments;
-            std::vector<CanvasPoint> points;
+            std::vector<std::uint32_t> ends;
+            SegmentJoiner joiner(samples.side);
+            std::vector<std::vector<CanvasPoint>> onCanvas;
             // A fifth of a device pixel, in mm.
             const double ratio = canvas.devicePixelRatio() > 0.0 ? canvas.devicePixelRatio() : 1.0;
             const double tolerance = 0.2 / (geometry.scale * ratio);
-            const CanvasPen dark{Ink, std::max(0.8, em / 11.0)};
+            // The lines turn a little at each of their many points: bevelled joins look as
+            // round ones do there, at a fraction of their cost.
+            const CanvasPen dark{Ink, std::max(0.8, em / 11.0), 255, CanvasDash::Solid,
+                                 CanvasJoin::Bevel};
             std::vector<LabelPlace> places;
             for (const double level : levels.values) {
                 if (level < data.mini || level > data.maxi)
                     continue;
-                const CanvasPen pen =
-                    options.colored ? CanvasPen{colorOf(level), std::max(1.0, em / 8.0)} : dark;
+                const CanvasPen pen = options.colored
+                                          ? CanvasPen{colorOf(level), std::max(1.0, em / 8.0), 255,
+                                                      CanvasDash::Solid, CanvasJoin::Bevel}
+                                          : dark;
                 segments.clear();
-                traceLevel(samples, level, shape, segments);
-                for (const std::vector<CanvasPoint> &line : joinSegments(segments)) {
-                    points.clear();
+                ends.clear();
+                traceLevel(samples, level, shape, segments, &ends);
+                onCanvas.clear();
+                for (const std::vector<CanvasPoint> &line : joiner.join(segments, ends)) {
+                    std::vector<CanvasPoint> &points = onCanvas.emplace_back();
                     for (const CanvasPoint &p : simplified(line, tolerance))
                         points.push_back(geometry.at(p.x, p.y));
-                    canvas.strokePolyline(points, pen);
                     if (options.labelLevels)
                         addLabelPlace(places, points, level, 12.0 * em);
                 }
+                // A level's lines in one go.
+                canvas.strokePolylines(onCanvas, pen);
             }
             if (options.labelLevels)
                 drawLevelLabels(canvas, places, levels.decimals, data.test_diam / 2.0, geometry,

@@ -85,7 +85,10 @@ void drawModernProfile(const wafer &data, const ProfileSamples &samples, FigureC
             line.push_back(frame.at(samples.distance[i], samples.value[i]));
         CanvasStateSaver keep(canvas);
         canvas.clipToRect(plot);
-        canvas.strokePolyline(line, {options.lineColor, std::max(1.5, em / 7.0)});
+        // A point every few device pixels that turns little at each: bevelled joins look
+        // as round ones do.
+        canvas.strokePolyline(line, {options.lineColor, std::max(1.5, em / 7.0), 255,
+                                     CanvasDash::Solid, CanvasJoin::Bevel});
     }
 
     canvas.strokeRect(plot, {Ink, thin});

@@ -5,13 +5,19 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainterPath>
 #include <QPalette>
 #include <QSizeF>
+#include <QStaticText>
+#include <QString>
 #include <QTransform>
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -70,6 +76,9 @@ public:
 
     /*! \brief The open line through \a points. */
     void strokePolyline(std::span<const CanvasPoint> points, const CanvasPen &pen) override;
+    /*! \brief The open lines \a lines; see strokePieces(). */
+    void strokePolylines(std::span<const std::vector<CanvasPoint>> lines,
+                         const CanvasPen &pen) override;
     /*! \brief The outline of the polygon through \a points. */
     void strokePolygon(std::span<const CanvasPoint> points, const CanvasPen &pen) override;
     /*! \brief The inside of the polygon through \a points. */
@@ -130,13 +139,22 @@ private:
         bool antialiased = true;
     };
 
-    /*! \brief A font made for the device, with its metrics in logical units. */
+    /*! \brief A text laid out once: its advance width and, on an image, its glyphs. */
+    struct LaidOutText {
+        QString text;
+        double width = 0.0;
+        std::optional<QStaticText> glyphs;
+    };
+
+    /*! \brief A font made for the device, with its metrics in logical units and the texts
+     *         measured or drawn in it (an axis draws the same labels again and again). */
     struct FontCache {
         CanvasFont source;
         const QPaintDevice *device = nullptr;
         int dpi = 0;
         QFont font;
         QFontMetricsF metrics;
+        std::map<std::string, LaidOutText, std::less<>> texts;
     };
 
     QPainter *painterReady();
@@ -144,9 +162,16 @@ private:
     void addClip(const QPainterPath &path);
     std::optional<QPen> qtPen(const CanvasPen &pen, bool closed) const;
     std::optional<QColor> qtFill(const CanvasBrush &brush) const;
-    const FontCache &fontCache(const CanvasFont &font) const;
+    FontCache &fontCache(const CanvasFont &font) const;
+    LaidOutText &laidOut(FontCache &cache, std::string_view utf8) const;
     void drawPath(const QPainterPath &path, const std::optional<QPen> &pen,
                   const std::optional<QColor> &fill);
+    /*! \brief Whether open lines in \a pen are drawn as straight pieces: bevelled, solid and
+     *         opaque lines on an image, where overlapping pieces look as one stroke does. */
+    bool strokesAsPieces(const CanvasPen &pen) const;
+    /*! \brief \a single and \a lines as straight pieces with square ends. */
+    void strokePieces(std::span<const std::vector<CanvasPoint>> lines,
+                      std::span<const CanvasPoint> single, const CanvasPen &pen);
 
     QPainter *m_painter = nullptr; // the constructor's; null for a subclass's
     QTransform m_base;
@@ -154,7 +179,8 @@ private:
     std::vector<State> m_saved;
     bool m_stateApplied = false;
     QPalette m_palette;
-    mutable std::optional<FontCache> m_fontCache;
+    mutable std::vector<FontCache> m_fontCaches; // the latest fonts, the newest last
+    std::vector<QLineF> m_pieces;                // strokePieces' buffer, kept for its capacity
 };
 
 } // namespace quorvel

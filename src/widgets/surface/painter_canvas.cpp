@@ -7,10 +7,12 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
+#include <QStaticText>
 #include <QString>
 
 #include <algorithm>
@@ -25,6 +27,9 @@ namespace {
 constexpr double unitsPerInch = 96.0;
 // Resolution assumed for a device that reports none.
 constexpr int fallbackDpi = 96;
+// The fonts a canvas keeps made, and the texts it keeps laid out in each.
+constexpr std::size_t cachedFonts = 4;
+constexpr std::size_t cachedTexts = 256;
 
 int usableDpi(int dpi)
 {
@@ -257,8 +262,10 @@ std::optional<QPen> PainterCanvas::qtPen(const CanvasPen &pen, bool closed) cons
     color.setAlpha(pen.alpha);
     // Round caps would swell the dots of a pattern into each other.
     const Qt::PenCapStyle cap = pen.dash == CanvasDash::Solid ? Qt::RoundCap : Qt::FlatCap;
-    QPen result(QBrush(color), pen.width, qtDash(pen.dash), cap,
-                closed ? Qt::MiterJoin : Qt::RoundJoin);
+    const Qt::PenJoinStyle join = closed                          ? Qt::MiterJoin
+                                  : pen.join == CanvasJoin::Bevel ? Qt::BevelJoin
+                                                                  : Qt::RoundJoin;
+    QPen result(QBrush(color), pen.width, qtDash(pen.dash), cap, join);
     result.setCosmetic(false);
     return result;
 }
@@ -286,10 +293,47 @@ void PainterCanvas::drawPath(const QPainterPath &path, const std::optional<QPen>
         painter->strokePath(path, *pen);
 }
 
+bool PainterCanvas::strokesAsPieces(const CanvasPen &pen) const
+{
+    const QPaintDevice *device = paintDevice();
+    return pen.join == CanvasJoin::Bevel && pen.dash == CanvasDash::Solid && pen.alpha == 255 &&
+           device != nullptr && isRaster(*device);
+}
+
+void PainterCanvas::strokePieces(std::span<const std::vector<CanvasPoint>> lines,
+                                 std::span<const CanvasPoint> single, const CanvasPen &pen)
+{
+    std::optional<QPen> qpen = qtPen(pen, false);
+    QPainter *painter = qpen ? painterReady() : nullptr;
+    if (painter == nullptr)
+        return;
+    // Square ends reach half the width past each point, so the pieces overlap at the joins
+    // and leave no notch on the outside of a turn; the raster engine draws straight pieces
+    // with flat or square ends by its own quick scan conversion instead of stroking a path.
+    qpen->setCapStyle(Qt::SquareCap);
+    m_pieces.clear();
+    const auto add = [this](std::span<const CanvasPoint> line) {
+        for (std::size_t k = 1; k < line.size(); ++k)
+            m_pieces.emplace_back(line[k - 1].x, line[k - 1].y, line[k].x, line[k].y);
+    };
+    add(single);
+    for (const std::vector<CanvasPoint> &line : lines)
+        add(line);
+    if (m_pieces.empty())
+        return;
+    painter->setPen(*qpen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawLines(m_pieces.data(), toInt32(static_cast<double>(m_pieces.size())));
+}
+
 void PainterCanvas::strokePolyline(std::span<const CanvasPoint> points, const CanvasPen &pen)
 {
     if (points.size() < 2)
         return;
+    if (strokesAsPieces(pen)) {
+        strokePieces({}, points, pen);
+        return;
+    }
     const std::optional<QPen> qpen = qtPen(pen, false);
     QPainter *painter = qpen ? painterReady() : nullptr;
     if (painter == nullptr)
@@ -297,6 +341,18 @@ void PainterCanvas::strokePolyline(std::span<const CanvasPoint> points, const Ca
     painter->setPen(*qpen);
     painter->setBrush(Qt::NoBrush);
     painter->drawPolyline(qtPolygon(points));
+}
+
+void PainterCanvas::strokePolylines(std::span<const std::vector<CanvasPoint>> lines,
+                                    const CanvasPen &pen)
+{
+    if (strokesAsPieces(pen)) {
+        strokePieces(lines, {}, pen);
+        return;
+    }
+    // Each on its own: the raster engine fills a path of many far-flung parts slowly.
+    for (const std::vector<CanvasPoint> &line : lines)
+        strokePolyline(line, pen);
 }
 
 void PainterCanvas::strokePolygon(std::span<const CanvasPoint> points, const CanvasPen &pen)
@@ -390,27 +446,46 @@ void PainterCanvas::drawImage(const CanvasImage &image, const CanvasRect &rect,
 
 // ---- Text ------------------------------------------------------------------------------------
 
-const PainterCanvas::FontCache &PainterCanvas::fontCache(const CanvasFont &font) const
+PainterCanvas::FontCache &PainterCanvas::fontCache(const CanvasFont &font) const
 {
     const QPaintDevice *device = paintDevice();
     const int dpi = device != nullptr ? usableDpi(device->logicalDpiY()) : fallbackDpi;
-    if (!m_fontCache || m_fontCache->source != font || m_fontCache->device != device ||
-        m_fontCache->dpi != dpi) {
-        // The point size Qt turns into this many logical units at the device's resolution.
-        const double points =
-            std::isfinite(font.size) && font.size > 0.0 ? font.size : CanvasFont{}.size;
-        SurfaceFont surfaceFont;
-        surfaceFont.name = mappedFamily(font.family);
-        surfaceFont.size = static_cast<float>(points * unitsPerInch / dpi);
-        surfaceFont.bold = font.bold;
-        QFont qfont = qtFont(surfaceFont);
-        // Glyphs placed at sub-pixel positions, as the rest of the drawing is.
-        qfont.setHintingPreference(QFont::PreferNoHinting);
-        m_fontCache.emplace(
-            FontCache{font, device, dpi, qfont,
-                      device != nullptr ? QFontMetricsF(qfont, device) : QFontMetricsF(qfont)});
-    }
-    return *m_fontCache;
+    for (FontCache &cache : m_fontCaches)
+        if (cache.source == font && cache.device == device && cache.dpi == dpi)
+            return cache;
+    // The point size Qt turns into this many logical units at the device's resolution.
+    const double points =
+        std::isfinite(font.size) && font.size > 0.0 ? font.size : CanvasFont{}.size;
+    SurfaceFont surfaceFont;
+    surfaceFont.name = mappedFamily(font.family);
+    surfaceFont.size = static_cast<float>(points * unitsPerInch / dpi);
+    surfaceFont.bold = font.bold;
+    QFont qfont = qtFont(surfaceFont);
+    // Glyphs placed at sub-pixel positions, as the rest of the drawing is.
+    qfont.setHintingPreference(QFont::PreferNoHinting);
+    if (m_fontCaches.size() >= cachedFonts)
+        m_fontCaches.erase(m_fontCaches.begin());
+    m_fontCaches.push_back(
+        FontCache{font,
+                  device,
+                  dpi,
+                  qfont,
+                  device != nullptr ? QFontMetricsF(qfont, device) : QFontMetricsF(qfont),
+                  {}});
+    return m_fontCaches.back();
+}
+
+PainterCanvas::LaidOutText &PainterCanvas::laidOut(FontCache &cache, std::string_view utf8) const
+{
+    const auto found = cache.texts.find(utf8);
+    if (found != cache.texts.end())
+        return found->second;
+    if (cache.texts.size() >= cachedTexts)
+        cache.texts.clear();
+    LaidOutText &text = cache.texts[std::string(utf8)];
+    text.text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    text.width = cache.metrics.horizontalAdvance(text.text);
+    return text;
 }
 
 void PainterCanvas::drawText(std::string_view utf8, CanvasPoint at, HAlign h, VAlign v,
@@ -421,10 +496,10 @@ void PainterCanvas::drawText(std::string_view utf8, CanvasPoint at, HAlign h, VA
     QPainter *painter = painterReady();
     if (painter == nullptr)
         return;
-    const FontCache &cache = fontCache(font);
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    FontCache &cache = fontCache(font);
+    LaidOutText &text = laidOut(cache, utf8);
     const QFontMetricsF &metrics = cache.metrics;
-    const double width = metrics.horizontalAdvance(text);
+    const double width = text.width;
     const double dx = h == HAlign::Left ? 0.0 : h == HAlign::Center ? -width / 2.0 : -width;
     double dy = 0.0;
     switch (v) {
@@ -446,14 +521,25 @@ void PainterCanvas::drawText(std::string_view utf8, CanvasPoint at, HAlign h, VA
         painter->rotate(-angle); // counterclockwise on a y axis that grows downwards
     painter->setFont(cache.font);
     painter->setPen(resolveColor(color, m_palette));
-    painter->drawText(QPointF(dx, dy), text);
+    const QPaintDevice *device = paintDevice();
+    if (device != nullptr && isRaster(*device)) {
+        // On an image the glyphs are laid out once and drawn from there; a static text is
+        // placed by the top of its line.
+        if (!text.glyphs) {
+            text.glyphs.emplace(text.text);
+            text.glyphs->setTextFormat(Qt::PlainText);
+        }
+        painter->drawStaticText(QPointF(dx, dy - metrics.ascent()), *text.glyphs);
+    } else {
+        // Vector devices keep the text as text.
+        painter->drawText(QPointF(dx, dy), text.text);
+    }
     painter->setWorldTransform(kept);
 }
 
 double PainterCanvas::textWidth(std::string_view utf8, const CanvasFont &font) const
 {
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    return fontCache(font).metrics.horizontalAdvance(text);
+    return laidOut(fontCache(font), utf8).width;
 }
 
 double PainterCanvas::textHeight(const CanvasFont &font) const

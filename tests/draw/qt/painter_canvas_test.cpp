@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -126,6 +127,62 @@ TEST(PainterCanvas, AntialiasedEdgesHaveIntermediateColorsAndAliasedOnesNone)
         });
         EXPECT_GT(paintedPixels(sharp), 30);
         EXPECT_EQ(greyPixels(sharp), 0);
+    }
+}
+
+// Bevelled lines may be drawn as overlapping straight pieces: they must cover what a round-
+// joined stroke of the same line covers, one line or several at once, at either ratio.
+TEST(PainterCanvas, BevelledLinesCoverWhatRoundJoinedLinesCover)
+{
+    std::vector<CanvasPoint> wave;
+    for (int k = 0; k <= 80; ++k)
+        wave.push_back({10.0 + k * 1.25, 40.0 + 22.0 * std::sin(k / 9.0)});
+    const std::vector<std::vector<CanvasPoint>> halves = {{wave.begin(), wave.begin() + 41},
+                                                          {wave.begin() + 40, wave.end()}};
+    const CanvasPen round{Black, 1.5};
+    const CanvasPen bevel{Black, 1.5, 255, CanvasDash::Solid, CanvasJoin::Bevel};
+    const CanvasPen translucent{Black, 1.5, 128, CanvasDash::Solid, CanvasJoin::Bevel};
+    const ShapeCase cases[] = {
+        {"one bevelled line", [&](FigureCanvas &c) { c.strokePolyline(wave, bevel); }},
+        {"two bevelled lines at once", [&](FigureCanvas &c) { c.strokePolylines(halves, bevel); }},
+        {"two round lines at once", [&](FigureCanvas &c) { c.strokePolylines(halves, round); }},
+    };
+    const auto darkness = [](const QImage &image, int x, int y) {
+        return 255 - qGray(image.pixel(x, y));
+    };
+    for (const double ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const int w = static_cast<int>(120 * ratio);
+        const int h = static_cast<int>(80 * ratio);
+        const QImage reference =
+            drawn(whiteImage(w, h, ratio), [&](FigureCanvas &c) { c.strokePolyline(wave, round); });
+        double ink = 0.0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                ink += darkness(reference, x, y);
+        ASSERT_GT(ink, 255.0 * 100 * ratio);
+        for (const ShapeCase &c : cases) {
+            SCOPED_TRACE(c.name);
+            const QImage image = drawn(whiteImage(w, h, ratio), c.draw);
+            double total = 0.0;
+            int astray = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    total += darkness(image, x, y);
+                    astray += std::abs(darkness(image, x, y) - darkness(reference, x, y)) > 100;
+                }
+            // Where pieces overlap at the joins their soft edges add up: a little darker.
+            EXPECT_NEAR(total, ink, ink * 0.15);
+            EXPECT_LT(astray, static_cast<int>(ink / 255.0 * 0.03)) << "pixels far off the line";
+        }
+        // A translucent line is stroked whole: half as dark, no darker joins.
+        const QImage faint = drawn(whiteImage(w, h, ratio),
+                                   [&](FigureCanvas &c) { c.strokePolyline(wave, translucent); });
+        int darkest = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                darkest = std::max(darkest, darkness(faint, x, y));
+        EXPECT_LE(darkest, 130);
     }
 }
 
@@ -314,6 +371,40 @@ TEST(PainterCanvas, TextKeepsItsLogicalSizeAtEveryRatio)
     const QRect b = paintedBounds(doubled);
     EXPECT_NEAR(b.width(), 2 * a.width(), 3);
     EXPECT_NEAR(b.height(), 2 * a.height(), 3);
+}
+
+// A canvas keeps texts laid out per font: the same text in another font, or again after other
+// fonts, is measured and drawn in the font asked for.
+TEST(PainterCanvas, TextIsLaidOutInTheFontAskedForAgainAndAgain)
+{
+    const CanvasFont small{"sans", 10.0, false};
+    const CanvasFont large{"sans", 20.0, false};
+    QImage image = whiteImage(300, 140);
+    std::vector<double> widths;
+    {
+        QPainter painter(&image);
+        PainterCanvas canvas(painter);
+        widths.push_back(canvas.textWidth("12.5", small));
+        canvas.drawText("12.5", {10, 10}, HAlign::Left, VAlign::Top, small, Black);
+        widths.push_back(canvas.textWidth("12.5", large));
+        canvas.drawText("12.5", {110, 10}, HAlign::Left, VAlign::Top, large, Black);
+        // More fonts than a canvas keeps made, then the first ones again.
+        for (double size = 6.0; size <= 16.0; size += 2.0)
+            canvas.textWidth("12.5", {"sans", size, false});
+        widths.push_back(canvas.textWidth("12.5", small));
+        canvas.drawText("12.5", {10, 80}, HAlign::Left, VAlign::Top, small, Black);
+        widths.push_back(canvas.textWidth("12.5", large));
+    }
+    EXPECT_NEAR(widths[1], 2.0 * widths[0], 0.1 * widths[1]);
+    EXPECT_DOUBLE_EQ(widths[2], widths[0]);
+    EXPECT_DOUBLE_EQ(widths[3], widths[1]);
+    const QRect first = paintedBounds(image.copy(0, 0, 100, 70));
+    const QRect second = paintedBounds(image.copy(100, 0, 200, 70));
+    const QRect again = paintedBounds(image.copy(0, 70, 100, 70));
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_NEAR(second.width(), 2 * first.width(), 0.1 * second.width());
+    EXPECT_EQ(again.size(), first.size()) << "the same text, drawn the same";
+    EXPECT_EQ(again.left(), first.left());
 }
 
 // ---- Vector files ----------------------------------------------------------------------------
