@@ -247,7 +247,9 @@ TEST(ModernProfile, SvgHoldsTheAxisTitlesAndMarkerLabels)
     for (const char *text : {"value (nm)", "count", "mean", "-1\xCF\x83", "1\xCF\x83"})
         EXPECT_TRUE(histogram.contains(QString::fromUtf8(text))) << text;
     const QString profile = QString::fromUtf8(profileSvg.data());
-    for (const char *text : {"value (nm)", "distance (mm)", ">0<", ">100<"})
+    // The default section runs upwards through the centre of the 194 mm test circle.
+    for (const char *text :
+         {"value (nm)", "distance (mm) from (0, -97) to (0, 97)", ">0<", ">100<"})
         EXPECT_TRUE(profile.contains(QString::fromUtf8(text))) << text;
 }
 

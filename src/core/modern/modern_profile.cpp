@@ -1,11 +1,14 @@
 #include "modern/modern_profile.h"
 #include "modern/figure_axis.h"
 #include "modern/figure_layout.h"
+#include <QuorvelPlots/axis_ticks.h>
 #include <QuorvelPlots/figure_title.h>
 #include <QuorvelPlots/wafer.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace quorvel {
 
@@ -19,6 +22,26 @@ constexpr double ValueMargin = 0.05;
 CanvasFont profileFont(const ModernProfileOptions &options)
 {
     return {"sans", options.fontSize > 0.0 ? options.fontSize : 9.0, false};
+}
+
+/*! \brief \a mm rounded to a tenth, without a trailing ".0": "-97", "12.5". */
+std::string millimetres(double mm)
+{
+    std::string text = tickLabel(std::round(mm * 10.0) / 10.0, 1);
+    if (text.ends_with(".0"))
+        text.resize(text.size() - 2);
+    return text;
+}
+
+/*! \brief The position axis's title: the distance in mm and, when known, where the section
+ *         runs on the wafer, so that a reader sees its direction. */
+std::string positionTitle(const ProfileSamples &samples)
+{
+    std::string title = axisTitle("distance", "mm");
+    if (const std::optional<ProfileSamples::Ends> &e = samples.ends)
+        title += " from (" + millimetres(e->x1) + ", " + millimetres(e->y1) + ") to (" +
+                 millimetres(e->x2) + ", " + millimetres(e->y2) + ")";
+    return title;
 }
 
 } // namespace
@@ -93,7 +116,7 @@ void drawModernProfile(const wafer &data, const ProfileSamples &samples, FigureC
 
     canvas.strokeRect(plot, {Ink, thin});
     drawAxis(canvas,
-             {AxisSide::Bottom, plot, 0.0, frame.length, axisTitle("distance", "mm"), font, Ink});
+             {AxisSide::Bottom, plot, 0.0, frame.length, positionTitle(samples), font, Ink});
     drawAxis(canvas, {AxisSide::Left, plot, frame.lo, frame.hi, axisTitle("value", options.unit),
                       font, Ink});
 

@@ -6,6 +6,7 @@
 #include "modern/figure_layout.h"
 #include <QuorvelPlots/figure_canvas.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,14 @@ struct ModernProfileOptions {
 /*! \brief A profile to draw: the values at points along the section, each at its distance
  *         from the section's start in mm. */
 struct ProfileSamples {
+    /*! \brief The section's start and end on the wafer, mm. */
+    struct Ends {
+        double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+    };
     std::vector<double> distance; //!< mm from the start, ascending
     std::vector<double> value;    //!< the interpolated value there
+    /*! \brief Where the section runs, named in the position axis's title when known. */
+    std::optional<Ends> ends;
 };
 
 /*! \brief Where a modern line scan's parts lie and the ranges its axes span. */

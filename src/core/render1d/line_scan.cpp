@@ -261,6 +261,7 @@ void drawModern(const wafer &data, const ProfileValues &p, PlotSurface &plot, Fi
                 const ProfileOptions &options, const RenderTarget &target)
 {
     ProfileSamples samples;
+    samples.ends = ProfileSamples::Ends{p.chord.xs, p.chord.ys, p.chord.xe, p.chord.ye};
     const double length =
         std::hypot(double{p.chord.xe} - p.chord.xs, double{p.chord.ye} - p.chord.ys);
     const std::size_t segments = p.values.size() - 1;
