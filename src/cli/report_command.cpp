@@ -186,7 +186,9 @@ ExitStatus ReportCommand::runWithNotes(const QCommandLineParser &parser, QTextSt
         PlotControl &control = *controls[i];
         control.setPrinterObj(&surface);
         try {
-            printPage(control, parser.value(unitOption));
+            // The statistics show --unit, or else the unit the controls were given.
+            printPage(control,
+                      parser.isSet(unitOption) ? parser.value(unitOption) : control.Unit());
         } catch (const QuorvelError &error) {
             throw CliError(QStringLiteral("%1: the print failed: %2")
                                .arg(control.objectName(), QString::fromUtf8(error.what())));

@@ -194,6 +194,17 @@ TEST(CliPrintOutput, ReportInTheModernStyle)
     EXPECT_GT(classicColorPixels(classic), 1000);
     EXPECT_EQ(classicColorPixels(modern), 0) << "viridis, and no classic legend";
     EXPECT_GT(paintedPixels(modern), 2000);
+
+    // The unit set as the controls' property is the statistics' unit too, as --unit's is.
+    const auto page = [&](const QString &name, const QStringList &unit) {
+        const QString pdf = dir.filePath(name);
+        const ToolRun run = runTool(QStringList{"report", "sample", "-o", pdf, "--type", "Plot2D",
+                                                "--figure-style", "modern"} +
+                                    unit);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return pdfPage(pdf, 1, dir.path());
+    };
+    EXPECT_EQ(page("set.pdf", {"--set", "Unit=nm"}), page("unit.pdf", {"--unit", "nm"}));
 }
 
 } // namespace
