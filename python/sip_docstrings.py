@@ -396,14 +396,28 @@ class Documenter:
                 queue += self.classes[base].bases
         return found
 
+    def _unbound_bases(self, name):
+        """The documented bases of class `name` that no SIP file binds, reached without passing
+        a bound one: the bindings show their members as the class's own."""
+        found, queue = [], list(self.classes[name].bases)
+        while queue:
+            base = queue.pop(0)
+            if base in self.classes and base not in found and base not in self.bound:
+                found.append(base)
+                queue += self.classes[base].bases
+        return found
+
     def class_doc(self, name):
         cls = self.classes.get(name)
         if cls is None or not cls.doc:
             return None
         doc = cls.doc
-        if cls.properties:
+        flattened = [cls] + [self.classes[base] for base in self._unbound_bases(name)]
+        properties = [prop for part in flattened for prop in part.properties]
+        members = [member for part in flattened for member in part.members]
+        if properties:
             rows = []
-            for prop, cpp_type, text, writable in cls.properties:
+            for prop, cpp_type, text, writable in properties:
                 if not writable:
                     text = re.sub(r";? read-only\.$", ".", text)
                 rows.append("%s : %s%s" % (prop, _python_type(cpp_type),
@@ -421,7 +435,7 @@ class Documenter:
                 doc += "\n\nAlso the properties of %s." % " and ".join(
                     [", ".join(inherited[:-1]), inherited[-1]] if len(inherited) > 1
                     else inherited)
-        signals = [m for m in cls.members
+        signals = [m for m in members
                    if m[1] == "signal" and m[0] in self.bound_signals.get(name, ())]
         if signals:
             rows = []
