@@ -122,7 +122,7 @@ void MapPlotControl::showEvent(QShowEvent *event)
     // A plot drawn before that is drawn again at the size it is first seen at; stretched,
     // it would look unlike the same plot drawn after the show.
     if (!std::exchange(m_drawnUnseen, false) || !isPlotValid() || cachedImage().isNull() ||
-        cachedImage().size() == drawingArea().size())
+        cachedImage().size() == drawingArea().pictureSize())
         return;
     eventLoop().runReported([this] { redrawPlot(); });
 }

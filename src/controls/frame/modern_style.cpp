@@ -9,6 +9,7 @@
 #include "modern/modern_profile.h"
 #include "modern/modern_values.h"
 #include "modern/relief_options.h"
+#include "surface/picture_area.h"
 #include <QuorvelPlots/color_limits.h>
 #include <QuorvelPlots/color_map.h>
 #include <QuorvelPlots/numeric.h>
@@ -158,7 +159,9 @@ void PlotControl::figureStyleSet(const char *property, bool changed)
         }
         // Each style lays the control out its own way: the modern figure draws its own axes
         // and color bar where the classic one has labels and a legend beside it. The host
-        // hears of the new style once the control is laid out for it.
+        // hears of the new style once the control is laid out for it. The modern figure is
+        // drawn at the screen's pixel ratio, the classic one pixel for pixel.
+        drawingArea().setFollowsPixelRatio(figureStyle() == FigureStyle::Modern);
         invalidatePlot();
         applyFigureStyleLayout();
         markChanged(property);

@@ -20,6 +20,17 @@ namespace quorvel {
 
 namespace {
 
+/*! \brief Whether \a type tells a widget of another screen, or (from Qt 6.6) of another
+ *         pixel ratio on the same one. */
+bool isNewPixelRatio(QEvent::Type type)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (type == QEvent::DevicePixelRatioChange)
+        return true;
+#endif
+    return type == QEvent::ScreenChangeInternal;
+}
+
 constexpr float FlatRatio = 0.98f;
 constexpr float NotchRatio = 1.0f;
 
@@ -409,6 +420,12 @@ bool PlotControl::event(QEvent *event)
     if (EventLoopSafety::isPostponedWork(*event)) {
         d->events.runPostponed();
         return true;
+    }
+    if (isNewPixelRatio(event->type()) && figureStyle() == FigureStyle::Modern &&
+        !d->plota->holdsPictureRatio()) {
+        // The modern drawing area's picture takes the new screen's pixel ratio: laid out
+        // again from the event loop, as after a resize.
+        d->events.runLater([this] { layoutControl(); });
     }
     if (!EventGate::isGuardedDelivery(event->type()))
         return QWidget::event(event);

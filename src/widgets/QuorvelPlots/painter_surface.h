@@ -34,7 +34,8 @@ namespace quorvel {
  * \brief The plot surface over a Qt paint device: an image (a picture area or a plain image),
  *        a QPrinter, a QPdfWriter or a QSvgGenerator.
  *
- * Drawing is not antialiased, so shapes land on whole device pixels. A QPainter stays open
+ * Drawing is not antialiased, so shapes land on whole device pixels; on an image of a device
+ * pixel ratio above 1 they are the image's own pixels all the same. A QPainter stays open
  * on the device between calls (begun on the first drawing) and is ended by flush(), EndDoc()
  * and the destructor. On a printer, PDF or SVG device ending the painter finishes the
  * document; drawing after that begins a new document, which replaces the previous output

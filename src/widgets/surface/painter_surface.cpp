@@ -332,7 +332,12 @@ QPainter *PainterSurface::beginPainter()
         return nullptr;
     }
     m_painter.setRenderHint(QPainter::Antialiasing, false);
-    if (m_magnification > 1)
+    // The surface counts the device's own pixels: QPainter's scaling by the pixel ratio of an
+    // image of a ratio above 1 is undone.
+    const double ratio = m_device->devicePixelRatio();
+    if (ratio != 1.0 && ratio > 0.0)
+        m_painter.scale(m_magnification / ratio, m_magnification / ratio);
+    else if (m_magnification > 1)
         m_painter.scale(m_magnification, m_magnification);
     return &m_painter;
 }

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace quorvel {
@@ -20,7 +21,7 @@ float twipsPerPixel(int dpi)
     return 1440.0f / static_cast<float>(std::max(1, dpi));
 }
 
-std::int32_t dotsPerMeter(int dpi)
+std::int32_t dotsPerMeter(double dpi)
 {
     return toInt32(dpi / 0.0254);
 }
@@ -41,17 +42,37 @@ public:
 
     void Refresh() override { m_area->refresh(); }
 
-    /*! \brief Pixel size at the screen's resolution, which the area's image takes on. */
-    float PixelSizeX() const override { return twipsPerPixel(m_area->logicalDpiX()); }
-    float PixelSizeY() const override { return twipsPerPixel(m_area->logicalDpiY()); }
+    /*! \brief Pixel size at the screen's resolution, which the area's image takes on, and
+     *         at the image's pixel ratio. */
+    float PixelSizeX() const override
+    {
+        return twipsPerPixel(m_area->logicalDpiX()) / static_cast<float>(m_area->pictureRatio());
+    }
+    float PixelSizeY() const override
+    {
+        return twipsPerPixel(m_area->logicalDpiY()) / static_cast<float>(m_area->pictureRatio());
+    }
 
     /*! \brief Fills a reallocated image with the background and puts the previous drawing
-     *         back at the top left. */
-    void restore(const QImage &previous)
+     *         back at the top left, scaled by the change of the pixel ratio. */
+    void restore(const QImage &previous, double ratio)
     {
         PainterSurface::doCls();
-        if (QPainter *painter = activePainter(); painter != nullptr && !previous.isNull())
+        QPainter *painter = activePainter();
+        if (painter == nullptr || previous.isNull())
+            return;
+        const double scale = ratio / previous.devicePixelRatio();
+        if (scale == 1.0 && ratio == 1.0) {
             painter->drawImage(QPoint(0, 0), previous);
+            return;
+        }
+        // The surface's painter counts the image's pixels; the source rectangle is in the
+        // previous image's pixels whatever its ratio.
+        const QRectF source(previous.rect());
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, scale != 1.0);
+        painter->drawImage(QRectF(0, 0, source.width() * scale, source.height() * scale), previous,
+                           source);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     }
 
 protected:
@@ -62,8 +83,8 @@ protected:
     }
 
     // The extent is the widget's, even before a hidden widget's image has followed it.
-    double deviceWidth() const override { return m_area->width(); }
-    double deviceHeight() const override { return m_area->height(); }
+    double deviceWidth() const override { return m_area->pictureSize().width(); }
+    double deviceHeight() const override { return m_area->pictureSize().height(); }
 
     void doCls() override
     {
@@ -129,6 +150,34 @@ QImage PictureArea::Image() const
     return m_image;
 }
 
+void PictureArea::setFollowsPixelRatio(bool on)
+{
+    m_followsPixelRatio = on; // the image follows when it is next drawn on, read or painted
+}
+
+double PictureArea::pictureRatio() const
+{
+    if (!m_followsPixelRatio)
+        return 1.0;
+    const double ratio = devicePixelRatioF();
+    return std::isfinite(ratio) && ratio > 0.0 ? ratio : 1.0;
+}
+
+QSize PictureArea::pictureSize() const
+{
+    const double ratio = pictureRatio();
+    if (ratio == 1.0)
+        return size();
+    // Far beyond LargestPictureSide, yet within an int.
+    const auto scaled = [ratio](int side) { return toInt32(std::min(side * ratio, 1e9)); };
+    return {scaled(width()), scaled(height())};
+}
+
+bool PictureArea::holdsPictureRatio() const
+{
+    return m_image.isNull() || m_image.devicePixelRatio() == pictureRatio();
+}
+
 QImage PictureArea::Picture() const
 {
     return m_surface->backgroundPicture();
@@ -154,7 +203,13 @@ void PictureArea::paintEvent(QPaintEvent *event)
     syncImage();
     m_surface->flush();
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_image, event->rect());
+    if (m_image.devicePixelRatio() == 1.0) {
+        painter.drawImage(event->rect(), m_image, event->rect());
+    } else {
+        // Pixel for pixel on a backing store of the image's ratio.
+        painter.setClipRect(event->rect());
+        painter.drawImage(QPointF(0, 0), m_image);
+    }
     m_sinceRepaint.start();
 }
 
@@ -185,17 +240,20 @@ void PictureArea::syncImage() const
 {
     // A host may size the area beyond any screen; what is drawn there is never seen, and an
     // image of that size would take all memory.
-    const QSize wanted = size().boundedTo(QSize(LargestPictureSide, LargestPictureSide));
-    if (m_image.size() == wanted)
+    const double ratio = pictureRatio();
+    const QSize wanted = pictureSize().boundedTo(QSize(LargestPictureSide, LargestPictureSide));
+    // An empty image is null and keeps the ratio 1.
+    if (m_image.size() == wanted && (wanted.isEmpty() || m_image.devicePixelRatio() == ratio))
         return;
     m_surface->flush();
     QImage next(wanted, QImage::Format_RGB32); // null when empty, or when memory runs out
     // The screen's resolution, so that text has the size it has in other widgets.
-    next.setDotsPerMeterX(dotsPerMeter(logicalDpiX()));
-    next.setDotsPerMeterY(dotsPerMeter(logicalDpiY()));
+    next.setDotsPerMeterX(dotsPerMeter(logicalDpiX() * ratio));
+    next.setDotsPerMeterY(dotsPerMeter(logicalDpiY() * ratio));
+    next.setDevicePixelRatio(ratio);
     const QImage previous = std::exchange(m_image, std::move(next));
     m_surface->setDevice(&m_image);
-    m_surface->restore(previous);
+    m_surface->restore(previous, ratio);
 }
 
 } // namespace quorvel

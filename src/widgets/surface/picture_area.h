@@ -23,6 +23,12 @@ namespace quorvel {
  * shows the back color and the picture, and a part beyond a smaller size is lost. Refresh
  * on the surface shows the drawing: at once unless the last repaint is less than
  * refreshInterval() ago, otherwise at the next pass of the event loop.
+ *
+ * The image holds one pixel per widget pixel unless it follows the screen's pixel ratio
+ * (setFollowsPixelRatio): then it has the widget's size times devicePixelRatioF() in pixels,
+ * carries that ratio, and the surface counts those pixels (a device pixel is that many
+ * times smaller, text that many times larger in pixels). A new ratio (another screen)
+ * reallocates the image when it is next drawn on, read or painted, the drawing scaled into it.
  */
 class PictureArea : public QWidget {
     Q_OBJECT
@@ -36,8 +42,22 @@ public:
     PlotSurface &surface();
     const PlotSurface &surface() const;
 
-    /*! \brief A snapshot of what is drawn, the size of the widget (see above). */
+    /*! \brief A snapshot of what is drawn, the size of the widget in the image's pixels (see
+     *         above). */
     QImage Image() const;
+
+    /*! \brief Whether the image follows the screen's device pixel ratio (see above); off by
+     *         default. */
+    bool followsPixelRatio() const { return m_followsPixelRatio; }
+    void setFollowsPixelRatio(bool on);
+    /*! \brief The device pixel ratio the image takes on: the widget's devicePixelRatioF()
+     *         when it follows the screen's, otherwise 1. */
+    double pictureRatio() const;
+    /*! \brief The size in pixels the image takes on: the widget's size times pictureRatio()
+     *         (not limited to LargestPictureSide). */
+    QSize pictureSize() const;
+    /*! \brief Whether the image holds pictureRatio() already (or is yet to be made). */
+    bool holdsPictureRatio() const;
 
     /*! \brief The background Cls fills the area with, drawn at the top left over the back
      *         color. The current drawing becomes the background with setPicture(Image()). */
@@ -68,6 +88,7 @@ private:
     std::unique_ptr<Surface> m_surface; // after m_image: destroyed before the image it draws on
     QElapsedTimer m_sinceRepaint;
     int m_refreshInterval = 40;
+    bool m_followsPixelRatio = false;
 };
 
 } // namespace quorvel
