@@ -149,6 +149,10 @@ def test_every_bound_class_method_and_signal_of_the_controls_is_documented(qtbot
     assert not undocumented
     assert "Resolution : float" in quorvel.Plot2D.__doc__, "the class lists its properties"
     assert "ResolutionChanged(value: float)" in quorvel.Plot2D.__doc__, "and its signals"
+    for cls in (quorvel.PlotControl, quorvel.WaferGallery):
+        # The style's properties come from a base the bindings do not show on its own.
+        assert "FigureStyle : quorvel.FigureStyle" in cls.__doc__, cls.__name__
+        assert "ColorMapChanged(" in cls.__doc__, cls.__name__
 
 
 BUILT_IN = {
