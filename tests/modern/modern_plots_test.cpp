@@ -274,37 +274,138 @@ TEST(ModernContour, LevelLabelsNeitherOverlapNorLeaveTheTestCircle)
     }
 }
 
-TEST(ModernValues, LabelsNeverOverlapAndCrowdedOnesAreLeftOut)
+bool chipsOverlap(const std::vector<ValueLabel> &labels)
+{
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            const CanvasRect &a = labels[i].box;
+            const CanvasRect &b = labels[j].box;
+            if (a.left < b.left + b.width && b.left < a.left + a.width &&
+                a.top < b.top + b.height && b.top < a.top + a.height)
+                return true;
+        }
+    return false;
+}
+
+/*! \brief The chip does not cover its site. */
+bool offSite(const ValueLabel &l)
+{
+    return !(l.at.x >= l.box.left && l.at.x <= l.box.left + l.box.width && l.at.y >= l.box.top &&
+             l.at.y <= l.box.top + l.box.height);
+}
+
+TEST(ModernValues, EveryLabelInTheLargestSizeThatFits)
 {
     const wafer w = gridWafer([](float x, float y) { return 5855.187f + 0.13f * x - 0.07f * y; });
     RecordingCanvas canvas;
     const int decimals = valueDecimals(w.minimal, w.maximal);
-    for (const double scale : {0.8, 4.0}) { // crowded, roomy
+    const CanvasRect bounds{-600.0, -600.0, 2000.0, 2000.0}; // clear of the sites
+    const ValueLabelSizes sizes{9.0, 6.0};
+    for (const double scale : {1.3, 3.0, 5.0}) { // crowded below the least size, between, roomy
         SCOPED_TRACE(scale);
         const MapGeometry geometry{{400.0, 400.0}, scale};
-        const std::vector<ValueLabel> labels = placeValueLabels(canvas, w, geometry, 9.0, decimals);
-        for (std::size_t i = 0; i < labels.size(); ++i)
-            for (std::size_t j = i + 1; j < labels.size(); ++j) {
-                const CanvasRect &a = labels[i].box;
-                const CanvasRect &b = labels[j].box;
-                EXPECT_FALSE(a.left < b.left + b.width && b.left < a.left + a.width &&
-                             a.top < b.top + b.height && b.top < a.top + a.height)
-                    << labels[i].text << " and " << labels[j].text;
+        const std::vector<ValueLabel> labels =
+            placeValueLabels(canvas, w, geometry, bounds, sizes, decimals);
+        ASSERT_EQ(labels.size(), w.siteValue().size());
+        const double size = labels.front().fontSize;
+        for (std::size_t k = 0; k < labels.size(); ++k) {
+            EXPECT_EQ(labels[k].site, k);
+            EXPECT_EQ(labels[k].text, tickLabel(w.siteValue()[k], decimals)) << "one format";
+            EXPECT_EQ(labels[k].fontSize, size) << "one size";
+            if (size > sizes.smallest) {
+                EXPECT_FALSE(offSite(labels[k])) << "moved though there was room";
             }
-        if (scale < 1.0) {
-            EXPECT_LT(labels.size(), w.siteValue().size());
-            const auto [lowest, highest] =
-                std::minmax_element(w.siteValue().begin(), w.siteValue().end());
-            const auto shown = [&](float v) {
-                return std::any_of(labels.begin(), labels.end(),
-                                   [&](const ValueLabel &l) { return w.siteValue()[l.site] == v; });
-            };
-            EXPECT_TRUE(shown(*lowest) && shown(*highest)) << "the extremes come first";
-        } else {
-            EXPECT_EQ(labels.size(), w.siteValue().size());
         }
-        for (const ValueLabel &l : labels)
-            EXPECT_EQ(l.text, tickLabel(w.siteValue()[l.site], decimals)) << "one number format";
+        if (scale < 2.0) {
+            EXPECT_EQ(size, sizes.smallest);
+            EXPECT_TRUE(chipsOverlap(labels)) << "kept at the least size, overlapping";
+        } else if (scale > 4.0) {
+            EXPECT_EQ(size, sizes.largest);
+            EXPECT_FALSE(chipsOverlap(labels));
+        } else {
+            EXPECT_LT(size, sizes.largest);
+            EXPECT_GT(size, sizes.smallest);
+            EXPECT_FALSE(chipsOverlap(labels));
+            // Forced larger, they overlap or move off their sites.
+            const double larger = size * 1.06;
+            const std::vector<ValueLabel> forced =
+                placeValueLabels(canvas, w, geometry, bounds, {larger, larger}, decimals);
+            EXPECT_TRUE(chipsOverlap(forced) || std::any_of(forced.begin(), forced.end(), offSite))
+                << "a size that fits was left unused";
+        }
+    }
+}
+
+/*! \brief The sites of an 89-site 300 mm wafer: a 28 mm grid within 143 mm of the centre. */
+wafer wafer300()
+{
+    wafer w = makeWafer(300.0f, 294.0f);
+    std::vector<Site> sites;
+    for (int i = -5; i <= 5; ++i)
+        for (int j = -5; j <= 5; ++j)
+            if (i * i + j * j <= 26) {
+                const auto x = static_cast<float>(28 * i);
+                const auto y = static_cast<float>(28 * j);
+                sites.push_back({x, y, 412.5f + 0.031f * x * y / 28.0f + 0.6f * std::sin(x)});
+            }
+    loadSites(w, sites);
+    return w;
+}
+
+TEST(ModernValues, EveryValueShownOnceInOneSizeWithinTheFrame)
+{
+    struct Case {
+        const char *name;
+        wafer data;
+        std::size_t sites;
+        double width, height;
+    };
+    const Case cases[] = {
+        {"sample", sampleWafer(), 121, Width, Height},
+        {"sample, small", sampleWafer(), 121, 400, 300},
+        {"sample, large", sampleWafer(), 121, 2000, 1500},
+        {"300 mm", wafer300(), 89, Width, Height},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.data.siteValue().size(), c.sites);
+        RecordingCanvas canvas;
+        const CanvasRect area{0, 0, c.width, c.height};
+        drawModernValuePlot(c.data, canvas, {}, area);
+        const ModernMapFrame frame = modernMapFrame(c.data, canvas, {}, area);
+        const CanvasRect &plot = frame.layout.plot;
+
+        // A value is the text drawn centred on the chip just filled for it.
+        std::vector<std::string> shown;
+        std::vector<double> fontSizes;
+        const std::vector<CanvasCall> &calls = canvas.calls();
+        for (std::size_t i = 1; i < calls.size(); ++i) {
+            const CanvasCall &chip = calls[i - 1];
+            const CanvasCall &text = calls[i];
+            if (text.op != "drawText" || chip.op != "fillRect" ||
+                std::fabs(chip.rect.left + chip.rect.width / 2.0 - text.points.at(0).x) > 1e-9)
+                continue;
+            shown.push_back(text.text);
+            fontSizes.push_back(text.font.size);
+            const double halfWidth = canvas.textWidth(text.text, text.font) / 2.0;
+            const double halfHeight = canvas.textHeight(text.font) / 2.0;
+            const CanvasPoint at = text.points.at(0);
+            EXPECT_GT(at.x - halfWidth, plot.left) << text.text;
+            EXPECT_LT(at.x + halfWidth, plot.left + plot.width) << text.text;
+            EXPECT_GT(at.y - halfHeight, plot.top) << text.text;
+            EXPECT_LT(at.y + halfHeight, plot.top + plot.height) << text.text;
+        }
+        const int decimals = valueDecimals(frame.lo, frame.hi);
+        std::vector<std::string> expected;
+        for (const float v : c.data.siteValue())
+            expected.push_back(tickLabel(v, decimals));
+        std::sort(shown.begin(), shown.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(shown, expected);
+        ASSERT_FALSE(fontSizes.empty());
+        EXPECT_EQ(*std::min_element(fontSizes.begin(), fontSizes.end()),
+                  *std::max_element(fontSizes.begin(), fontSizes.end()));
+        EXPECT_GE(fontSizes.front(), 6.0);
     }
 }
 

@@ -142,7 +142,8 @@ TEST_P(ModernHistogramForms, MarkerLabelsNearTheEdgeStayInsideThePlot)
     const CanvasRect &plot = frame.layout.plot;
     bool sawEdgeMarker = false;
     for (const CanvasCall &call : canvas.callsNamed("drawText")) {
-        if (call.text != "-2\xCF\x83")
+        if (call.text != "\xE2\x88\x92"
+                         "2\xCF\x83")
             continue;
         sawEdgeMarker = true;
         if (frame.turned) {
@@ -156,6 +157,76 @@ TEST_P(ModernHistogramForms, MarkerLabelsNearTheEdgeStayInsideThePlot)
         }
     }
     EXPECT_TRUE(sawEdgeMarker);
+}
+
+/*! \brief The box of the text \a call draws, by its alignment. */
+CanvasRect textBox(const RecordingCanvas &canvas, const CanvasCall &call)
+{
+    const double w = canvas.textWidth(call.text, call.font);
+    const double h = canvas.textHeight(call.font);
+    const CanvasPoint p = call.points.front();
+    const double left = call.h == HAlign::Left    ? p.x
+                        : call.h == HAlign::Right ? p.x - w
+                                                  : p.x - w / 2;
+    const double top = call.v == VAlign::Top      ? p.y
+                       : call.v == VAlign::Bottom ? p.y - h
+                                                  : p.y - h / 2;
+    return {left, top, w, h};
+}
+
+TEST_P(ModernHistogramForms, CountAxisReachesAboveTheCurveAndItsLabels)
+{
+    // Evenly spread values: the curve peaks above every bar and above maxHauf, the expected
+    // count rounded.
+    wafer w = makeWafer();
+    std::vector<Site> sites;
+    for (int i = 0; i < 45; ++i)
+        sites.push_back({static_cast<float>(i % 8) * 10.0f - 40.0f,
+                         static_cast<float>(i / 8) * 10.0f - 30.0f, static_cast<float>(i)});
+    loadSites(w, sites);
+    const HistogramCounts counts = countHistogram(w, 12.0f);
+    ASSERT_TRUE(counts.hasGaussScale());
+    const double peak = counts.relativeHeight(counts.mean) * counts.maxHauf;
+    ASSERT_GT(peak, counts.maxHauf);
+
+    for (const CanvasRect area : {Area, CanvasRect{0, 0, 2000, 1500}}) {
+        SCOPED_TRACE(area.width);
+        ModernHistogramOptions options;
+        RecordingCanvas canvas(area.width, area.height);
+        drawModernHistogram(w, counts, canvas, options, GetParam(), area);
+        const ModernHistogramFrame frame =
+            modernHistogramFrame(counts, canvas, options, GetParam(), area);
+        EXPECT_GT(frame.countTop, peak);
+        EXPECT_DOUBLE_EQ(curvePeak(counts, frame.classLo, frame.classHi), peak);
+
+        // No point of the curve reaches into a marker label.
+        const std::vector<CanvasPoint> curve = curveOf(canvas);
+        ASSERT_FALSE(curve.empty());
+        int labels = 0;
+        for (const CanvasCall &call : canvas.callsNamed("drawText")) {
+            if (call.text != "mean" && call.text.find("\xCF\x83") == std::string::npos)
+                continue;
+            if (call.text.size() > 6) // the axis titles
+                continue;
+            ++labels;
+            const CanvasRect box = textBox(canvas, call);
+            for (const CanvasPoint &p : curve)
+                EXPECT_FALSE(p.x > box.left && p.x < box.left + box.width && p.y > box.top &&
+                             p.y < box.top + box.height)
+                    << call.text;
+            // Nor does the curve pass between the label and its marker's end: the label lies
+            // beyond the curve's peak along the count axis.
+            const CanvasPoint top = histogramPoint(frame, counts.mean, peak);
+            const CanvasPoint base = histogramPoint(frame, counts.mean, 0.0);
+            const double towardsTop = frame.turned
+                                          ? (top.x > base.x ? box.left : -(box.left + box.width))
+                                          : (top.y > base.y ? box.top : -(box.top + box.height));
+            EXPECT_GT(towardsTop, frame.turned ? (top.x > base.x ? top.x : -top.x)
+                                               : (top.y > base.y ? top.y : -top.y))
+                << call.text;
+        }
+        EXPECT_GE(labels, 3);
+    }
 }
 
 TEST(ModernHistogram, CountTicksAreWholeNumbers)
@@ -244,7 +315,10 @@ TEST(ModernProfile, SvgHoldsTheAxisTitlesAndMarkerLabels)
         surface.flush();
     }
     const QString histogram = QString::fromUtf8(histogramSvg.data());
-    for (const char *text : {"value (nm)", "count", "mean", "-1\xCF\x83", "1\xCF\x83"})
+    for (const char *text : {"value (nm)", "count", "mean",
+                             "\xE2\x88\x92"
+                             "1\xCF\x83",
+                             "+1\xCF\x83"})
         EXPECT_TRUE(histogram.contains(QString::fromUtf8(text))) << text;
     const QString profile = QString::fromUtf8(profileSvg.data());
     // The default section runs upwards through the centre of the 194 mm test circle.

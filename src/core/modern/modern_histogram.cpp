@@ -20,8 +20,16 @@ constexpr Color GridColor = rgb(228, 228, 228);
 constexpr Color MarkerColor = rgb(96, 96, 96);
 
 /*! \brief The labels of the markers at mean + k sigma, k = -3 .. 3. */
-constexpr std::array<std::string_view, 7> MarkerLabels = {
-    "-3\xCF\x83", "-2\xCF\x83", "-1\xCF\x83", "mean", "1\xCF\x83", "2\xCF\x83", "3\xCF\x83"};
+constexpr std::array<std::string_view, 7> MarkerLabels = {"\xE2\x88\x92"
+                                                          "3\xCF\x83",
+                                                          "\xE2\x88\x92"
+                                                          "2\xCF\x83",
+                                                          "\xE2\x88\x92"
+                                                          "1\xCF\x83",
+                                                          "mean",
+                                                          "+1\xCF\x83",
+                                                          "+2\xCF\x83",
+                                                          "+3\xCF\x83"};
 
 CanvasFont histogramFont(const ModernHistogramOptions &options)
 {
@@ -56,11 +64,13 @@ PlotTyEnum knownForm(PlotTyEnum form)
     return vbbottom;
 }
 
-/*! \brief The count axis's far end: the tallest bar (or the curve's peak) and room beyond it
- *         for the marker labels, \a room of the axis's \a length. */
-double countTopFor(const HistogramCounts &counts, double length, double room)
+/*! \brief The count axis's far end: the tallest of the bars and the Gauss curve's peak
+ *         within \a classLo .. \a classHi, and room beyond it for the marker labels,
+ *         \a room of the axis's \a length. */
+double countTopFor(const HistogramCounts &counts, double classLo, double classHi, double length,
+                   double room)
 {
-    const double tallest = std::max<double>(counts.maxHauf, 1.0);
+    const double tallest = std::max(curvePeak(counts, classLo, classHi), 1.0);
     if (!(length > 0.0) || length - room < length / 2.0)
         return 2.0 * tallest;
     return tallest * length / (length - room);
@@ -89,6 +99,18 @@ AxisTicks countTicks(const ModernHistogramFrame &frame, const CanvasFont &font)
 
 } // namespace
 
+double curvePeak(const HistogramCounts &counts, double classLo, double classHi)
+{
+    double peak = counts.maxHauf;
+    if (counts.hasGaussScale() && classLo <= classHi) {
+        // The density falls away from the mean: the highest point within the range lies at
+        // the mean, or at the end nearer to it.
+        const double at = std::clamp(counts.mean, classLo, classHi);
+        peak = std::max(peak, counts.relativeHeight(at) * counts.maxHauf);
+    }
+    return peak;
+}
+
 ModernHistogramFrame modernHistogramFrame(const HistogramCounts &counts, const FigureCanvas &canvas,
                                           const ModernHistogramOptions &options, PlotTyEnum form,
                                           const CanvasRect &area)
@@ -112,13 +134,13 @@ ModernHistogramFrame modernHistogramFrame(const HistogramCounts &counts, const F
     const auto countLength = [&] {
         return frame.turned ? frame.layout.plot.width : frame.layout.plot.height;
     };
-    frame.countTop = countTopFor(counts, countLength(), room);
+    frame.countTop = countTopFor(counts, frame.classLo, frame.classHi, countLength(), room);
     const AxisTicks yTicks = frame.turned ? axisTicks(frame.classLo, frame.classHi,
                                                       frame.layout.plot.height, false, font)
                                           : countTicks(frame, font);
     parts.yLabelWidth = widestTickLabel(canvas, yTicks, font);
     frame.layout = layoutFigure(area, parts, font);
-    frame.countTop = countTopFor(counts, countLength(), room);
+    frame.countTop = countTopFor(counts, frame.classLo, frame.classHi, countLength(), room);
     return frame;
 }
 
@@ -199,8 +221,8 @@ void drawModernHistogram(const wafer &data, const HistogramCounts &counts, Figur
     if (counts.hasGaussScale()) {
         CanvasStateSaver keep(canvas);
         canvas.clipToRect(plot);
-        // The markers reach from the baseline to the labels beyond the tallest bar.
-        const double markerEnd = std::max<double>(counts.maxHauf, 1.0);
+        // The markers reach from the baseline to the labels beyond the bars and the curve.
+        const double markerEnd = std::max(curvePeak(counts, frame.classLo, frame.classHi), 1.0);
         for (int k = -3; k <= 3; ++k) {
             const double value = counts.sigmaValue(k);
             if (!(frame.classLo < value && value < frame.classHi))

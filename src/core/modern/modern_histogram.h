@@ -49,6 +49,10 @@ ModernHistogramFrame modernHistogramFrame(const HistogramCounts &counts, const F
                                           const ModernHistogramOptions &options, PlotTyEnum form,
                                           const CanvasRect &area);
 
+/*! \brief The highest count a modern histogram of \a counts reaches over the class axis
+ *         \a classLo .. \a classHi: its tallest bar (maxHauf) or the Gauss curve's peak. */
+double curvePeak(const HistogramCounts &counts, double classLo, double classHi);
+
 /*! \brief The point on the canvas at value \a value along the class axis and \a count along
  *         the count axis of \a frame. */
 CanvasPoint histogramPoint(const ModernHistogramFrame &frame, double value, double count);
@@ -57,9 +61,9 @@ CanvasPoint histogramPoint(const ModernHistogramFrame &frame, double value, doub
  * \brief Draws the modern histogram of \a counts (counted from \a data) into \a area of
  *        \a canvas (logical units): a bar per class from the baseline to its count with thin
  *        gaps, the Gauss curve scaled as the classic curve, the mean and ±1..3 sigma markers
- *        within the value range as thin dashed lines labelled "-3σ" .. "3σ", the value axis
- *        with the unit and the count axis on whole numbers, and the title line, as \a options
- *        say. \a form places the bars as the classic orientations do: standing on the bottom
+ *        within the value range as thin dashed lines labelled "−3σ" .. "+3σ" (a true minus sign),
+ * the value axis with the unit and the count axis on whole numbers, and the title line, as \a
+ * options say. \a form places the bars as the classic orientations do: standing on the bottom
  *        (vbbottom), hanging from the top (vbTop), growing rightwards from the left edge
  *        (vbLeft) or leftwards from the right edge (vbRight), the class axis running upwards in
  *        the last two. Does not clear the area. Raises the library's errors.
