@@ -14,6 +14,10 @@ constexpr int CirclePoints = 360;
 /*! \brief The notch's depth and half width, as a share of the wafer diameter: small, but
  *         visible on a map. */
 constexpr double NotchShare = 0.02;
+/*! \brief The points of the hole a wafer's fill leaves for the field, and how far (device
+ *         pixels) it stays inside the test circle. */
+constexpr int HolePoints = 180;
+constexpr double HoleMarginPixels = 1.5;
 
 } // namespace
 
@@ -61,6 +65,38 @@ void drawWaferOutline(FigureCanvas &canvas, const wafer &data, const MapGeometry
 {
     const std::vector<CanvasPoint> outline = waferOutline(data, geometry);
     canvas.strokePolyline(outline, pen);
+}
+
+void fillWafer(FigureCanvas &canvas, const wafer &data, const MapGeometry &geometry,
+               std::span<const CanvasPoint> outline, const CanvasBrush &brush, bool underField)
+{
+    if (!canvas.isPixelImage() || !canvas.isAntialiased()) {
+        canvas.fillPolygon(outline, brush);
+        return;
+    }
+    const CanvasStateSaver saved(canvas);
+    canvas.setAntialiased(false);
+    const double ratio = canvas.devicePixelRatio() > 0.0 ? canvas.devicePixelRatio() : 1.0;
+    const double hole = data.test_diam / 2.0 * geometry.scale - HoleMarginPixels / ratio;
+    if (!underField || !(hole > 0.0) || outline.empty()) {
+        canvas.fillPolygon(outline, brush);
+        return;
+    }
+    // The hole follows the field's cut where the flat crosses the test circle.
+    double lowest = geometry.centre.y + hole;
+    if (waferMark(data.flat_ratio) == WaferMark::Flat)
+        lowest = std::min(lowest, geometry.at(0.0, flatLineY(data)).y - HoleMarginPixels / ratio);
+    std::vector<CanvasPoint> ring(outline.begin(), outline.end());
+    ring.reserve(ring.size() + HolePoints + 1);
+    const double pi = std::numbers::pi;
+    for (int k = 0; k <= HolePoints; ++k) {
+        const double a = 2.0 * pi * k / HolePoints;
+        ring.push_back({geometry.centre.x + hole * std::cos(a),
+                        std::min(lowest, geometry.centre.y + hole * std::sin(a))});
+    }
+    // One polygon filled by the odd-even rule: the step from the outline to the hole and the
+    // closing step back cancel.
+    canvas.fillPolygon(ring, brush);
 }
 
 void drawSiteDots(FigureCanvas &canvas, const wafer &data, const MapGeometry &geometry,

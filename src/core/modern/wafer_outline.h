@@ -5,6 +5,7 @@
 
 #include <QuorvelPlots/figure_canvas.h>
 
+#include <span>
 #include <vector>
 
 namespace quorvel {
@@ -45,6 +46,15 @@ std::vector<CanvasPoint> waferOutline(const wafer &data, const MapGeometry &geom
 /*! \brief Strokes waferOutline() with \a pen. */
 void drawWaferOutline(FigureCanvas &canvas, const wafer &data, const MapGeometry &geometry,
                       const CanvasPen &pen);
+
+/*!
+ * \brief Fills the wafer inside \a outline (waferOutline()) with \a brush, under an outline
+ *        stroked afterwards. On a pixel image the fill is aliased (the outline's stroke covers
+ *        its edge), and with \a underField it leaves out the test circle but its last pixel
+ *        and a half, which the field's image drawn afterwards covers: a fraction of the cost.
+ */
+void fillWafer(FigureCanvas &canvas, const wafer &data, const MapGeometry &geometry,
+               std::span<const CanvasPoint> outline, const CanvasBrush &brush, bool underField);
 
 /*! \brief A filled dot of \a radius units with a thin white rim at every site of \a data,
  *         drawn on top of what is there, never clipped by this function. */
