@@ -16,8 +16,9 @@ namespace {
 constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
 /*! \brief The fewest nodes interpolated on every CPU (as the classic map does). */
 constexpr std::size_t ParallelNodes = 4096;
-/*! \brief The fewest pixels of a field's image worth another thread. */
-constexpr std::size_t PixelsPerThread = 200000;
+/*! \brief The fewest pixels of a field's image worth another thread: a thousand-pixel figure's
+ *         image is colored quicker on one thread than with a second one started for it. */
+constexpr std::size_t PixelsPerThread = 1000000;
 
 std::size_t indexOf(int column, int row, int side)
 {
@@ -303,7 +304,7 @@ CanvasImage fieldImage(const MapField &field, const FieldWindow &window, const F
     };
 
     // Bands of interleaved rows (so each holds as much of the circle as the next), as many as
-    // the pixels are worth threads: starting one costs about as much as this many pixels.
+    // the pixels are worth threads.
     const std::size_t pixels =
         static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
     const std::size_t bands = std::clamp<std::size_t>(pixels / PixelsPerThread, 1,
