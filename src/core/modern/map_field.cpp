@@ -310,12 +310,16 @@ CanvasImage fieldImage(const MapField &field, const FieldWindow &window, const F
     const std::size_t bands = std::clamp<std::size_t>(pixels / PixelsPerThread, 1,
                                                       static_cast<std::size_t>(image.height));
     const auto height = static_cast<std::size_t>(image.height);
-    parallelFor(bands, [&](std::size_t band) {
+    const auto drawBand = [&](std::size_t band) {
         std::vector<double> down(sideCount);
         std::vector<double> slope(sideCount);
         for (std::size_t r = band; r < height; r += bands)
             drawRow(static_cast<int>(r), down, slope); // below the image's height, an int
-    });
+    };
+    if (bands == 1)
+        drawBand(0);
+    else
+        parallelFor(bands, drawBand);
     return image;
 }
 

@@ -10,7 +10,9 @@ namespace quorvel {
 
 namespace {
 
-constexpr int CirclePoints = 360;
+/*! \brief The points of the outline's circle: on a 1000-pixel map its chords lie within a
+ *         twentieth of a pixel of the circle. */
+constexpr int CirclePoints = 180;
 /*! \brief The notch's depth and half width, as a share of the wafer diameter: small, but
  *         visible on a map. */
 constexpr double NotchShare = 0.02;
