@@ -3,6 +3,7 @@
 
 #include "modern/color_bar.h"
 #include "modern/modern_map.h"
+#include "modern/wafer_outline.h"
 #include "render2d/map_drawing.h"
 #include "support/recording_canvas.h"
 #include "support/wafer_fixtures.h"
@@ -276,6 +277,86 @@ TEST(ModernMap, SvgHoldsTheTickLabelsAndTheUnit)
     const QString svg = QString::fromUtf8(buffer.data());
     for (const char *text : {"x (mm)", "y (mm)", "-100", "50", ">nm<"})
         EXPECT_TRUE(svg.contains(QString::fromUtf8(text))) << text;
+}
+
+/*! \brief The centre of \a image's pixels in \a box weighted by how far each is from the
+ *         mid-grey ground, in device pixels. */
+CanvasPoint darkCentre(const QImage &image, const QRect &box)
+{
+    double sum = 0.0;
+    double x = 0.0;
+    double y = 0.0;
+    for (int r = box.top(); r <= box.bottom(); ++r)
+        for (int c = box.left(); c <= box.right(); ++c) {
+            const double dark = std::abs(qGray(image.pixel(c, r)) - 128.0);
+            sum += dark;
+            x += dark * (c + 0.5);
+            y += dark * (r + 0.5);
+        }
+    return sum > 0.0 ? CanvasPoint{x / sum, y / sum} : CanvasPoint{};
+}
+
+TEST(ModernMap, SiteDotImagesMatchTheDiscsTheyStandFor)
+{
+    // Sites at every quarter and odd fraction of a pixel, on a mid-grey ground so the white
+    // rim shows; drawn as images on a pixel image and as Qt's discs through a painter path.
+    wafer w = makeWafer(200.0f, 190.0f);
+    std::vector<Site> sites;
+    for (int k = 0; k < 12; ++k)
+        sites.push_back({-80.0f + 14.0f * k + 0.13f * k, 0.37f * k - 2.0f, 1.0f});
+    loadSites(w, sites);
+    for (const double ratio : {1.0, 2.0}) {
+        const MapGeometry geometry{{Width / 2.0, Height / 2.0}, 2.3};
+        const double radius = 1.6;
+        const auto drawn = [&](bool images) -> QImage {
+            QImage image(static_cast<int>(Width * ratio), static_cast<int>(Height * ratio),
+                         QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(QColor(128, 128, 128));
+            QPainter painter(&image);
+            {
+                PainterCanvas canvas(painter);
+                EXPECT_TRUE(canvas.isPixelImage());
+                if (images) {
+                    drawSiteDots(canvas, w, geometry, radius);
+                } else {
+                    for (const Site &s : sites) {
+                        const CanvasPoint p = geometry.at(s.x, s.y);
+                        canvas.fillCircle(p, radius * SiteDotSprites::RimShare,
+                                          {White, SiteDotSprites::RimAlpha});
+                        canvas.fillCircle(p, radius, {rgb(20, 20, 20)});
+                    }
+                }
+            }
+            painter.end();
+            return image;
+        };
+        const QImage images = drawn(true);
+        const QImage discs = drawn(false);
+        int worst = 0;
+        for (int r = 0; r < images.height(); ++r)
+            for (int c = 0; c < images.width(); ++c) {
+                const QRgb a = images.pixel(c, r);
+                const QRgb b = discs.pixel(c, r);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)),
+                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            }
+        // Centres within an eighth of a pixel of the true ones differ at the edge pixels only.
+        EXPECT_LE(worst, 72) << "ratio " << ratio;
+        for (const Site &s : sites) {
+            const CanvasPoint p = geometry.at(s.x, s.y);
+            const int side = static_cast<int>(std::ceil(4.0 * radius * ratio));
+            const QRect box(static_cast<int>(p.x * ratio) - side,
+                            static_cast<int>(p.y * ratio) - side, 2 * side + 1, 2 * side + 1);
+            const CanvasPoint a = darkCentre(images, box);
+            const CanvasPoint b = darkCentre(discs, box);
+            // An eighth of a pixel from placing, and a little from weighing the rim and the dot.
+            EXPECT_NEAR(a.x, b.x, 0.25) << "ratio " << ratio << " at x " << s.x;
+            EXPECT_NEAR(a.y, b.y, 0.25) << "ratio " << ratio << " at y " << s.y;
+            EXPECT_NEAR(a.x, p.x * ratio, 0.25) << "ratio " << ratio << " at x " << s.x;
+            EXPECT_NEAR(a.y, p.y * ratio, 0.25) << "ratio " << ratio << " at y " << s.y;
+        }
+    }
 }
 
 } // namespace

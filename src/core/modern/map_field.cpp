@@ -16,6 +16,9 @@ namespace {
 constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
 /*! \brief The fewest nodes interpolated on every CPU (as the classic map does). */
 constexpr std::size_t ParallelNodes = 4096;
+/*! \brief The fewest pixels of a field's image worth another thread: a thousand-pixel figure's
+ *         image is colored quicker on one thread than with a second one started for it. */
+constexpr std::size_t PixelsPerThread = 1000000;
 
 std::size_t indexOf(int column, int row, int side)
 {
@@ -115,16 +118,20 @@ public:
         }
     }
 
-    /*! \brief The color of \a value, which is not NaN. */
-    std::uint32_t operator()(double value) const
+    /*! \brief The table step of \a value, fractional and unbounded; NaN for NaN. */
+    double step(double value) const { return (value - m_lo) * m_scale + 0.5; }
+
+    /*! \brief The color at table step \a step (from step()), which is not NaN. */
+    std::uint32_t at(double step) const
     {
-        // Rounded to the nearest step and kept within the table, so the conversion is in range.
-        const double k = std::clamp((value - m_lo) * m_scale + 0.5, 0.0, Steps - 1.0);
+        // The nearest step, kept within the table, so the conversion is in range.
+        const double k = std::clamp(step, 0.0, Steps - 1.0);
         return m_pixels[static_cast<std::size_t>(k)];
     }
 
 private:
-    static constexpr int Steps = 8192;
+    // 16 KB: the table stays in the first-level cache while the pixels are colored.
+    static constexpr int Steps = 4096;
     double m_lo;
     double m_scale;
     std::vector<std::uint32_t> m_pixels;
@@ -211,45 +218,57 @@ CanvasImage fieldImage(const MapField &field, const FieldWindow &window, const F
         columns[static_cast<std::size_t>(column)] =
             nodeStep((window.left + (column + 0.5) * s) / res + n, side);
     const auto sideCount = static_cast<std::size_t>(side);
-    parallelFor(static_cast<std::size_t>(image.height), [&](std::size_t r) {
-        const int row = static_cast<int>(r); // below the image's height, an int
+
+    // One row: the covered pixels whose centres lie inside the inner circle take their color
+    // from the field along the row in table steps (one multiply-add and a lookup each); only
+    // the pixels at the row's ends work out their coverage.
+    const auto drawRow = [&](int row, std::vector<double> &down, std::vector<double> &slope) {
         const double y = window.top - (row + 0.5) * s;
         const double flatCover =
             shape.flatY ? std::clamp(0.5 + (y - *shape.flatY) / s, 0.0, 1.0) : 1.0;
         if (flatCover <= 0.0 || std::fabs(y) >= outer)
             return;
         const NodeStep rowStep = nodeStep(n - y / res, side);
-        // The field along this row at every node column, blended between the two node rows:
-        // a pixel then blends two of these (NaN where a node has no value, and the pixel
-        // blends its four nodes as they are).
-        std::vector<double> down(sideCount);
-        const std::size_t upper = indexOf(0, rowStep.node, side);
-        for (std::size_t k = 0; k < sideCount; ++k) {
-            const double a = field.values[upper + k];
-            down[k] = a + rowStep.share * (field.values[upper + sideCount + k] - a);
-        }
         // Only the columns whose pixels reach into the circle.
         const double reach = std::sqrt(outer * outer - y * y);
         const int first = std::max(0, toInt32(std::floor((-reach - window.left) / s - 0.5)));
         const int last =
             std::min(image.width - 1, toInt32(std::ceil((reach - window.left) / s - 0.5)));
-        for (int column = first; column <= last; ++column) {
+        if (first > last)
+            return;
+        // The field along this row at the node columns these pixels use, blended between the
+        // two node rows, as a (fractional) table step, and its rise to the next node column.
+        const std::size_t nodeFirst =
+            static_cast<std::size_t>(columns[static_cast<std::size_t>(first)].node);
+        const std::size_t nodeLast =
+            static_cast<std::size_t>(columns[static_cast<std::size_t>(last)].node) + 1;
+        const std::size_t upper = indexOf(0, rowStep.node, side);
+        bool holes = false;
+        for (std::size_t k = nodeFirst; k <= nodeLast; ++k) {
+            const double a = field.values[upper + k];
+            down[k] = colors.step(a + rowStep.share * (field.values[upper + sideCount + k] - a));
+            holes = holes || std::isnan(down[k]);
+        }
+        for (std::size_t k = nodeFirst; k < nodeLast; ++k)
+            slope[k] = down[k + 1] - down[k];
+
+        const auto edgePixel = [&](int column) {
             const double x = window.left + (column + 0.5) * s;
             const double d2 = x * x + y * y;
             if (d2 >= outer * outer)
-                continue;
+                return;
             const NodeStep c = columns[static_cast<std::size_t>(column)];
             const auto node = static_cast<std::size_t>(c.node);
-            double value = down[node] + c.share * (down[node + 1] - down[node]);
-            if (std::isnan(value))
-                value = blend(field.values, side, c, rowStep);
-            if (std::isnan(value))
-                continue;
+            double step = down[node] + c.share * slope[node];
+            if (std::isnan(step))
+                step = colors.step(blend(field.values, side, c, rowStep));
+            if (std::isnan(step))
+                return;
             const double cover =
                 flatCover * (d2 <= inner * inner
                                  ? 1.0
                                  : std::clamp(0.5 + (shape.radius - std::sqrt(d2)) / s, 0.0, 1.0));
-            std::uint32_t pixel = colors(value);
+            std::uint32_t pixel = colors.at(step);
             if (cover < 1.0) {
                 const auto alpha = static_cast<std::uint8_t>(toInt32(cover * 255.0));
                 pixel = canvasPixel(rgb(static_cast<int>((pixel >> 16) & 0xFFu),
@@ -258,8 +277,49 @@ CanvasImage fieldImage(const MapField &field, const FieldWindow &window, const F
                                     alpha);
             }
             image.at(column, row) = pixel;
+        };
+
+        // The whole pixels: centres inside the inner circle, on a row the flat leaves whole.
+        int wholeFirst = last + 1;
+        int wholeLast = last;
+        if (!holes && flatCover >= 1.0 && std::fabs(y) < inner) {
+            const double within = std::sqrt(inner * inner - y * y);
+            wholeFirst = std::max(first, toInt32(std::ceil((-within - window.left) / s - 0.5)));
+            wholeLast = std::min(last, toInt32(std::floor((within - window.left) / s - 0.5)));
+            if (wholeFirst > wholeLast) {
+                wholeFirst = last + 1;
+                wholeLast = last;
+            }
         }
-    });
+        for (int column = first; column < wholeFirst; ++column)
+            edgePixel(column);
+        std::uint32_t *out = &image.at(0, row);
+        for (int column = wholeFirst; column <= wholeLast; ++column) {
+            const NodeStep c = columns[static_cast<std::size_t>(column)];
+            const auto node = static_cast<std::size_t>(c.node);
+            out[column] = colors.at(down[node] + c.share * slope[node]);
+        }
+        for (int column = wholeLast + 1; column <= last; ++column)
+            edgePixel(column);
+    };
+
+    // Bands of interleaved rows (so each holds as much of the circle as the next), as many as
+    // the pixels are worth threads.
+    const std::size_t pixels =
+        static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+    const std::size_t bands = std::clamp<std::size_t>(pixels / PixelsPerThread, 1,
+                                                      static_cast<std::size_t>(image.height));
+    const auto height = static_cast<std::size_t>(image.height);
+    const auto drawBand = [&](std::size_t band) {
+        std::vector<double> down(sideCount);
+        std::vector<double> slope(sideCount);
+        for (std::size_t r = band; r < height; r += bands)
+            drawRow(static_cast<int>(r), down, slope); // below the image's height, an int
+    };
+    if (bands == 1)
+        drawBand(0);
+    else
+        parallelFor(bands, drawBand);
     return image;
 }
 

@@ -56,7 +56,7 @@ struct FieldShape {
 
 /*!
  * \brief The image of \a field over \a window, each pixel the color \a colorOf gives the field at
- *        its centre (looked up in a table of 8192 steps over the field's range, which
+ *        its centre (looked up in a table of 4096 steps over the field's range, which
  *        \a colorOf fills once), its opacity the share of the pixel \a shape covers: the
  *        image is the field cut to the shape with antialiased edges, to be drawn pixel for
  *        pixel. The rows are spread over the cores.

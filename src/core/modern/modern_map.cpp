@@ -168,9 +168,10 @@ void drawModernMap(const wafer &data, FigureCanvas &canvas, const ModernMapOptio
     const std::function<Color(double)> colorOf = valueColors(data, options, lo, hi);
 
     const std::vector<CanvasPoint> outline = waferOutline(data, geometry);
-    canvas.fillPolygon(outline, {WaferGround});
+    const bool field = data.GetNop() > 3.0f && data.test_diam > 0.0f;
+    fillWafer(canvas, data, geometry, outline, {WaferGround}, field);
 
-    if (data.GetNop() > 3.0f && data.test_diam > 0.0f) {
+    if (field) {
         const MapField field = modernMapField(data, canvas, geometry, options.resolution);
         drawFieldImage(canvas, data, geometry, field, colorOf);
     }

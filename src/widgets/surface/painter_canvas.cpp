@@ -396,6 +396,25 @@ void PainterCanvas::strokeRect(const CanvasRect &rect, const CanvasPen &pen)
     QPainter *painter = qpen ? painterReady() : nullptr;
     if (painter == nullptr)
         return;
+    const QPaintDevice *device = paintDevice();
+    if (pen.dash == CanvasDash::Solid && device != nullptr && isRaster(*device)) {
+        // A solid mitred frame is four bars, the top and bottom ones across the corners; on
+        // an image the raster engine fills bars far quicker than it strokes the frame.
+        const QRectF middle = qtRect(rect);
+        const double w = pen.width;
+        const QRectF outer = middle.adjusted(-w / 2.0, -w / 2.0, w / 2.0, w / 2.0);
+        const QBrush ink = qpen->brush();
+        if (middle.width() <= w || middle.height() <= w) {
+            painter->fillRect(outer, ink);
+            return;
+        }
+        painter->fillRect(QRectF(outer.left(), outer.top(), outer.width(), w), ink);
+        painter->fillRect(QRectF(outer.left(), outer.bottom() - w, outer.width(), w), ink);
+        painter->fillRect(QRectF(outer.left(), outer.top() + w, w, outer.height() - 2.0 * w), ink);
+        painter->fillRect(QRectF(outer.right() - w, outer.top() + w, w, outer.height() - 2.0 * w),
+                          ink);
+        return;
+    }
     painter->setPen(*qpen);
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(qtRect(rect));
