@@ -123,6 +123,14 @@ TEST(FaceRaster, SmoothedEdgesMatchTheFillMovedHalfAPixelOut)
             EXPECT_NEAR(a, b, nearest < 1.5 ? 100 : 12) << x << ", " << y;
         }
     EXPECT_NEAR(covered, expected, 0.005 * expected);
+
+    // A side seen edge on has no area and shows nothing, as its fill moved out does not.
+    FaceRaster flat(0, 0, 20, 20);
+    const std::vector<CanvasPoint> edgeOn = {{2.0, 5.0}, {15.0, 9.0}, {15.0, 9.0}, {2.0, 5.0}};
+    flat.smoothEdges(edgeOn, Red);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            ASSERT_EQ(alphaAt(flat, x, y), 0) << x << ", " << y;
 }
 
 TEST(FaceRaster, LinesCoverTheirWidthAndReachHalfOfItOn)

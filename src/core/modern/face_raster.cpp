@@ -266,6 +266,12 @@ void FaceRaster::smoothEdges(std::span<const CanvasPoint> points, std::uint32_t 
     const std::size_t n = points.size();
     if (n < 3)
         return;
+    // A polygon without area (a relief's side seen edge on) has no edges to show.
+    double area = 0.0;
+    for (std::size_t k = 0; k < n; ++k)
+        area += points[k].x * points[(k + 1) % n].y - points[(k + 1) % n].x * points[k].y;
+    if (!(std::fabs(area) > 1e-12))
+        return;
     for (std::size_t k = 0; k < n; ++k)
         band(points[k], points[(k + 1) % n], 1.0, 0.0, pixel);
 }

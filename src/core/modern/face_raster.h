@@ -50,7 +50,7 @@ public:
      *        its part in the band. Inside the edge the pixels already hold \a pixel; outside,
      *        each takes it by its part within half a pixel of the edge, as a smooth fill of
      *        the polygon moved half a pixel out would; the work goes with the edges' length,
-     *        not with the polygon's area.
+     *        not with the polygon's area. Nothing for a polygon without area.
      */
     void smoothEdges(std::span<const CanvasPoint> points, std::uint32_t pixel);
 
