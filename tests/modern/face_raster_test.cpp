@@ -1,10 +1,12 @@
 // The faces of the 3D figures filled into device pixels: aliased fills that tile, smooth fills
-// whose pixels carry the part covered, and polygons moved along their edges' normals.
+// whose pixels carry the part covered, smoothed edges, lines, and polygons moved along their
+// edges' normals.
 
 #include "modern/face_raster.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -93,6 +95,81 @@ TEST(FaceRaster, SmoothFillsCoverEachPixelByItsPartInside)
     EXPECT_NEAR(static_cast<int>(edge >> 24), 192, 2);
     EXPECT_NEAR(static_cast<int>((edge >> 16) & 0xFF), 64, 2);
     EXPECT_NEAR(static_cast<int>(edge & 0xFF), 128, 2);
+}
+
+TEST(FaceRaster, SmoothedEdgesMatchTheFillMovedHalfAPixelOut)
+{
+    // A slanted quadrilateral filled aliased with its edges smoothed, against the smooth fill
+    // of it moved half a pixel out: the same pixels, the corners within a little.
+    const std::vector<CanvasPoint> quad = {{12.3, 22.7}, {41.6, 25.2}, {47.1, 55.9}, {15.8, 51.4}};
+    FaceRaster edged(10, 20, 45, 45);
+    edged.fillAliased(quad, Red);
+    edged.smoothEdges(quad, Red);
+    FaceRaster grown(10, 20, 45, 45);
+    grown.fillSmooth(offsetConvex(quad, 0.5), Red);
+    double covered = 0.0;
+    double expected = 0.0;
+    for (int y = 0; y < 45; ++y)
+        for (int x = 0; x < 45; ++x) {
+            const int a = alphaAt(edged, x, y);
+            const int b = alphaAt(grown, x, y);
+            covered += a / 255.0;
+            expected += b / 255.0;
+            const double nearest =
+                std::min({std::hypot(x + 10.5 - quad[0].x, y + 20.5 - quad[0].y),
+                          std::hypot(x + 10.5 - quad[1].x, y + 20.5 - quad[1].y),
+                          std::hypot(x + 10.5 - quad[2].x, y + 20.5 - quad[2].y),
+                          std::hypot(x + 10.5 - quad[3].x, y + 20.5 - quad[3].y)});
+            EXPECT_NEAR(a, b, nearest < 1.5 ? 100 : 12) << x << ", " << y;
+        }
+    EXPECT_NEAR(covered, expected, 0.005 * expected);
+
+    // A side seen edge on has no area and shows nothing, as its fill moved out does not.
+    FaceRaster flat(0, 0, 20, 20);
+    const std::vector<CanvasPoint> edgeOn = {{2.0, 5.0}, {15.0, 9.0}, {15.0, 9.0}, {2.0, 5.0}};
+    flat.smoothEdges(edgeOn, Red);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            ASSERT_EQ(alphaAt(flat, x, y), 0) << x << ", " << y;
+}
+
+TEST(FaceRaster, LinesCoverTheirWidthAndReachHalfOfItOn)
+{
+    // A level line two pixels wide along a pixel border: the rows above and below it whole,
+    // its ends one pixel on, half covering the pixels there.
+    FaceRaster raster(0, 0, 40, 40);
+    raster.strokeSegment({10.5, 20.0}, {30.5, 20.0}, 2.0, Red);
+    EXPECT_EQ(raster.image().at(20, 19), Red);
+    EXPECT_EQ(raster.image().at(20, 20), Red);
+    EXPECT_EQ(alphaAt(raster, 20, 18), 0);
+    EXPECT_EQ(alphaAt(raster, 20, 21), 0);
+    EXPECT_EQ(raster.image().at(10, 20), Red);
+    EXPECT_NEAR(alphaAt(raster, 9, 20), 128, 1);
+    EXPECT_NEAR(alphaAt(raster, 31, 19), 128, 1);
+    EXPECT_EQ(alphaAt(raster, 32, 20), 0);
+
+    // Slanted lines cover their area, the width across and the length with the ends; a
+    // hairline a pixel along the nearer axis. Lines out of the box are cut to it.
+    const struct {
+        const char *name;
+        CanvasPoint from, to;
+        double width, area;
+    } cases[] = {
+        {"steep, wide", {12.2, 3.7}, {18.9, 33.1}, 2.5, 2.5 * (std::hypot(6.7, 29.4) + 2.5)},
+        {"shallow, wide", {3.1, 12.4}, {31.7, 20.9}, 1.5, 1.5 * (std::hypot(28.6, 8.5) + 1.5)},
+        {"hairline", {3.1, 12.4}, {31.7, 20.9}, 0.5, 28.6 + 1.0},
+        {"beyond the box", {-20.0, 10.0}, {20.0, 10.0}, 2.0, 2.0 * 21.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FaceRaster line(0, 0, 40, 40);
+        line.strokeSegment(c.from, c.to, c.width, Blue);
+        double covered = 0.0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                covered += alphaAt(line, x, y) / 255.0;
+        EXPECT_NEAR(covered, c.area, 0.02 * c.area);
+    }
 }
 
 TEST(OffsetConvex, EdgesMoveAlongTheirNormals)

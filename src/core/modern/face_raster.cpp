@@ -66,6 +66,13 @@ FaceRaster::FaceRaster(int left, int top, int width, int height)
 {
 }
 
+FaceRaster::FaceRaster(int left, int top, CanvasImage image)
+    : m_left(left)
+    , m_top(top)
+    , m_image(std::move(image))
+{
+}
+
 bool FaceRaster::span(std::span<const CanvasPoint> points, double y, double &from, double &to)
 {
     bool found = false;
@@ -245,6 +252,82 @@ void FaceRaster::fillSmooth(std::span<const CanvasPoint> points, std::uint32_t p
         // Past the box's right edge.
         for (int k = std::max(end, from); k <= to; ++k)
             cover[static_cast<std::size_t>(k)] = 0.0f;
+    }
+}
+
+void FaceRaster::strokeSegment(CanvasPoint from, CanvasPoint to, double width, std::uint32_t pixel)
+{
+    if (width > 0.0)
+        band(from, to, width > 1.0 ? width : 0.0, width > 1.0 ? width / 2.0 : 0.5, pixel);
+}
+
+void FaceRaster::smoothEdges(std::span<const CanvasPoint> points, std::uint32_t pixel)
+{
+    const std::size_t n = points.size();
+    if (n < 3)
+        return;
+    // A polygon without area (a relief's side seen edge on) has no edges to show.
+    double area = 0.0;
+    for (std::size_t k = 0; k < n; ++k)
+        area += points[k].x * points[(k + 1) % n].y - points[(k + 1) % n].x * points[k].y;
+    if (!(std::fabs(area) > 1e-12))
+        return;
+    for (std::size_t k = 0; k < n; ++k)
+        band(points[k], points[(k + 1) % n], 1.0, 0.0, pixel);
+}
+
+void FaceRaster::band(CanvasPoint from, CanvasPoint to, double width, double reachOn,
+                      std::uint32_t pixel)
+{
+    if (m_image.width == 0)
+        return;
+    // Walked along the axis the line runs more along (the major one), a pixel at a time; at
+    // each step the line covers a stretch of the other axis, split over the pixels there.
+    const bool steep = std::fabs(to.y - from.y) > std::fabs(to.x - from.x);
+    double u0 = (steep ? from.y : from.x) - (steep ? m_top : m_left);
+    double v0 = (steep ? from.x : from.y) - (steep ? m_left : m_top);
+    double u1 = (steep ? to.y : to.x) - (steep ? m_top : m_left);
+    double v1 = (steep ? to.x : to.y) - (steep ? m_left : m_top);
+    if (u0 > u1) {
+        std::swap(u0, u1);
+        std::swap(v0, v1);
+    }
+    const double major = u1 - u0;
+    const double length = std::hypot(major, v1 - v0);
+    if (!(length > 0.0) || !std::isfinite(length))
+        return;
+    const double slope = major > 0.0 ? (v1 - v0) / major : 0.0;
+    // A hairline covers one pixel across the major axis; a band its width measured there.
+    const double half = width > 0.0 ? width / 2.0 * length / std::max(major, 1e-9) : 0.5;
+    const double reach = reachOn * major / length;
+    const double start = u0 - reach;
+    const double end = u1 + reach;
+    const int majorSize = steep ? m_image.height : m_image.width;
+    const int minorSize = steep ? m_image.width : m_image.height;
+    const int first = clampedFloor(start, 0, majorSize);
+    const int last = clampedCeil(end, 0, majorSize);
+    const double minorEnd = minorSize;
+    for (int step = first; step < last; ++step) {
+        // The part of this column (or row) the line's length covers.
+        const double along = std::min(end, step + 1.0) - std::max(start, double(step));
+        if (!(along > 0.0))
+            continue;
+        const double centre = v0 + (std::clamp(step + 0.5, u0, u1) - u0) * slope;
+        const double low = std::clamp(centre - half, 0.0, minorEnd);
+        const double high = std::clamp(centre + half, 0.0, minorEnd);
+        // Within 0 .. minorSize after the clamps: the truncation floors them, in range.
+        const int q0 = static_cast<int>(low);
+        const int q1 = wholeAbove(high);
+        for (int q = q0; q < q1; ++q) {
+            const double across = std::min(high, q + 1.0) - std::max(low, double(q));
+            // Within 0 .. 256 after the clamp, so the conversion (which truncates) is in range.
+            const auto weight =
+                static_cast<std::uint32_t>(std::clamp(across * along, 0.0, 1.0) * 256.0);
+            if (weight == 0)
+                continue;
+            std::uint32_t &target = steep ? m_image.at(q, step) : m_image.at(step, q);
+            target = weight >= 256 && pixel >> 24 == 0xFFu ? pixel : blend(pixel, target, weight);
+        }
     }
 }
 

@@ -2,7 +2,8 @@
 
 // The faces of the 3D figures filled straight into an image of device pixels, far faces
 // first: a face inside the surface without antialiasing (its neighbours tile it, so no edge
-// of it shows against anything else), a face on the outline with its edge coverage.
+// of it shows against anything else), a face on the outline with its edge coverage; and thin
+// lines drawn into such an image (a contour plot's, into its field's image).
 
 #include <QuorvelPlots/figure_canvas.h>
 
@@ -22,6 +23,8 @@ public:
     /*! \brief A box of \a width × \a height device pixels from (\a left, \a top); a negative
      *         extent counts as 0. */
     FaceRaster(int left, int top, int width, int height);
+    /*! \brief The box of \a image's pixels from (\a left, \a top), drawn on over them. */
+    FaceRaster(int left, int top, CanvasImage image);
 
     /*! \brief Sets every pixel whose centre lies inside the convex polygon \a points to
      *         \a pixel (premultiplied 0xAARRGGBB): no antialiasing, so faces that share edges
@@ -31,6 +34,25 @@ public:
     /*! \brief Blends \a pixel over the pixels the polygon \a points covers, each by the part
      *         of its area covered: antialiased edges. */
     void fillSmooth(std::span<const CanvasPoint> points, std::uint32_t pixel);
+
+    /*!
+     * \brief Blends \a pixel over the thin line from \a from to \a to, \a width device pixels
+     *        across, its ends reaching half the width beyond them (so that the pieces of a
+     *        line meet without gaps), each pixel by the part of it the line covers. A width of one
+     *        pixel or less draws a hairline as the canvas's thin lines look: one pixel thick
+     *        along the axis it crosses more steeply, a little thinner on a slant.
+     */
+    void strokeSegment(CanvasPoint from, CanvasPoint to, double width, std::uint32_t pixel);
+
+    /*!
+     * \brief Smooths the edges of the convex polygon \a points, filled aliased before in
+     *        \a pixel: blends \a pixel over a band a pixel wide along each edge, each pixel by
+     *        its part in the band. Inside the edge the pixels already hold \a pixel; outside,
+     *        each takes it by its part within half a pixel of the edge, as a smooth fill of
+     *        the polygon moved half a pixel out would; the work goes with the edges' length,
+     *        not with the polygon's area. Nothing for a polygon without area.
+     */
+    void smoothEdges(std::span<const CanvasPoint> points, std::uint32_t pixel);
 
     /*! \brief The box's left edge in device pixels of the canvas. */
     int left() const { return m_left; }
@@ -43,6 +65,11 @@ private:
     /*! \brief The span of the polygon at height \a y in the box, as [from, to); false where
      *         the polygon does not reach \a y. */
     static bool span(std::span<const CanvasPoint> points, double y, double &from, double &to);
+
+    /*! \brief Blends \a pixel over the line from \a from to \a to, \a width pixels across
+     *         (0: a hairline, a pixel along the nearer axis), reaching \a reachOn pixels
+     *         beyond both ends, each pixel by its part covered. */
+    void band(CanvasPoint from, CanvasPoint to, double width, double reachOn, std::uint32_t pixel);
 
     /*! \brief The pixels of the box a smooth fill covers: the cover has \a width values a
      *         row, one more than the pixels for the cover past the right edge. */

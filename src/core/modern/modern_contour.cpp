@@ -1,5 +1,6 @@
 #include "modern/modern_contour.h"
 #include "modern/color_bar.h"
+#include "modern/face_raster.h"
 #include "modern/figure_axis.h"
 #include "modern/figure_layout.h"
 #include "modern/modern_map.h"
@@ -32,12 +33,81 @@ constexpr int SamplesPerNode = 3;
 constexpr int FewestLevels = 4;
 constexpr int MostLevels = 40;
 
+/*! \brief Steps of the light field's colors over the scale: a step changes a channel of the
+ *         lightened colors by well under one level. */
+constexpr int LightSteps = 1024;
+
 Color towardsWhite(Color c, double share)
 {
     const auto mix = [share](int component) {
         return static_cast<int>(std::lround(component + (255 - component) * share));
     };
     return rgb(mix(redOf(c)), mix(greenOf(c)), mix(blueOf(c)));
+}
+
+/*!
+ * \brief The light colors of the field under the lines, from \a colorOf over \a lo .. \a hi
+ *        sampled in LightSteps steps (the ends beyond): the field's image asks for thousands of
+ *        colors, and the color map's blending was a good part of its cost.
+ */
+class LightColors {
+public:
+    LightColors(const ScaleColors &colorOf, double lo, double hi)
+        : m_lo(lo)
+        , m_scale(hi > lo ? (LightSteps - 1) / (hi - lo) : 0.0)
+    {
+        m_colors.reserve(LightSteps);
+        for (int k = 0; k < LightSteps; ++k)
+            m_colors.push_back(
+                towardsWhite(colorOf(m_scale > 0.0 ? lo + k / m_scale : lo), FieldLightness));
+    }
+
+    Color operator()(double value) const
+    {
+        // Kept within the table before the conversion, so it is in range; NaN takes the low end.
+        const double k = std::clamp((value - m_lo) * m_scale + 0.5, 0.0, LightSteps - 1.0);
+        return m_colors[static_cast<std::size_t>(std::isnan(k) ? 0.0 : k)];
+    }
+
+private:
+    double m_lo;
+    double m_scale;
+    std::vector<Color> m_colors;
+};
+
+/*! \brief The largest side of the field's image in device pixels, as the map draws it. */
+constexpr double ImageSideMost = 4096.0;
+
+/*! \brief The field's image of device pixels over the test circle's box, as drawFieldImage()
+ *         lays it out, with the rectangle it is drawn into: the lines go into it before it is
+ *         drawn, so their pixels are blended once, without Qt's stroker. */
+struct FieldPixels {
+    FaceRaster raster;
+    CanvasRect rect;
+};
+
+/*! \brief The image drawFieldImage() would draw of \a field, not yet drawn; none where that
+ *         image would be coarser than the canvas's pixels. */
+std::optional<FieldPixels> fieldPixels(const FigureCanvas &canvas, const wafer &data,
+                                       const MapGeometry &geometry, const MapField &field,
+                                       const std::function<Color(double)> &colorOf)
+{
+    const double testRadius = data.test_diam / 2.0;
+    const double ratio = canvas.devicePixelRatio() > 0.0 ? canvas.devicePixelRatio() : 1.0;
+    const double boxSide = 2.0 * testRadius * geometry.scale; // logical units
+    if (!(testRadius > 0.0) || std::min(ratio, ImageSideMost / (boxSide + 2.0)) < ratio)
+        return std::nullopt;
+    const CanvasPoint corner = geometry.at(-testRadius, testRadius);
+    const double left = std::floor(corner.x * ratio);
+    const double top = std::floor(corner.y * ratio);
+    const double side = std::ceil((corner.x + boxSide) * ratio) - left + 1.0;
+    const double mmPerPixel = 1.0 / (geometry.scale * ratio);
+    const FieldWindow window{-testRadius - (corner.x * ratio - left) * mmPerPixel,
+                             testRadius + (corner.y * ratio - top) * mmPerPixel, mmPerPixel,
+                             toInt32(side), toInt32(side)};
+    return FieldPixels{FaceRaster(toInt32(left), toInt32(top),
+                                  fieldImage(field, window, fieldShape(data), colorOf)),
+                       {left / ratio, top / ratio, side / ratio, side / ratio}};
 }
 
 /*! \brief The crossing of \a level between the samples \a a (value \a va) and \a b: always
@@ -468,12 +538,25 @@ ContourResult drawModernContour(const wafer &data, FigureCanvas &canvas,
                             {rgb(170, 170, 170), std::max(0.6, em / 18.0), 255, CanvasDash::Dash});
     if (data.GetNop() > 3.0f && data.test_diam > 0.0f) {
         const MapField field = modernMapField(data, canvas, geometry, options.resolution);
+        // On an image the lines are drawn into the field's image, which is drawn after them.
+        std::optional<FieldPixels> pixels;
         if (options.showField) {
-            const auto light = [&colorOf](double v) {
-                return towardsWhite(colorOf(v), FieldLightness);
-            };
-            drawFieldImage(canvas, data, geometry, field, light);
+            // A discrete map's bands keep their exact borders.
+            std::function<Color(double)> light;
+            if (map->discrete())
+                light = [&colorOf](double v) { return towardsWhite(colorOf(v), FieldLightness); };
+            else
+                light = LightColors(colorOf, frame.lo, frame.hi);
+            if (canvas.isPixelImage())
+                pixels = fieldPixels(canvas, data, geometry, field, light);
+            if (!pixels)
+                drawFieldImage(canvas, data, geometry, field, light);
         }
+        const auto drawPixels = [&canvas, &pixels] {
+            if (pixels)
+                canvas.drawImage(pixels->raster.image(), pixels->rect, ImageSampling::Nearest);
+            pixels.reset();
+        };
         if (distance) {
             const FieldShape shape = fieldShape(data);
             const Samples samples = sampleField(field);
@@ -507,13 +590,24 @@ ContourResult drawModernContour(const wafer &data, FigureCanvas &canvas,
                     if (options.labelLevels)
                         addLabelPlace(places, points, level, 12.0 * em);
                 }
-                // A level's lines in one go.
-                canvas.strokePolylines(onCanvas, pen);
+                if (pixels) {
+                    const std::uint32_t ink = canvasPixel(pen.color);
+                    for (const std::vector<CanvasPoint> &points : onCanvas)
+                        for (std::size_t k = 1; k < points.size(); ++k)
+                            pixels->raster.strokeSegment(
+                                {points[k - 1].x * ratio, points[k - 1].y * ratio},
+                                {points[k].x * ratio, points[k].y * ratio}, pen.width * ratio, ink);
+                } else {
+                    // A level's lines in one go.
+                    canvas.strokePolylines(onCanvas, pen);
+                }
             }
+            drawPixels();
             if (options.labelLevels)
                 drawLevelLabels(canvas, places, levels.decimals, data.test_diam / 2.0, geometry,
                                 font);
         }
+        drawPixels();
     }
 
     drawWaferOutline(canvas, data, geometry, {Ink, std::max(0.8, em / 12.0)});

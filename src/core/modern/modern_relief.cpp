@@ -364,10 +364,10 @@ bool drawCellsOnPixels(FigureCanvas &canvas, std::span<const Cell> cells, const 
     FaceRaster raster(box.left, box.top, box.width, box.height);
     for (const Cell &cell : cells) {
         const std::array<CanvasPoint, 4> points = devicePoints(cell, ratio);
+        const std::uint32_t pixel = canvasPixel(cell.color);
+        raster.fillAliased(points, pixel);
         if (cell.smooth)
-            raster.fillSmooth(offsetConvex(points, 0.5), canvasPixel(cell.color));
-        else
-            raster.fillAliased(points, canvasPixel(cell.color));
+            raster.smoothEdges(points, pixel);
     }
     canvas.drawImage(raster.image(),
                      {box.left / ratio, box.top / ratio, box.width / ratio, box.height / ratio},
