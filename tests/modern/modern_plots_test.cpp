@@ -243,12 +243,13 @@ TEST(ModernContour, EachRingOfABowlIsOneClosedLine)
     EXPECT_GE(radii.size(), 4u);
 }
 
-TEST(ModernContour, LevelLabelsNeitherOverlapNorLeaveTheTestCircle)
+TEST(ModernContour, LevelLabelsNeitherOverlapNorCoverSitesNorLeaveTheTestCircle)
 {
     const wafer w = sampleWafer();
     RecordingCanvas canvas;
     ModernContourOptions options;
     options.distance = 0.2; // dense lines: many places for labels, most crowded out
+    options.showSites = true;
     const CanvasRect area{0, 0, Width, Height};
     ASSERT_EQ(drawModernContour(w, canvas, options, area), ContourResult::Drawn);
     const ModernMapFrame frame = modernMapFrame(w, canvas, {}, area);
@@ -271,7 +272,14 @@ TEST(ModernContour, LevelLabelsNeitherOverlapNorLeaveTheTestCircle)
                          a.top < b.top + b.height && b.top < a.top + a.height)
                 << i << " and " << j;
         }
+        for (const CanvasCall &dot : canvas.callsNamed("fillEllipse")) {
+            const CanvasPoint p = dot.points.front();
+            EXPECT_FALSE(p.x > a.left && p.x < a.left + a.width && p.y > a.top &&
+                         p.y < a.top + a.height)
+                << "chip " << i << " covers the site at " << p.x << ", " << p.y;
+        }
     }
+    EXPECT_FALSE(canvas.callsNamed("fillEllipse").empty());
 }
 
 bool chipsOverlap(const std::vector<ValueLabel> &labels)

@@ -17,6 +17,8 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -398,15 +400,25 @@ std::vector<CanvasPoint> simplified(const std::vector<CanvasPoint> &line, double
     return out;
 }
 
-/*! \brief Where a level's label may go: the middle of one of its lines, on the canvas. */
+/*! \brief The radius of the site dots for text of \a em. */
+double siteDotRadius(double em)
+{
+    return std::max(1.0, 0.15 * em);
+}
+
+/*! \brief Where a level's label may go: points along one of its lines, on the canvas, the
+ *         line's middle first. */
 struct LabelPlace {
-    CanvasPoint at;
+    std::vector<CanvasPoint> candidates;
     double level = 0.0;
     double length = 0.0; // the line's length: longer lines are labelled first
 };
 
-/*! \brief The middle of \a line (canvas units) as a place for \a level's label, where the
- *         line is at least \a shortest long. */
+/*! \brief The shares of a line's length where its label may sit, the most favoured first. */
+constexpr std::array<double, 5> LabelShares = {0.5, 0.35, 0.65, 0.2, 0.8};
+
+/*! \brief Places along \a line (canvas units) for \a level's label, where the line is at
+ *         least \a shortest long. */
 void addLabelPlace(std::vector<LabelPlace> &places, const std::vector<CanvasPoint> &line,
                    double level, double shortest)
 {
@@ -415,26 +427,41 @@ void addLabelPlace(std::vector<LabelPlace> &places, const std::vector<CanvasPoin
         length += std::hypot(line[k].x - line[k - 1].x, line[k].y - line[k - 1].y);
     if (length < shortest)
         return;
-    double walked = 0.0;
-    for (std::size_t k = 1; k < line.size(); ++k) {
-        const double piece = std::hypot(line[k].x - line[k - 1].x, line[k].y - line[k - 1].y);
-        if (walked + piece >= length / 2.0 && piece > 0.0) {
-            const double t = (length / 2.0 - walked) / piece;
-            places.push_back({{line[k - 1].x + t * (line[k].x - line[k - 1].x),
-                               line[k - 1].y + t * (line[k].y - line[k - 1].y)},
-                              level,
-                              length});
-            return;
+    LabelPlace place{{}, level, length};
+    for (const double share : LabelShares) {
+        const double wanted = share * length;
+        double walked = 0.0;
+        for (std::size_t k = 1; k < line.size(); ++k) {
+            const double piece = std::hypot(line[k].x - line[k - 1].x, line[k].y - line[k - 1].y);
+            if (walked + piece >= wanted && piece > 0.0) {
+                const double t = (wanted - walked) / piece;
+                place.candidates.push_back({line[k - 1].x + t * (line[k].x - line[k - 1].x),
+                                            line[k - 1].y + t * (line[k].y - line[k - 1].y)});
+                break;
+            }
+            walked += piece;
         }
-        walked += piece;
     }
+    if (!place.candidates.empty())
+        places.push_back(std::move(place));
 }
 
-/*! \brief The labels of \a places, the longest lines first, on a light chip over the line;
- *         a label whose chip would come near one placed before, or reach beyond the test
- *         circle of \a testRadius mm, is left out. */
+/*! \brief Whether \a box, grown by \a margin on every side, holds a point of \a points. */
+bool coversAny(const CanvasRect &box, std::span<const CanvasPoint> points, double margin)
+{
+    return std::any_of(points.begin(), points.end(), [&](const CanvasPoint &p) {
+        return p.x > box.left - margin && p.x < box.left + box.width + margin &&
+               p.y > box.top - margin && p.y < box.top + box.height + margin;
+    });
+}
+
+/*! \brief The labels of \a places, the longest lines first, on a light chip over the line,
+ *         each at the first of its places where the chip keeps clear of the labels placed
+ *         before and of the site dots at \a dots (of \a dotRadius), and stays within the
+ *         test circle of \a testRadius mm; a label with no such place is left out. */
 void drawLevelLabels(FigureCanvas &canvas, std::vector<LabelPlace> &places, int decimals,
-                     double testRadius, const MapGeometry &geometry, const CanvasFont &font)
+                     double testRadius, const MapGeometry &geometry, const CanvasFont &font,
+                     std::span<const CanvasPoint> dots, double dotRadius)
 {
     std::stable_sort(places.begin(), places.end(),
                      [](const LabelPlace &a, const LabelPlace &b) { return a.length > b.length; });
@@ -447,24 +474,43 @@ void drawLevelLabels(FigureCanvas &canvas, std::vector<LabelPlace> &places, int 
         const std::string text = tickLabel(place.level, decimals);
         const double width = canvas.textWidth(text, small) + 0.4 * em;
         const double height = canvas.textHeight(small);
-        const CanvasRect box{place.at.x - width / 2.0, place.at.y - height / 2.0, width, height};
-        const double farthest =
-            std::hypot(std::max(std::fabs(box.left - geometry.centre.x),
-                                std::fabs(box.left + width - geometry.centre.x)),
-                       std::max(std::fabs(box.top - geometry.centre.y),
-                                std::fabs(box.top + height - geometry.centre.y)));
-        if (farthest > radius)
-            continue;
-        const bool crowded = std::any_of(placed.begin(), placed.end(), [&](const CanvasRect &r) {
-            return box.left < r.left + r.width + gap && r.left < box.left + width + gap &&
-                   box.top < r.top + r.height + gap && r.top < box.top + height + gap;
-        });
-        if (crowded)
-            continue;
-        placed.push_back(box);
-        canvas.fillRect(box, {White, 215});
-        canvas.drawText(text, place.at, HAlign::Center, VAlign::Center, small, Ink);
+        for (const CanvasPoint &at : place.candidates) {
+            const CanvasRect box{at.x - width / 2.0, at.y - height / 2.0, width, height};
+            const double farthest =
+                std::hypot(std::max(std::fabs(box.left - geometry.centre.x),
+                                    std::fabs(box.left + width - geometry.centre.x)),
+                           std::max(std::fabs(box.top - geometry.centre.y),
+                                    std::fabs(box.top + height - geometry.centre.y)));
+            if (farthest > radius)
+                continue;
+            const bool crowded =
+                std::any_of(placed.begin(), placed.end(), [&](const CanvasRect &r) {
+                    return box.left < r.left + r.width + gap && r.left < box.left + width + gap &&
+                           box.top < r.top + r.height + gap && r.top < box.top + height + gap;
+                });
+            if (crowded || coversAny(box, dots, dotRadius))
+                continue;
+            placed.push_back(box);
+            canvas.fillRect(box, {White, 215});
+            canvas.drawText(text, at, HAlign::Center, VAlign::Center, small, Ink);
+            break;
+        }
     }
+}
+
+/*! \brief The canvas points of \a data's sites. */
+std::vector<CanvasPoint> siteDotPoints(const wafer &data, const MapGeometry &geometry)
+{
+    const std::int32_t sites = wafer::siteCountFor(data.GetNop());
+    std::vector<CanvasPoint> points;
+    points.reserve(static_cast<std::size_t>(std::max(sites, 0)));
+    for (std::int32_t s = 1; s <= sites; ++s) {
+        float x = 0.0f;
+        float y = 0.0f;
+        data.GetGridValue(toInt16(s), x, y);
+        points.push_back(geometry.at(x, y));
+    }
+    return points;
 }
 
 } // namespace
@@ -603,16 +649,19 @@ ContourResult drawModernContour(const wafer &data, FigureCanvas &canvas,
                 }
             }
             drawPixels();
-            if (options.labelLevels)
+            if (options.labelLevels) {
+                const std::vector<CanvasPoint> dots =
+                    options.showSites ? siteDotPoints(data, geometry) : std::vector<CanvasPoint>{};
                 drawLevelLabels(canvas, places, levels.decimals, data.test_diam / 2.0, geometry,
-                                font);
+                                font, dots, siteDotRadius(em) * SiteDotSprites::RimShare);
+            }
         }
         drawPixels();
     }
 
     drawWaferOutline(canvas, data, geometry, {Ink, std::max(0.8, em / 12.0)});
     if (options.showSites)
-        drawSiteDots(canvas, data, geometry, std::max(1.0, 0.15 * em));
+        drawSiteDots(canvas, data, geometry, siteDotRadius(em));
 
     if (options.showAxes) {
         canvas.strokeRect(plot, {Ink, std::max(0.8, em / 14.0)});
