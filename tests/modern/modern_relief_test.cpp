@@ -201,6 +201,54 @@ TEST(ModernRelief, PixelRatioTwoGivesTwiceThePixels)
     }
 }
 
+TEST(ModernRelief, BandsGiveTheScaleThatManyColors)
+{
+    // The color bar stands at the right edge, alone there: count its bands.
+    const auto barColors = [](int bands, bool barPlot) {
+        wafer w = sampleWafer();
+        QImage image(Width, Height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            PainterSurface surface(&image);
+            if (barPlot) {
+                BarOptions options;
+                options.style = FigureStyle::Modern;
+                options.modern.bands = bands;
+                drawBars(w, surface, options, RenderTarget::ownArea());
+            } else {
+                ReliefOptions options;
+                options.style = FigureStyle::Modern;
+                options.modern.bands = bands;
+                drawRelief(w, surface, options, RenderTarget::ownArea());
+            }
+            surface.flush();
+        }
+        std::vector<QRgb> colors;
+        for (int x = Width * 85 / 100; x < Width; ++x) {
+            for (int y = 0; y < Height; ++y) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.hsvSaturation() > 60 && c.value() > 40)
+                    colors.push_back(c.rgb());
+            }
+        }
+        // The colors that fill at least a tenth of the bar: its bands, or none when the
+        // colors blend from row to row.
+        std::sort(colors.begin(), colors.end());
+        std::size_t bandsSeen = 0;
+        for (auto i = colors.begin(); i != colors.end();) {
+            const auto next = std::upper_bound(i, colors.end(), *i);
+            bandsSeen += static_cast<std::size_t>(next - i) * 10 >= colors.size() ? 1 : 0;
+            i = next;
+        }
+        return bandsSeen;
+    };
+    for (const bool barPlot : {false, true}) {
+        SCOPED_TRACE(barPlot ? "bars" : "relief");
+        EXPECT_EQ(barColors(4, barPlot), 4u);
+        EXPECT_EQ(barColors(0, barPlot), 0u);
+    }
+}
+
 /*! \brief A canvas over an image that says it is none, so figures draw it as they draw a
  *         vector device. */
 class VectorLikeCanvas : public PainterCanvas {

@@ -47,8 +47,8 @@ ModernMapOptions modernMapOptions(const ModernStyleSettings &settings)
 namespace {
 
 /*! \brief \a Options with what every modern figure on a color scale takes from \a settings:
- *         the color map, the limits, the unit and the title line (and the centre where the
- *         options have one). */
+ *         the color map, the limits, the unit and the title line (and the centre and the
+ *         bands where the options have them). */
 template <typename Options> Options colorScaleOptions(const ModernStyleSettings &settings)
 {
     const ModernMapOptions map = modernMapOptions(settings);
@@ -57,6 +57,8 @@ template <typename Options> Options colorScaleOptions(const ModernStyleSettings 
     options.limits = map.limits;
     if constexpr (requires { options.centre; })
         options.centre = map.centre;
+    if constexpr (requires { options.bands; })
+        options.bands = map.bands;
     options.unit = map.unit;
     options.showTitle = map.showTitle;
     return options;

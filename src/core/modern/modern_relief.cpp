@@ -129,7 +129,7 @@ std::function<Color(double)> valueColors(const wafer &data, const ModernReliefOp
     if (faces != ReliefFaces::Colored)
         return [](double) { return White; };
     const ColorMap *map = options.colorMap ? options.colorMap : ColorMap::named("viridis");
-    return ScaleColors{map, {lo, hi, options.centre}, 0};
+    return ScaleColors{map, {lo, hi, options.centre}, options.bands};
 }
 
 /*! \brief The heights of a figure: the floor and the top value, with the value axis's and

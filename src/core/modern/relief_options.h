@@ -21,6 +21,8 @@ struct ModernReliefOptions {
     std::optional<std::pair<double, double>> limits;
     /*! \brief The value a diverging map keeps on its neutral middle, if any. */
     std::optional<double> centre;
+    /*! \brief The color scale in this many bands; 0 (the default) for a continuous one. */
+    int bands = 0;
     /*! \brief The values' unit, e.g. "nm": on the value axis, the color bar and the title. */
     std::string unit;
     /*! \brief The statistics line (statisticsTitle) above the plot. */
