@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -90,15 +91,15 @@ struct FieldPixels {
 
 /*! \brief The image drawFieldImage() would draw of \a field, not yet drawn; none where that
  *         image would be coarser than the canvas's pixels. */
-std::optional<FieldPixels> fieldPixels(const FigureCanvas &canvas, const wafer &data,
-                                       const MapGeometry &geometry, const MapField &field,
-                                       const std::function<Color(double)> &colorOf)
+std::unique_ptr<FieldPixels> fieldPixels(const FigureCanvas &canvas, const wafer &data,
+                                         const MapGeometry &geometry, const MapField &field,
+                                         const std::function<Color(double)> &colorOf)
 {
     const double testRadius = data.test_diam / 2.0;
     const double ratio = canvas.devicePixelRatio() > 0.0 ? canvas.devicePixelRatio() : 1.0;
     const double boxSide = 2.0 * testRadius * geometry.scale; // logical units
     if (!(testRadius > 0.0) || std::min(ratio, ImageSideMost / (boxSide + 2.0)) < ratio)
-        return std::nullopt;
+        return nullptr;
     const CanvasPoint corner = geometry.at(-testRadius, testRadius);
     const double left = std::floor(corner.x * ratio);
     const double top = std::floor(corner.y * ratio);
@@ -107,9 +108,10 @@ std::optional<FieldPixels> fieldPixels(const FigureCanvas &canvas, const wafer &
     const FieldWindow window{-testRadius - (corner.x * ratio - left) * mmPerPixel,
                              testRadius + (corner.y * ratio - top) * mmPerPixel, mmPerPixel,
                              toInt32(side), toInt32(side)};
-    return FieldPixels{FaceRaster(toInt32(left), toInt32(top),
-                                  fieldImage(field, window, fieldShape(data), colorOf)),
-                       {left / ratio, top / ratio, side / ratio, side / ratio}};
+    return std::make_unique<FieldPixels>(
+        FieldPixels{FaceRaster(toInt32(left), toInt32(top),
+                               fieldImage(field, window, fieldShape(data), colorOf)),
+                    {left / ratio, top / ratio, side / ratio, side / ratio}});
 }
 
 /*! \brief The crossing of \a level between the samples \a a (value \a va) and \a b: always
@@ -585,7 +587,7 @@ ContourResult drawModernContour(const wafer &data, FigureCanvas &canvas,
     if (data.GetNop() > 3.0f && data.test_diam > 0.0f) {
         const MapField field = modernMapField(data, canvas, geometry, options.resolution);
         // On an image the lines are drawn into the field's image, which is drawn after them.
-        std::optional<FieldPixels> pixels;
+        std::unique_ptr<FieldPixels> pixels;
         if (options.showField) {
             // A discrete map's bands keep their exact borders.
             std::function<Color(double)> light;
