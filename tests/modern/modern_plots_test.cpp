@@ -433,6 +433,40 @@ QString svgOf(const std::function<void(PlotSurface &)> &draw)
     return QString::fromUtf8(buffer.data());
 }
 
+TEST(ModernMapField, EveryWholePixelTakesTheFieldAtItsCentre)
+{
+    // A field rising across and down on a raster that ends 5 mm inside the circle, so that the
+    // pixels at the circle's sides lie beyond the last nodes, where the edge nodes hold.
+    const MapField field = linearField(4, 10.0, [](double x, double y) { return x + 0.5 * y; });
+    const FieldWindow window{-45.0, 45.0, 0.5, 180, 180};
+    const auto gray = [](double v) {
+        const int level =
+            std::clamp(static_cast<int>(std::lround((v + 60.0) / 120.0 * 255.0)), 0, 255);
+        return rgb(level, level, level);
+    };
+    const CanvasImage image = fieldImage(field, window, FieldShape{45.0, {}}, gray);
+    ASSERT_EQ(image.width, 180);
+    int whole = 0;
+    int beyondNodes = 0;
+    int worst = 0;
+    for (int row = 0; row < image.height; ++row) {
+        for (int column = 0; column < image.width; ++column) {
+            const std::uint32_t pixel = image.at(column, row);
+            if ((pixel >> 24) != 255)
+                continue;
+            const double x = window.left + (column + 0.5) * window.pixel;
+            const double y = window.top - (row + 0.5) * window.pixel;
+            const int want = static_cast<int>(redOf(gray(field.at(x, y))));
+            worst = std::max(worst, std::abs(static_cast<int>((pixel >> 16) & 0xFFu) - want));
+            ++whole;
+            beyondNodes += std::fabs(x) > 40.0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(whole, 20000);
+    EXPECT_GT(beyondNodes, 500);
+    EXPECT_LE(worst, 1);
+}
+
 TEST(ModernPlots, SvgHoldsTheLabelsAndTheUnit)
 {
     wafer w = gridWafer([](float x, float y) { return 1000.0f + 2.5f * x + y; }, 30);

@@ -129,9 +129,25 @@ public:
         return m_pixels[static_cast<std::size_t>(k)];
     }
 
+    /*! \brief Table step \a step (from step(), not NaN) kept within the table, in fixed point
+     *         of FixedBits fractional bits: its color is fixedAt() of it. */
+    static std::int32_t fixedStep(double step)
+    {
+        return toInt32(std::clamp(step, 0.0, Steps - 1.0) * FixedOne);
+    }
+
+    /*! \brief The color at the fixed-point step \a fixed, which lies within the table. */
+    std::uint32_t fixedAt(std::int32_t fixed) const
+    {
+        return m_pixels[static_cast<std::size_t>(fixed >> FixedBits)];
+    }
+
 private:
     // 16 KB: the table stays in the first-level cache while the pixels are colored.
     static constexpr int Steps = 4096;
+    // 12 bits of steps and 16 of fraction fit a 32-bit integer.
+    static constexpr int FixedBits = 16;
+    static constexpr double FixedOne = 65536.0;
     double m_lo;
     double m_scale;
     std::vector<std::uint32_t> m_pixels;
@@ -214,9 +230,22 @@ CanvasImage fieldImage(const MapField &field, const FieldWindow &window, const F
     const double inner = std::max(0.0, shape.radius - s / 2.0);
     const double outer = shape.radius + s / 2.0;
     std::vector<NodeStep> columns(static_cast<std::size_t>(image.width));
-    for (int column = 0; column < image.width; ++column)
-        columns[static_cast<std::size_t>(column)] =
-            nodeStep((window.left + (column + 0.5) * s) / res + n, side);
+    // Columns beyond the raster's first or last node, where the edge node holds.
+    std::vector<bool> beyond(static_cast<std::size_t>(image.width));
+    for (int column = 0; column < image.width; ++column) {
+        const double t = (window.left + (column + 0.5) * s) / res + n;
+        columns[static_cast<std::size_t>(column)] = nodeStep(t, side);
+        beyond[static_cast<std::size_t>(column)] = !(t >= 0.0 && t <= side - 1.0);
+    }
+    // For each column the last one of the run of columns between the same two node columns,
+    // along which the share of the way grows linearly.
+    std::vector<int> runEnd(static_cast<std::size_t>(image.width));
+    for (int column = image.width - 1; column >= 0; --column) {
+        const auto k = static_cast<std::size_t>(column);
+        const bool joins = column + 1 < image.width && !beyond[k] && !beyond[k + 1] &&
+                           columns[k + 1].node == columns[k].node;
+        runEnd[k] = joins ? runEnd[k + 1] : column;
+    }
     const auto sideCount = static_cast<std::size_t>(side);
 
     // One row: the covered pixels whose centres lie inside the inner circle take their color
@@ -293,11 +322,21 @@ CanvasImage fieldImage(const MapField &field, const FieldWindow &window, const F
         }
         for (int column = first; column < wholeFirst; ++column)
             edgePixel(column);
+        // Between two node columns the step grows linearly from pixel to pixel: counted in
+        // fixed point from the run's first pixel to its last, both kept within the table, so
+        // every pixel between lies within it too.
         std::uint32_t *out = &image.at(0, row);
-        for (int column = wholeFirst; column <= wholeLast; ++column) {
+        for (int column = wholeFirst; column <= wholeLast;) {
             const NodeStep c = columns[static_cast<std::size_t>(column)];
             const auto node = static_cast<std::size_t>(c.node);
-            out[column] = colors.at(down[node] + c.share * slope[node]);
+            const int end = std::min(wholeLast, runEnd[static_cast<std::size_t>(column)]);
+            const double endShare = columns[static_cast<std::size_t>(end)].share;
+            std::int32_t fixed = ColorTable::fixedStep(down[node] + c.share * slope[node]);
+            const std::int32_t fixedEnd =
+                ColorTable::fixedStep(down[node] + endShare * slope[node]);
+            const std::int32_t rise = end > column ? (fixedEnd - fixed) / (end - column) : 0;
+            for (; column <= end; ++column, fixed += rise)
+                out[column] = colors.fixedAt(fixed);
         }
         for (int column = wholeLast + 1; column <= last; ++column)
             edgePixel(column);
