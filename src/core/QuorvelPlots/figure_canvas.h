@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -169,6 +170,19 @@ constexpr std::uint32_t canvasPixel(Color c, std::uint8_t alpha = 255) noexcept
 }
 
 /*!
+ * \brief Device pixels of a canvas to write straight into: \a width x \a height pixels from
+ *        \a first, row by row from the top, \a stride pixels from one row's start to the next,
+ *        each 0xAARRGGBB premultiplied as in a CanvasImage (opaque everywhere on a picture
+ *        without transparency).
+ */
+struct QUORVEL_EXPORT CanvasPixelRows {
+    std::uint32_t *first = nullptr; //!< the top left pixel
+    std::ptrdiff_t stride = 0;      //!< pixels from one row to the next
+    int width = 0;                  //!< pixels across
+    int height = 0;                 //!< pixels downwards
+};
+
+/*!
  * \brief The antialiased drawing interface of modern figures: shapes, images and text at
  *        sub-pixel geometry in logical units.
  *
@@ -280,6 +294,17 @@ public:
      */
     virtual void drawImage(const CanvasImage &image, const CanvasRect &rect,
                            ImageSampling sampling = ImageSampling::Smooth) = 0;
+    /*!
+     * \brief The device pixels under \a rect, to write into directly instead of drawing an
+     *        image there (what is written shows as drawn): only where the canvas is a pixel
+     *        image of a known layout, \a rect's corners lie on device pixel corners within it
+     *        and nothing is clipped. Unset otherwise, the default: draw an image then.
+     */
+    virtual std::optional<CanvasPixelRows> pixelRows(const CanvasRect &rect)
+    {
+        (void)rect;
+        return std::nullopt;
+    }
 
     // ---- Text ------------------------------------------------------------------------------
 

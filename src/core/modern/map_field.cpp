@@ -153,6 +153,19 @@ private:
     std::vector<std::uint32_t> m_pixels;
 };
 
+/*! \brief The premultiplied pixel \a src drawn over \a dst. */
+std::uint32_t over(std::uint32_t src, std::uint32_t dst)
+{
+    const std::uint32_t keep = 255u - (src >> 24);
+    std::uint32_t result = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t part =
+            ((src >> shift) & 0xFFu) + (((dst >> shift) & 0xFFu) * keep + 127u) / 255u;
+        result |= std::min(part, 255u) << shift;
+    }
+    return result;
+}
+
 } // namespace
 
 double MapField::at(double x, double y) const
@@ -204,10 +217,21 @@ CanvasImage fieldImage(const MapField &field, const FieldWindow &window, const F
                        const std::function<Color(double)> &colorOf)
 {
     CanvasImage image = CanvasImage::filled(window.columns, window.rows);
+    if (image.width > 0)
+        writeFieldPixels(field, window, shape, colorOf,
+                         {image.pixels.data(), image.width, image.width, image.height});
+    return image;
+}
+
+void writeFieldPixels(const MapField &field, const FieldWindow &window, const FieldShape &shape,
+                      const std::function<Color(double)> &colorOf, const CanvasPixelRows &target)
+{
     const int side = field.side();
-    if (image.width == 0 || !(window.pixel > 0.0) || !(shape.radius > 0.0) || side < 2 ||
-        !(field.raster.res > 0.0))
-        return image;
+    const int width = target.width;
+    const int height = target.height;
+    if (width <= 0 || height <= 0 || target.first == nullptr || !(window.pixel > 0.0) ||
+        !(shape.radius > 0.0) || side < 2 || !(field.raster.res > 0.0))
+        return;
     double lo = 0.0;
     double hi = 0.0;
     bool any = false;
@@ -219,7 +243,7 @@ CanvasImage fieldImage(const MapField &field, const FieldWindow &window, const F
         any = true;
     }
     if (!any)
-        return image;
+        return;
     const ColorTable colors(lo, hi, colorOf);
 
     const double s = window.pixel;
@@ -229,20 +253,20 @@ CanvasImage fieldImage(const MapField &field, const FieldWindow &window, const F
     // not at all; between, the coverage falls linearly with the distance.
     const double inner = std::max(0.0, shape.radius - s / 2.0);
     const double outer = shape.radius + s / 2.0;
-    std::vector<NodeStep> columns(static_cast<std::size_t>(image.width));
+    std::vector<NodeStep> columns(static_cast<std::size_t>(width));
     // Columns beyond the raster's first or last node, where the edge node holds.
-    std::vector<bool> beyond(static_cast<std::size_t>(image.width));
-    for (int column = 0; column < image.width; ++column) {
+    std::vector<bool> beyond(static_cast<std::size_t>(width));
+    for (int column = 0; column < width; ++column) {
         const double t = (window.left + (column + 0.5) * s) / res + n;
         columns[static_cast<std::size_t>(column)] = nodeStep(t, side);
         beyond[static_cast<std::size_t>(column)] = !(t >= 0.0 && t <= side - 1.0);
     }
     // For each column the last one of the run of columns between the same two node columns,
     // along which the share of the way grows linearly.
-    std::vector<int> runEnd(static_cast<std::size_t>(image.width));
-    for (int column = image.width - 1; column >= 0; --column) {
+    std::vector<int> runEnd(static_cast<std::size_t>(width));
+    for (int column = width - 1; column >= 0; --column) {
         const auto k = static_cast<std::size_t>(column);
-        const bool joins = column + 1 < image.width && !beyond[k] && !beyond[k + 1] &&
+        const bool joins = column + 1 < width && !beyond[k] && !beyond[k + 1] &&
                            columns[k + 1].node == columns[k].node;
         runEnd[k] = joins ? runEnd[k + 1] : column;
     }
@@ -261,10 +285,10 @@ CanvasImage fieldImage(const MapField &field, const FieldWindow &window, const F
         // Only the columns whose pixels reach into the circle.
         const double reach = std::sqrt(outer * outer - y * y);
         const int first = std::max(0, toInt32(std::floor((-reach - window.left) / s - 0.5)));
-        const int last =
-            std::min(image.width - 1, toInt32(std::ceil((reach - window.left) / s - 0.5)));
+        const int last = std::min(width - 1, toInt32(std::ceil((reach - window.left) / s - 0.5)));
         if (first > last)
             return;
+        std::uint32_t *out = target.first + static_cast<std::ptrdiff_t>(row) * target.stride;
         // The field along this row at the node columns these pixels use, blended between the
         // two node rows, as a (fractional) table step, and its rise to the next node column.
         const std::size_t nodeFirst =
@@ -297,15 +321,17 @@ CanvasImage fieldImage(const MapField &field, const FieldWindow &window, const F
                 flatCover * (d2 <= inner * inner
                                  ? 1.0
                                  : std::clamp(0.5 + (shape.radius - std::sqrt(d2)) / s, 0.0, 1.0));
-            std::uint32_t pixel = colors.at(step);
+            const std::uint32_t pixel = colors.at(step);
             if (cover < 1.0) {
                 const auto alpha = static_cast<std::uint8_t>(toInt32(cover * 255.0));
-                pixel = canvasPixel(rgb(static_cast<int>((pixel >> 16) & 0xFFu),
-                                        static_cast<int>((pixel >> 8) & 0xFFu),
-                                        static_cast<int>(pixel & 0xFFu)),
-                                    alpha);
+                out[column] = over(canvasPixel(rgb(static_cast<int>((pixel >> 16) & 0xFFu),
+                                                   static_cast<int>((pixel >> 8) & 0xFFu),
+                                                   static_cast<int>(pixel & 0xFFu)),
+                                               alpha),
+                                   out[column]);
+            } else {
+                out[column] = pixel;
             }
-            image.at(column, row) = pixel;
         };
 
         // The whole pixels: centres inside the inner circle, on a row the flat leaves whole.
@@ -325,7 +351,6 @@ CanvasImage fieldImage(const MapField &field, const FieldWindow &window, const F
         // Between two node columns the step grows linearly from pixel to pixel: counted in
         // fixed point from the run's first pixel to its last, both kept within the table, so
         // every pixel between lies within it too.
-        std::uint32_t *out = &image.at(0, row);
         for (int column = wholeFirst; column <= wholeLast;) {
             const NodeStep c = columns[static_cast<std::size_t>(column)];
             const auto node = static_cast<std::size_t>(c.node);
@@ -344,22 +369,19 @@ CanvasImage fieldImage(const MapField &field, const FieldWindow &window, const F
 
     // Bands of interleaved rows (so each holds as much of the circle as the next), as many as
     // the pixels are worth threads.
-    const std::size_t pixels =
-        static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
-    const std::size_t bands = std::clamp<std::size_t>(pixels / PixelsPerThread, 1,
-                                                      static_cast<std::size_t>(image.height));
-    const auto height = static_cast<std::size_t>(image.height);
+    const auto rows = static_cast<std::size_t>(height);
+    const std::size_t pixels = static_cast<std::size_t>(width) * rows;
+    const std::size_t bands = std::clamp<std::size_t>(pixels / PixelsPerThread, 1, rows);
     const auto drawBand = [&](std::size_t band) {
         std::vector<double> down(sideCount);
         std::vector<double> slope(sideCount);
-        for (std::size_t r = band; r < height; r += bands)
+        for (std::size_t r = band; r < rows; r += bands)
             drawRow(static_cast<int>(r), down, slope); // below the image's height, an int
     };
     if (bands == 1)
         drawBand(0);
     else
         parallelFor(bands, drawBand);
-    return image;
 }
 
 } // namespace quorvel

@@ -64,4 +64,12 @@ struct FieldShape {
 CanvasImage fieldImage(const MapField &field, const FieldWindow &window, const FieldShape &shape,
                        const std::function<Color(double)> &colorOf);
 
+/*!
+ * \brief The pixels of fieldImage() written into \a target, which holds the window's pixels:
+ *        the covered ones replaced, those at the shape's edge drawn over what they show, the
+ *        rest left as they are.
+ */
+void writeFieldPixels(const MapField &field, const FieldWindow &window, const FieldShape &shape,
+                      const std::function<Color(double)> &colorOf, const CanvasPixelRows &target);
+
 } // namespace quorvel

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <tuple>
 
 namespace quorvel {
@@ -146,9 +147,15 @@ void drawFieldImage(FigureCanvas &canvas, const wafer &data, const MapGeometry &
     const FieldWindow window{-testRadius - (corner.x * density - left) * mmPerPixel,
                              testRadius + (corner.y * density - top) * mmPerPixel, mmPerPixel,
                              toInt32(side), toInt32(side)};
+    const CanvasRect rect{left / density, top / density, side / density, side / density};
+    // On a picture of known pixels the field goes straight into them.
+    const std::optional<CanvasPixelRows> pixels = canvas.pixelRows(rect);
+    if (pixels && pixels->width == window.columns && pixels->height == window.rows) {
+        writeFieldPixels(field, window, fieldShape(data), colorOf, *pixels);
+        return;
+    }
     const CanvasImage image = fieldImage(field, window, fieldShape(data), colorOf);
-    canvas.drawImage(image, {left / density, top / density, side / density, side / density},
-                     ImageSampling::Nearest);
+    canvas.drawImage(image, rect, ImageSampling::Nearest);
 }
 
 void drawModernMap(const wafer &data, FigureCanvas &canvas, const ModernMapOptions &options,

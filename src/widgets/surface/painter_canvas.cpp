@@ -463,6 +463,41 @@ void PainterCanvas::drawImage(const CanvasImage &image, const CanvasRect &rect,
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
+std::optional<CanvasPixelRows> PainterCanvas::pixelRows(const CanvasRect &rect)
+{
+    QPainter *painter = painterReady();
+    if (painter == nullptr || painter->hasClipping() || painter->opacity() < 1.0 ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return std::nullopt;
+    QPaintDevice *device = painter->device();
+    if (device == nullptr || device->devType() != QInternal::Image)
+        return std::nullopt;
+    auto *image = static_cast<QImage *>(device);
+    const QImage::Format format = image->format();
+    // A shared image would be copied by bits(), away from the painter's pixels.
+    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
+        !image->isDetached())
+        return std::nullopt;
+    const QTransform transform = painter->deviceTransform();
+    if (transform.type() > QTransform::TxScale)
+        return std::nullopt;
+    const QRectF pixels = transform.mapRect(qtRect(rect));
+    const auto onCorner = [](double v) { return std::fabs(v - std::round(v)) < 1e-6; };
+    if (!onCorner(pixels.left()) || !onCorner(pixels.top()) || !onCorner(pixels.right()) ||
+        !onCorner(pixels.bottom()) || pixels.left() < -0.5 || pixels.top() < -0.5 ||
+        pixels.right() > image->width() + 0.5 || pixels.bottom() > image->height() + 0.5)
+        return std::nullopt;
+    const int left = toInt32(pixels.left());
+    const int top = toInt32(pixels.top());
+    const int width = toInt32(pixels.right()) - left;
+    const int height = toInt32(pixels.bottom()) - top;
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    const qsizetype line = image->bytesPerLine();
+    uchar *row = image->bits() + static_cast<qsizetype>(top) * line;
+    return CanvasPixelRows{reinterpret_cast<std::uint32_t *>(row) + left, line / 4, width, height};
+}
+
 // ---- Text ------------------------------------------------------------------------------------
 
 PainterCanvas::FontCache &PainterCanvas::fontCache(const CanvasFont &font) const

@@ -1,4 +1,5 @@
 #include "surface/picture_area.h"
+#include <QuorvelPlots/numeric.h>
 #include <QuorvelPlots/painter_canvas.h>
 #include <QuorvelPlots/painter_surface.h>
 
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -289,6 +291,59 @@ TEST(PainterCanvas, ImageOfTheWrongPixelCountIsRefused)
     PainterCanvas canvas(painter);
     const CanvasImage wrong{3, 3, std::vector<std::uint32_t>(8)};
     EXPECT_THROW(canvas.drawImage(wrong, {0, 0, 10, 10}), InvalidArgumentError);
+}
+
+TEST(PainterCanvas, PixelRowsAreTheDevicePixelsUnderTheRectOrNone)
+{
+    struct Case {
+        const char *name;
+        QImage::Format format;
+        double ratio;
+        CanvasRect rect;
+        bool clipped;
+        QRect pixels; // the device pixels expected; empty: none offered
+    };
+    const Case cases[] = {
+        {"ratio 1", QImage::Format_RGB32, 1.0, {3, 4, 10, 6}, false, {3, 4, 10, 6}},
+        {"ratio 2",
+         QImage::Format_ARGB32_Premultiplied,
+         2.0,
+         {10.5, 2, 5, 3},
+         false,
+         {21, 4, 10, 6}},
+        {"between pixels", QImage::Format_RGB32, 1.0, {3.25, 4, 10, 6}, false, {}},
+        {"beyond the image", QImage::Format_RGB32, 1.0, {30, 4, 20, 6}, false, {}},
+        {"clipped", QImage::Format_RGB32, 1.0, {3, 4, 10, 6}, true, {}},
+        {"not premultiplied", QImage::Format_ARGB32, 1.0, {3, 4, 10, 6}, false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image(toInt32(40 * c.ratio), toInt32(30 * c.ratio), c.format);
+        image.setDevicePixelRatio(c.ratio);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            PainterCanvas canvas(painter);
+            if (c.clipped)
+                canvas.clipToRect({0, 0, 20, 20});
+            const std::optional<CanvasPixelRows> rows = canvas.pixelRows(c.rect);
+            ASSERT_EQ(rows.has_value(), !c.pixels.isEmpty());
+            if (!rows)
+                continue;
+            EXPECT_EQ(rows->width, c.pixels.width());
+            EXPECT_EQ(rows->height, c.pixels.height());
+            // The corners written land on the corners of the expected pixels.
+            rows->first[0] = 0xFF000000u;
+            rows->first[rows->width - 1] = 0xFF000000u;
+            rows->first[(rows->height - 1) * rows->stride] = 0xFF000000u;
+        }
+        EXPECT_EQ(qGray(image.pixel(c.pixels.topLeft())), 0);
+        EXPECT_EQ(qGray(image.pixel(c.pixels.topRight())), 0);
+        EXPECT_EQ(qGray(image.pixel(c.pixels.bottomLeft())), 0);
+        EXPECT_EQ(qGray(image.pixel(c.pixels.bottomRight())), 255);
+        EXPECT_EQ(qGray(image.pixel(c.pixels.left() - 1, c.pixels.top())), 255);
+        EXPECT_EQ(qGray(image.pixel(c.pixels.left(), c.pixels.top() - 1)), 255);
+    }
 }
 
 // ---- Text ------------------------------------------------------------------------------------
