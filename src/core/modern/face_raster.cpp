@@ -60,9 +60,7 @@ std::uint32_t blend(std::uint32_t pixel, std::uint32_t under, std::uint32_t weig
 } // namespace
 
 FaceRaster::FaceRaster(int left, int top, int width, int height)
-    : m_left(left)
-    , m_top(top)
-    , m_image(CanvasImage::filled(width, height))
+    : FaceRaster(left, top, CanvasImage::filled(width, height))
 {
 }
 
@@ -70,6 +68,15 @@ FaceRaster::FaceRaster(int left, int top, CanvasImage image)
     : m_left(left)
     , m_top(top)
     , m_image(std::move(image))
+    , m_pixels{m_image.pixels.data(), m_image.width, m_image.width, m_image.height}
+{
+}
+
+FaceRaster::FaceRaster(int left, int top, const CanvasPixelRows &rows)
+    : m_left(left)
+    , m_top(top)
+    , m_pixels(rows.first != nullptr && rows.width > 0 && rows.height > 0 ? rows
+                                                                          : CanvasPixelRows{})
 {
 }
 
@@ -97,7 +104,7 @@ bool FaceRaster::span(std::span<const CanvasPoint> points, double y, double &fro
 
 void FaceRaster::fillAliased(std::span<const CanvasPoint> points, std::uint32_t pixel)
 {
-    if (points.size() < 3 || m_image.width == 0 || !finite(points))
+    if (points.size() < 3 || m_pixels.width == 0 || !finite(points))
         return;
     // The edges that are not level, each as the x where it starts and its step per row.
     struct Edge {
@@ -129,9 +136,9 @@ void FaceRaster::fillAliased(std::span<const CanvasPoint> points, std::uint32_t 
         edges[count++] = {upper.y, lower.y, upper.x, slope};
     }
     // The rows whose centres lie within the polygon's height.
-    const int first = clampedCeil(y0 - m_top - 0.5, 0, m_image.height);
-    const int last = clampedCeil(y1 - m_top - 0.5, 0, m_image.height);
-    const double width = m_image.width;
+    const int first = clampedCeil(y0 - m_top - 0.5, 0, m_pixels.height);
+    const int last = clampedCeil(y1 - m_top - 0.5, 0, m_pixels.height);
+    const double width = m_pixels.width;
     for (int row = first; row < last; ++row) {
         const double y = m_top + row + 0.5;
         double from = std::numeric_limits<double>::infinity();
@@ -155,7 +162,7 @@ void FaceRaster::fillAliased(std::span<const CanvasPoint> points, std::uint32_t 
         const int x0 = wholeAbove(std::clamp(from - m_left - 0.5, 0.0, width));
         const int x1 = wholeAbove(std::clamp(to - m_left - 0.5, 0.0, width));
         if (x1 > x0) {
-            std::uint32_t *line = &m_image.at(0, row);
+            std::uint32_t *line = &at(0, row);
             std::fill(line + x0, line + x1, pixel);
         }
     }
@@ -163,10 +170,10 @@ void FaceRaster::fillAliased(std::span<const CanvasPoint> points, std::uint32_t 
 
 void FaceRaster::fillSmooth(std::span<const CanvasPoint> points, std::uint32_t pixel)
 {
-    if (points.size() < 3 || m_image.width == 0 || !finite(points))
+    if (points.size() < 3 || m_pixels.width == 0 || !finite(points))
         return;
-    const int width = m_image.width;
-    const int height = m_image.height;
+    const int width = m_pixels.width;
+    const int height = m_pixels.height;
     double x0 = std::numeric_limits<double>::infinity();
     double x1 = -x0;
     double y0 = x0;
@@ -219,7 +226,7 @@ void FaceRaster::fillSmooth(std::span<const CanvasPoint> points, std::uint32_t p
         // cover is back to nothing.
         const int from = m_rowFrom[ur];
         const int to = m_rowTo[ur];
-        std::uint32_t *line = &m_image.at(window.left, window.top + row);
+        std::uint32_t *line = &at(window.left, window.top + row);
         float run = 0.0f;
         std::uint32_t weight = 0;
         const int end = std::min(to + 1, columns);
@@ -279,7 +286,7 @@ void FaceRaster::smoothEdges(std::span<const CanvasPoint> points, std::uint32_t 
 void FaceRaster::band(CanvasPoint from, CanvasPoint to, double width, double reachOn,
                       std::uint32_t pixel)
 {
-    if (m_image.width == 0)
+    if (m_pixels.width == 0)
         return;
     // Walked along the axis the line runs more along (the major one), a pixel at a time; at
     // each step the line covers a stretch of the other axis, split over the pixels there.
@@ -302,8 +309,8 @@ void FaceRaster::band(CanvasPoint from, CanvasPoint to, double width, double rea
     const double reach = reachOn * major / length;
     const double start = u0 - reach;
     const double end = u1 + reach;
-    const int majorSize = steep ? m_image.height : m_image.width;
-    const int minorSize = steep ? m_image.width : m_image.height;
+    const int majorSize = steep ? m_pixels.height : m_pixels.width;
+    const int minorSize = steep ? m_pixels.width : m_pixels.height;
     const int first = clampedFloor(start, 0, majorSize);
     const int last = clampedCeil(end, 0, majorSize);
     const double minorEnd = minorSize;
@@ -325,7 +332,7 @@ void FaceRaster::band(CanvasPoint from, CanvasPoint to, double width, double rea
                 static_cast<std::uint32_t>(std::clamp(across * along, 0.0, 1.0) * 256.0);
             if (weight == 0)
                 continue;
-            std::uint32_t &target = steep ? m_image.at(q, step) : m_image.at(step, q);
+            std::uint32_t &target = steep ? at(q, step) : at(step, q);
             target = weight >= 256 && pixel >> 24 == 0xFFu ? pixel : blend(pixel, target, weight);
         }
     }

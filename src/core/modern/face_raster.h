@@ -25,6 +25,17 @@ public:
     FaceRaster(int left, int top, int width, int height);
     /*! \brief The box of \a image's pixels from (\a left, \a top), drawn on over them. */
     FaceRaster(int left, int top, CanvasImage image);
+    /*! \brief The box of the pixels \a rows (a canvas's own, say) from (\a left, \a top),
+     *         drawn on over them where they are; image() is then empty. */
+    FaceRaster(int left, int top, const CanvasPixelRows &rows);
+
+    /*! \brief Movable (the pixels go along), not copyable. */
+    FaceRaster(FaceRaster &&) = default;
+    /*! \brief Movable. */
+    FaceRaster &operator=(FaceRaster &&) = default;
+    FaceRaster(const FaceRaster &) = delete;
+    FaceRaster &operator=(const FaceRaster &) = delete;
+    ~FaceRaster() = default;
 
     /*! \brief Sets every pixel whose centre lies inside the convex polygon \a points to
      *         \a pixel (premultiplied 0xAARRGGBB): no antialiasing, so faces that share edges
@@ -58,7 +69,7 @@ public:
     int left() const { return m_left; }
     /*! \brief The box's top edge. */
     int top() const { return m_top; }
-    /*! \brief The pixels filled so far. */
+    /*! \brief The pixels filled so far; empty for a box of pixels given as rows. */
     const CanvasImage &image() const { return m_image; }
 
 private:
@@ -83,7 +94,14 @@ private:
 
     int m_left = 0;
     int m_top = 0;
-    CanvasImage m_image;
+    /*! \brief The pixel at column \a x and row \a y of the box, unchecked. */
+    std::uint32_t &at(int x, int y) const
+    {
+        return m_pixels.first[static_cast<std::ptrdiff_t>(y) * m_pixels.stride + x];
+    }
+
+    CanvasImage m_image;        // the box's own pixels, unless it draws on given rows
+    CanvasPixelRows m_pixels;   // where the pixels drawn on are: m_image's or the given rows
     std::vector<float> m_cover; // a smooth fill's cover changes over its window; zero after it
     std::vector<int> m_rowFrom; // the first column each row of the window was written in
     std::vector<int> m_rowTo;   // and the last

@@ -89,9 +89,11 @@ struct FieldPixels {
     CanvasRect rect;
 };
 
-/*! \brief The image drawFieldImage() would draw of \a field, not yet drawn; none where that
- *         image would be coarser than the canvas's pixels. */
-std::unique_ptr<FieldPixels> fieldPixels(const FigureCanvas &canvas, const wafer &data,
+/*! \brief The pixels drawFieldImage() would draw of \a field, to draw the lines into: written
+ *         straight into the canvas's own pixels where it offers them (its image then empty),
+ *         else an image not yet drawn; none where that image would be coarser than the
+ *         canvas's pixels. */
+std::unique_ptr<FieldPixels> fieldPixels(FigureCanvas &canvas, const wafer &data,
                                          const MapGeometry &geometry, const MapField &field,
                                          const std::function<Color(double)> &colorOf)
 {
@@ -108,10 +110,18 @@ std::unique_ptr<FieldPixels> fieldPixels(const FigureCanvas &canvas, const wafer
     const FieldWindow window{-testRadius - (corner.x * ratio - left) * mmPerPixel,
                              testRadius + (corner.y * ratio - top) * mmPerPixel, mmPerPixel,
                              toInt32(side), toInt32(side)};
+    const CanvasRect rect{left / ratio, top / ratio, side / ratio, side / ratio};
+    // On a picture of known pixels the field and the lines go straight into them.
+    const std::optional<CanvasPixelRows> rows = canvas.pixelRows(rect);
+    if (rows && rows->width == window.columns && rows->height == window.rows) {
+        writeFieldPixels(field, window, fieldShape(data), colorOf, *rows);
+        return std::make_unique<FieldPixels>(
+            FieldPixels{FaceRaster(toInt32(left), toInt32(top), *rows), rect});
+    }
     return std::make_unique<FieldPixels>(
         FieldPixels{FaceRaster(toInt32(left), toInt32(top),
                                fieldImage(field, window, fieldShape(data), colorOf)),
-                    {left / ratio, top / ratio, side / ratio, side / ratio}});
+                    rect});
 }
 
 /*! \brief The crossing of \a level between the samples \a a (value \a va) and \a b: always
@@ -601,7 +611,7 @@ ContourResult drawModernContour(const wafer &data, FigureCanvas &canvas,
                 drawFieldImage(canvas, data, geometry, field, light);
         }
         const auto drawPixels = [&canvas, &pixels] {
-            if (pixels)
+            if (pixels && pixels->raster.image().width > 0)
                 canvas.drawImage(pixels->raster.image(), pixels->rect, ImageSampling::Nearest);
             pixels.reset();
         };
