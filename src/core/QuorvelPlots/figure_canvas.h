@@ -298,7 +298,8 @@ public:
      * \brief The device pixels under \a rect, to write into directly instead of drawing an
      *        image there (what is written shows as drawn): only where the canvas is a pixel
      *        image of a known layout, \a rect's corners lie on device pixel corners within it
-     *        and nothing is clipped. Unset otherwise, the default: draw an image then.
+     *        and the clip holds all of \a rect. Unset otherwise, the default: draw an image
+     *        then.
      */
     virtual std::optional<CanvasPixelRows> pixelRows(const CanvasRect &rect)
     {

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -361,7 +362,12 @@ bool drawCellsOnPixels(FigureCanvas &canvas, std::span<const Cell> cells, const 
         return true;
     if (static_cast<double>(box.width) * box.height > MostImagePixels)
         return false;
-    FaceRaster raster(box.left, box.top, box.width, box.height);
+    const CanvasRect rect{box.left / ratio, box.top / ratio, box.width / ratio, box.height / ratio};
+    // The cells are opaque: on a picture of known pixels they go straight into them.
+    const std::optional<CanvasPixelRows> rows = canvas.pixelRows(rect);
+    const bool direct = rows && rows->width == box.width && rows->height == box.height;
+    FaceRaster raster = direct ? FaceRaster(box.left, box.top, *rows)
+                               : FaceRaster(box.left, box.top, box.width, box.height);
     for (const Cell &cell : cells) {
         const std::array<CanvasPoint, 4> points = devicePoints(cell, ratio);
         const std::uint32_t pixel = canvasPixel(cell.color);
@@ -369,9 +375,8 @@ bool drawCellsOnPixels(FigureCanvas &canvas, std::span<const Cell> cells, const 
         if (cell.smooth)
             raster.smoothEdges(points, pixel);
     }
-    canvas.drawImage(raster.image(),
-                     {box.left / ratio, box.top / ratio, box.width / ratio, box.height / ratio},
-                     ImageSampling::Nearest);
+    if (!direct)
+        canvas.drawImage(raster.image(), rect, ImageSampling::Nearest);
     return true;
 }
 

@@ -98,8 +98,8 @@ public:
     void drawImage(const CanvasImage &image, const CanvasRect &rect,
                    ImageSampling sampling = ImageSampling::Smooth) override;
     /*! \brief The pixels of an image drawn on (32 bits a pixel, premultiplied or opaque)
-     *         under \a rect, with no clip, no transform beyond scaling and moving, and the
-     *         painter drawing plainly over. */
+     *         under \a rect, with no clip but one that holds \a rect, no transform beyond
+     *         scaling and moving, and the painter drawing plainly over. */
     std::optional<CanvasPixelRows> pixelRows(const CanvasRect &rect) override;
 
     /*! \brief Draws one line of text placed by its alignment, turned by \a angle degrees. */

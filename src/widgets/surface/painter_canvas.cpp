@@ -466,8 +466,11 @@ void PainterCanvas::drawImage(const CanvasImage &image, const CanvasRect &rect,
 std::optional<CanvasPixelRows> PainterCanvas::pixelRows(const CanvasRect &rect)
 {
     QPainter *painter = painterReady();
-    if (painter == nullptr || painter->hasClipping() || painter->opacity() < 1.0 ||
+    if (painter == nullptr || painter->opacity() < 1.0 ||
         painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return std::nullopt;
+    // A clip only where every pixel under the rectangle lies inside it.
+    if (painter->hasClipping() && !painter->clipPath().contains(qtRect(rect)))
         return std::nullopt;
     QPaintDevice *device = painter->device();
     if (device == nullptr || device->devType() != QInternal::Image)

@@ -300,21 +300,22 @@ TEST(PainterCanvas, PixelRowsAreTheDevicePixelsUnderTheRectOrNone)
         QImage::Format format;
         double ratio;
         CanvasRect rect;
-        bool clipped;
-        QRect pixels; // the device pixels expected; empty: none offered
+        CanvasRect clip; // none when empty
+        QRect pixels;    // the device pixels expected; empty: none offered
     };
     const Case cases[] = {
-        {"ratio 1", QImage::Format_RGB32, 1.0, {3, 4, 10, 6}, false, {3, 4, 10, 6}},
-        {"ratio 2",
-         QImage::Format_ARGB32_Premultiplied,
-         2.0,
-         {10.5, 2, 5, 3},
-         false,
-         {21, 4, 10, 6}},
-        {"between pixels", QImage::Format_RGB32, 1.0, {3.25, 4, 10, 6}, false, {}},
-        {"beyond the image", QImage::Format_RGB32, 1.0, {30, 4, 20, 6}, false, {}},
-        {"clipped", QImage::Format_RGB32, 1.0, {3, 4, 10, 6}, true, {}},
-        {"not premultiplied", QImage::Format_ARGB32, 1.0, {3, 4, 10, 6}, false, {}},
+        {"ratio 1", QImage::Format_RGB32, 1.0, {3, 4, 10, 6}, {}, {3, 4, 10, 6}},
+        {"ratio 2", QImage::Format_ARGB32_Premultiplied, 2.0, {10.5, 2, 5, 3}, {}, {21, 4, 10, 6}},
+        {"between pixels", QImage::Format_RGB32, 1.0, {3.25, 4, 10, 6}, {}, {}},
+        {"beyond the image", QImage::Format_RGB32, 1.0, {30, 4, 20, 6}, {}, {}},
+        {"inside the clip",
+         QImage::Format_RGB32,
+         1.0,
+         {3, 4, 10, 6},
+         {2, 2, 20, 20},
+         {3, 4, 10, 6}},
+        {"clipped", QImage::Format_RGB32, 1.0, {3, 4, 10, 6}, {0, 0, 8, 8}, {}},
+        {"not premultiplied", QImage::Format_ARGB32, 1.0, {3, 4, 10, 6}, {}, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -324,8 +325,8 @@ TEST(PainterCanvas, PixelRowsAreTheDevicePixelsUnderTheRectOrNone)
         {
             QPainter painter(&image);
             PainterCanvas canvas(painter);
-            if (c.clipped)
-                canvas.clipToRect({0, 0, 20, 20});
+            if (c.clip.width > 0.0)
+                canvas.clipToRect(c.clip);
             const std::optional<CanvasPixelRows> rows = canvas.pixelRows(c.rect);
             ASSERT_EQ(rows.has_value(), !c.pixels.isEmpty());
             if (!rows)
